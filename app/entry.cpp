@@ -1,8 +1,10 @@
 #include "app/entry.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <future>
 #include <system_error>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/effect.h"
@@ -48,7 +51,13 @@ namespace {
 
 // What start-up says of one archive: "" when it is whole and the game's.
 std::string CheckArchive(const ArchiveRow& row) {
-    const std::string root = plat::AssetRootFor(row.name);
+    std::string root = plat::AssetRootFor(row.name);
+    struct stat st {};
+    // Something under the name in the data folder that cannot be followed
+    // (a loop of links) is the archive named, not one of the working
+    // directory.
+    if (root.empty() && !plat::AssetDir().empty() && ::lstat((plat::AssetDir() + row.name).c_str(), &st) == 0)
+        root = plat::AssetDir();
     const std::string path = root + row.name;
     std::string what;
     // Only a regular file is read: a pipe would hold the start up.
@@ -302,6 +311,55 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
 
 namespace {
 
+// The signal that asked the run to end (SIGINT, SIGTERM, SIGHUP), or 0. The
+// handler only sets it; the run ends after the frame under way.
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void OnInterrupt(int signal) {
+    if (g_interrupted != 0) {
+        // Asked twice (the run is held up, writing to a pipe nobody reads):
+        // it ends at once, as the signal would end it.
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    g_interrupted = signal;
+}
+
+void CatchInterrupts() {
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    // Calls under way go on: a read or write is not cut by the signal.
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool Interrupted() { return g_interrupted != 0; }
+
+// Every output of the run, tried before anything runs: one that could not
+// be written is named, and why, rather than after the whole run.
+bool OutputsCanBeWritten(const RunOptions& options) {
+    // Each named as its writer names it when a write fails.
+    std::vector<std::pair<std::string, std::string>> outputs;  // path, what is said
+    const auto to = [](const std::string& path) { return " to " + plat::QuotedName(path); };
+    if (!options.frameHashes.empty())
+        outputs.emplace_back(options.frameHashes, "the frame hashes" + to(options.frameHashes));
+    if (!options.soundOut.empty()) outputs.emplace_back(options.soundOut, "the sound" + to(options.soundOut));
+    if (!options.stateOut.empty())
+        outputs.emplace_back(options.stateOut, "the state file '" + plat::QuotedName(options.stateOut) + "'");
+    for (const CaptureRequest& capture : options.captures)
+        outputs.emplace_back(capture.path, "capture of frame " + std::to_string(capture.frame) + to(capture.path));
+    bool all = true;
+    for (const auto& [path, said] : outputs) {
+        const std::string why = plat::CheckOutputFile(path.c_str());
+        if (why.empty()) continue;
+        std::fprintf(stderr, "cannot write %s: %s\n", said.c_str(), why.c_str());
+        all = false;
+    }
+    return all;
+}
+
 int RunGame(const StartPlan& plan) {
     // The long-lived objects stay reachable until the process ends; nothing
     // destroys them.
@@ -311,7 +369,7 @@ int RunGame(const StartPlan& plan) {
 
     int status = 0;
     if (plan.kind == StartKind::NONE && plan.stateOut.empty()) {
-        while (RunFrame(g)) {
+        while (!Interrupted() && RunFrame(g)) {
         }
     } else {
         // A started scene: set up after the normal start-up, then the same
@@ -322,17 +380,31 @@ int RunGame(const StartPlan& plan) {
             std::fprintf(stderr, "%s\n", error.c_str());
             status = 2;
         } else {
-            while (RunFrame(g)) session.AfterFrame(g);
+            while (!Interrupted() && RunFrame(g)) session.AfterFrame(g);
             session.ReportCast();
-            if (!session.WriteState(g, error)) {
+            if (Interrupted()) {
+                // Nothing is written of a run cut short.
+            } else if (!session.WriteState(g, error)) {
                 std::fprintf(stderr, "%s\n", error.c_str());
                 status = 1;
             }
         }
     }
+    // An interrupted run gives its outputs up: what stands under their names
+    // stays as it was, and no file of their own is left.
+    const int interrupted = g_interrupted;
+    if (interrupted != 0) {
+        plat::GiveUpOutputs();
+        const RunOptions& options = GetRunOptions();
+        const bool outputs = !options.frameHashes.empty() || !options.soundOut.empty() ||
+                             !options.stateOut.empty() || !options.captures.empty();
+        std::fprintf(stderr, "the run was interrupted (%s)%s\n", strsignal(interrupted),
+                     outputs ? ": its outputs are not written" : "");
+    }
     const bool soundKept = EndSoundRecord();
     TermArchiveFileSystem();
     EndLibrary();
+    if (interrupted != 0) return 128 + interrupted;
     // A run whose record of frame hashes (its last lines are written as the
     // library ends) or of its sound was cut, or one of whose captures could
     // not be written, ends as one whose state file could not be written.
@@ -348,6 +420,7 @@ int GameMain(int argc, char** argv) {
     // named, where the signal would end the run unsaid.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    CatchInterrupts();
     RunOptions options;
     std::string message;
     const int parsed = ParseRunOptions(argc, argv, options, message);
@@ -364,6 +437,8 @@ int GameMain(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", message.c_str());
         return 2;
     }
+    // As a run whose output fails at its end.
+    if (!OutputsCanBeWritten(options)) return 1;
     SetRunOptions(options);
     SeedRandom(options.seedGiven ? options.seed : static_cast<uint32_t>(std::time(nullptr)));
     return RunGame(plan);

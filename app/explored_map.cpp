@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 
 #include "app/save_io.h"
 #include "app/save_paths.h"
 #include "app/system.h"
+#include "platform/system/files.h"
 
 namespace {
 
@@ -79,5 +81,11 @@ void CSystem::LoadFloorMap(int slot, int floor) {
         ReadMap(SlotFilePath(slot, name.c_str()), map);
     }
     save_io::MakeFolders(SavePath("data"));
-    WriteMap(WorkingMapPath(floor), false, map);
+    // As the options are: the file stays as it was, and the player is told
+    // (once a map: a load writes every floor's).
+    static std::set<std::string> said;
+    if (!WriteMap(WorkingMapPath(floor), false, map) && said.insert(WorkingMapPath(floor)).second)
+        std::fprintf(stderr,
+                     "the explored map of floor %d cannot be loaded: %s cannot be written, it stays as it was\n", floor,
+                     plat::QuotedName(WorkingMapPath(floor)).c_str());
 }

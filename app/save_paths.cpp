@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -81,27 +83,139 @@ RootAccess PrepareRoot(const fs::path& root) {
 // The game's folder in the per-user data home.
 fs::path DataHome() { return fs::path(PlayerDataFolder()); }
 
-// Whether a folder holds nothing but leftovers of cut writes.
-bool HoldsNoFile(const fs::path& dir) {
+// The folders the game writes files into, each with the names it writes
+// there.
+enum class Folder { Saves, Slot, Maps };
+
+bool TwoDigits(const std::string& s, size_t at) {
+    return s.size() >= at + 2 && std::isdigit(static_cast<unsigned char>(s[at])) &&
+           std::isdigit(static_cast<unsigned char>(s[at + 1]));
+}
+
+// Whether the game writes a file of this name into such a folder beside
+// its place first: "sys.ngd" in save/, a slot's files in a slot folder, a
+// floor's working map in data/.
+bool WrittenThere(Folder folder, const std::string& name) {
+    switch (folder) {
+        case Folder::Saves:
+            return name == "sys.ngd";
+        case Folder::Maps:
+            return name.size() == 8 && name.compare(0, 2, "OD") == 0 && TwoDigits(name, 2) &&
+                   name.compare(4, 4, ".txt") == 0;
+        case Folder::Slot:
+            for (const char* file : {"SHD01.ngd", "PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd",
+                                     "FOE01.ngd", "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd"})
+                if (name == file) return true;
+            return name.size() == 7 && (name[0] == 'C' || name[0] == 'D') && TwoDigits(name, 1) &&
+                   name.compare(3, 4, name[0] == 'C' ? ".ngd" : ".txt") == 0;
+    }
+    return false;
+}
+
+// What stands in a folder under a name ending in ".part": Cut for a regular
+// file that no other name shares under a name the game's own cut write
+// leaves ("<name>.part" of a file it writes there); Other for anything else
+// under such a name (a folder, a link, a FIFO, a file linked elsewhere);
+// Foreign under any other such name (the player's); None for the rest.
+enum class Leftover { None, Cut, Other, Foreign };
+
+Leftover LeftoverAt(Folder folder, const fs::path& entry, const char** kind) {
+    const std::string name = entry.filename().string();
+    constexpr size_t kPart = 5;  // ".part"
+    if (name.size() <= kPart || name.compare(name.size() - kPart, kPart, ".part") != 0) return Leftover::None;
+    if (!WrittenThere(folder, name.substr(0, name.size() - kPart))) return Leftover::Foreign;
+    struct stat st {};
+    if (::lstat(entry.c_str(), &st) != 0) return Leftover::None;
+    *kind = S_ISDIR(st.st_mode)   ? "a folder"
+            : S_ISLNK(st.st_mode) ? "a link"
+            : S_ISREG(st.st_mode) ? "a file with another name elsewhere too"
+                                  : "not a regular file";
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 ? Leftover::Cut : Leftover::Other;
+}
+
+// Whether a folder holds nothing but the files that cut writes left.
+bool HoldsNoFile(const fs::path& dir, Folder folder) {
     if (save_io::InMemory()) {
         for (const char* name : {"SHD01.ngd", "PCF01.ngd", "PEX01.ngd"})
             if (save_io::IsFile((dir / name).string())) return false;
         return true;
     }
     std::error_code ec;
+    const char* kind = "";
     for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.path().extension() != ".part") return false;
+        if (LeftoverAt(folder, e.path(), &kind) != Leftover::Cut) return false;
     return true;
 }
 
-// Removes the "*.part" files that cut writes left in a folder.
-void RemoveCutFiles(const fs::path& dir) {
+// Whether a slot folder holds none of the files a save writes (only what
+// cut writes left, or what the player put there).
+bool HoldsNoSlotFile(const fs::path& dir) {
+    if (save_io::InMemory()) return HoldsNoFile(dir, Folder::Slot);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (WrittenThere(Folder::Slot, e.path().filename().string())) return false;
+    return true;
+}
+
+// Moves what the game did not write in a slot folder (anything but a slot's
+// files and what its cut writes left) into another, where nothing has its
+// name: a slot folder replaced or put back keeps the player's own files.
+void CarryForeign(const fs::path& from, const fs::path& to) {
+    if (save_io::InMemory()) return;
+    std::error_code ec;
+    std::vector<fs::path> foreign;
+    for (const auto& e : fs::directory_iterator(from, ec)) {
+        const char* kind = "";
+        if (!WrittenThere(Folder::Slot, e.path().filename().string()) &&
+            LeftoverAt(Folder::Slot, e.path(), &kind) != Leftover::Cut)
+            foreign.push_back(e.path());
+    }
+    for (const fs::path& p : foreign) {
+        const fs::path there = to / p.filename();
+        struct stat st {};
+        if (::lstat(there.c_str(), &st) != 0) save_io::Rename(p.string(), there.string());
+    }
+}
+
+// Whether what stands under a path has not been named yet (slots are
+// looked at again and again; each thing left is named once).
+bool SayOnce(const fs::path& path) {
+    static std::set<std::string> said;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    return said.insert(path.string() + '\n' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino)).second;
+}
+
+// Removes the files that the game's own cut writes left in a folder, each
+// named on stderr. Anything else is left as it is; what else ends in
+// ".part" is named too, once (what stands under a name of the game's, as
+// the game's write of that file fails while it stands there).
+void RemoveCutFiles(const fs::path& dir, Folder folder) {
     if (save_io::InMemory()) return;
     std::error_code ec;
     std::vector<fs::path> cut;
-    for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.path().extension() == ".part") cut.push_back(e.path());
-    for (const fs::path& p : cut) RemoveAll(p);
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const char* kind = "";
+        const Leftover left = LeftoverAt(folder, e.path(), &kind);
+        if (left == Leftover::Cut) {
+            cut.push_back(e.path());
+        } else if (left == Leftover::Other && SayOnce(e.path())) {
+            std::fprintf(stderr,
+                         "%s is left as it is: it is %s, not a file the game was writing (writing %s fails while it "
+                         "is there)\n",
+                         plat::QuotedName(e.path().string()).c_str(), kind,
+                         plat::QuotedName(e.path().stem().string()).c_str());
+        } else if (left == Leftover::Foreign && SayOnce(e.path())) {
+            std::fprintf(stderr, "%s is left as it is: the game writes no file of that name\n",
+                         plat::QuotedName(e.path().string()).c_str());
+        }
+    }
+    for (const fs::path& p : cut) {
+        RemoveAll(p);
+        if (!fs::exists(fs::symlink_status(p, ec)))
+            std::fprintf(stderr, "removed %s, which a write cut short by an earlier run left\n",
+                         plat::QuotedName(p.string()).c_str());
+    }
 }
 
 // A slot folder is complete once its header is whole: a save writes the
@@ -119,8 +233,8 @@ void SyncSaveFolder() { save_io::SyncFolder((RootPath() / "save").string()); }
 // The slot folders that are missing, made once the slots are recovered, and
 // no file cut short by an earlier run left beside the saves and maps.
 void MakeSlotFolders() {
-    RemoveCutFiles(RootPath() / "save");
-    RemoveCutFiles((g_mapRoot.empty() ? fs::path(".") : fs::path(g_mapRoot)) / "data");
+    RemoveCutFiles(RootPath() / "save", Folder::Saves);
+    RemoveCutFiles((g_mapRoot.empty() ? fs::path(".") : fs::path(g_mapRoot)) / "data", Folder::Maps);
     for (int slot = 1; slot <= 5; ++slot) {
         RecoverSlot(slot);
         MakeDirs(SlotDir(slot));
@@ -146,6 +260,10 @@ void ResolveSaveRoot() { ResolveSaveRootBeside(plat::ProgramDir()); }
 
 namespace {
 
+// A folder as the notes name it, ending in '/' (quoted when its name holds
+// a control character).
+std::string Shown(const fs::path& folder) { return plat::QuotedName(folder.string() + "/"); }
+
 void Note(const std::string& line) {
     if (!g_saveFolderNote.empty()) g_saveFolderNote += '\n';
     g_saveFolderNote += line;
@@ -157,9 +275,9 @@ void Note(const std::string& line) {
 void NoteDataHome(const fs::path& home, const RootAccess& access, bool saves, bool maps) {
     const std::string unset = PlayerDataFolderNote();
     if (!unset.empty()) Note(unset);
-    if (saves && !access.save) Note((home / "save").string() + "/ cannot be written: saving fails");
+    if (saves && !access.save) Note(Shown(home / "save") + " cannot be written: saving fails");
     if (maps && !access.data)
-        Note((home / "data").string() + "/ cannot be written: what is explored of a floor is lost once the party "
+        Note(Shown(home / "data") + " cannot be written: what is explored of a floor is lost once the party "
                                         "leaves it");
 }
 
@@ -183,10 +301,10 @@ void ResolveSaveRootBeside(const std::string& programDir) {
             g_root = WithSlash(programDir);
             g_mapRoot = access.data ? g_root : WithSlash(home.string());
             if (!access.save)
-                Note((beside / "save").string() + "/ cannot be written: the saves there are read, saving fails");
+                Note(Shown(beside / "save") + " cannot be written: the saves there are read, saving fails");
             if (!access.data) {
-                Note((beside / "data").string() + "/ cannot be written: the explored maps are kept in " +
-                     (home / "data").string() + "/");
+                Note(Shown(beside / "data") + " cannot be written: the explored maps are kept in " +
+                     Shown(home / "data"));
                 NoteDataHome(home, homeAccess, false, true);
             }
         } else {
@@ -290,22 +408,34 @@ void RecoverSlot(int slot) {
     // recovery cut short is finished by the next one.
     if (IsDir(tmp) && CompleteSlot(tmp)) {
         // A complete new slot whose swap was cut short: finish the swap.
-        if (IsDir(dir) && HoldsNoFile(dir)) RemoveAll(dir);
-        if (IsDir(dir) && IsDir(old)) RemoveAll(old);
-        if (IsDir(dir)) save_io::Rename(dir.string(), old.string());
+        if (IsDir(dir) && HoldsNoFile(dir, Folder::Slot)) RemoveAll(dir);
+        if (IsDir(dir) && IsDir(old)) {
+            CarryForeign(old, tmp);
+            RemoveAll(old);
+        }
+        if (IsDir(dir)) {
+            CarryForeign(dir, tmp);
+            save_io::Rename(dir.string(), old.string());
+        }
         SyncSaveFolder();
         if (!IsDir(dir)) save_io::Rename(tmp.string(), dir.string());
         SyncSaveFolder();
     }
     if (IsDir(tmp)) RemoveAll(tmp);
     if (IsDir(old)) {
-        // The old slot goes back unless a slot has taken its place.
-        if (IsDir(dir) && HoldsNoFile(dir)) RemoveAll(dir);
-        if (!IsDir(dir)) save_io::Rename(old.string(), dir.string());
-        else RemoveAll(old);
+        // The old slot goes back unless a slot has taken its place (what
+        // the player put into either stays in the one kept).
+        if (IsDir(dir) && HoldsNoSlotFile(dir)) CarryForeign(dir, old);
+        if (IsDir(dir) && HoldsNoFile(dir, Folder::Slot)) RemoveAll(dir);
+        if (!IsDir(dir)) {
+            save_io::Rename(old.string(), dir.string());
+        } else {
+            CarryForeign(old, dir);
+            RemoveAll(old);
+        }
         SyncSaveFolder();
     }
-    if (IsDir(dir)) RemoveCutFiles(dir);
+    if (IsDir(dir)) RemoveCutFiles(dir, Folder::Slot);
 }
 
 namespace save_io {
@@ -351,8 +481,10 @@ bool EndSlotWrite(int slot, bool complete) {
     // Every file of the new slot, its header last, is on the disk: from here
     // on the new slot is the one recovery keeps.
     save_io::SyncFolder(tmp.string());
-    if (IsDir(dir) && HoldsNoFile(dir)) RemoveAll(dir);
+    if (IsDir(dir)) CarryForeign(dir, tmp);
+    if (IsDir(dir) && HoldsNoFile(dir, Folder::Slot)) RemoveAll(dir);
     if (IsDir(dir) && !save_io::Rename(dir.string(), old.string())) {
+        CarryForeign(tmp, dir);
         RemoveAll(tmp);
         return false;
     }
@@ -360,6 +492,7 @@ bool EndSlotWrite(int slot, bool complete) {
     if (!save_io::Rename(tmp.string(), dir.string())) {
         // Put the old slot back where it was.
         if (IsDir(old)) save_io::Rename(old.string(), dir.string());
+        CarryForeign(tmp, dir);
         RemoveAll(tmp);
         SyncSaveFolder();
         return false;
@@ -372,11 +505,11 @@ bool EndSlotWrite(int slot, bool complete) {
 
 namespace {
 
-// Opens a file to write, made or emptied, never through a link nor waiting
-// on a FIFO put under its name: nullptr when what is there is not a
-// regular file.
+// Makes a file to write under a name nothing had (created exclusively):
+// whatever stands under the name (a file, a link, a FIFO, a hard link to a
+// file elsewhere) is never opened, emptied nor followed; nullptr then.
 FILE* OpenToWrite(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     struct stat st {};
     const int flags = ::fcntl(fd, F_GETFL);

@@ -250,8 +250,8 @@ FILE* OpenRegularFile(const std::string& path) {
                                 std::to_string(opened.inode);
         std::lock_guard<std::mutex> hold(lock);
         if (said.insert(key).second)
-            std::fprintf(stderr, "%s is %s, not a save file: it is read as a damaged file\n", path.c_str(),
-                         opened.kind);
+            std::fprintf(stderr, "%s is %s, not a save file: it is read as a damaged file\n",
+                         plat::QuotedName(path).c_str(), opened.kind);
         return nullptr;
     }
     FILE* f = ::fdopen(opened.fd, "rb");

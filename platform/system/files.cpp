@@ -191,7 +191,11 @@ RegularFile OpenRegularFile(const char* path) {
     if (fd < 0) {
         const int e = errno;
         if (!path || ::stat(path, &st) != 0) {
-            r.missing = true;
+            // Nothing under the name, or no way to it; a loop of links or a
+            // folder on the way that cannot be searched is said as such.
+            if (path && errno == ELOOP) r.kind = "a loop of links";
+            else if (path && errno == EACCES) r.kind = "unreadable";
+            else r.missing = true;
             return r;
         }
         r.kind = S_ISREG(st.st_mode) || e == EACCES ? "unreadable" : KindOf(st.st_mode);
@@ -246,7 +250,63 @@ int MakeOwnFile(const std::string& target, std::string& own) {
     return -1;
 }
 
+// Whether the process may replace files of other users in a folder where
+// only a file's owner may (CAP_FOWNER in its effective set, as root has it
+// unless it was dropped).
+bool MayReplaceOthersFiles() {
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned long long effective = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "CapEff: %llx", &effective) == 1;
+        std::fclose(status);
+        if (found) return (effective >> 3) & 1;  // CAP_FOWNER
+    }
+    return ::geteuid() == 0;
+}
+
+// Why a file of the output's own cannot be moved over `target`, a regular
+// file described by `st`, or "": in a sticky folder (the system's temporary
+// folder) only the file's owner, the folder's owner or a process allowed to
+// pass over owners may replace it.
+std::string ReplaceRefusal(const std::string& target, const struct stat& st) {
+    const size_t cut = target.rfind('/');
+    const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut);
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0 || !(dir.st_mode & S_ISVTX)) return "";
+    const uid_t me = ::geteuid();
+    if (st.st_uid == me || dir.st_uid == me || MayReplaceOthersFiles()) return "";
+    return "it belongs to another user, in a folder where only a file's owner may replace it";
+}
+
+// Set once the run is interrupted: every output closed from then on is
+// given up.
+std::atomic<bool> g_outputsGivenUp{false};
+
 }  // namespace
+
+void GiveUpOutputs() { g_outputsGivenUp = true; }
+
+std::string QuotedName(const std::string& name) {
+    bool plain = !name.empty();
+    for (const unsigned char c : name) plain = plain && c >= 0x20 && c != 0x7F;
+    if (plain) return name;
+    std::string quoted = "\"";
+    for (const unsigned char c : name) {
+        char escape[8];
+        if (c == '\n') quoted += "\\n";
+        else if (c == '\t') quoted += "\\t";
+        else if (c == '"' || c == '\\') quoted += std::string("\\") + static_cast<char>(c);
+        else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            quoted += escape;
+        } else {
+            quoted += static_cast<char>(c);
+        }
+    }
+    return quoted + "\"";
+}
 
 OutputFile::OutputFile(OutputFile&& other) noexcept { *this = std::move(other); }
 
@@ -278,6 +338,10 @@ void OutputFile::Lost(int error) {
 
 bool OutputFile::Close() {
     if (!file_) return false;
+    if (g_outputsGivenUp && !error_) {
+        error_ = EINTR;
+        why_ = "the run was interrupted";
+    }
     if (std::fflush(file_) != 0 || std::ferror(file_)) Lost(errno);
     if (std::fclose(file_) != 0) Lost(errno);
     file_ = nullptr;
@@ -304,7 +368,11 @@ OutputFile OpenOutputFile(const char* path) {
     if (!path || !path[0]) return refuse(std::strerror(ENOENT));
     struct stat st {};
     int fd = -1;
-    if (::stat(path, &st) != 0) {
+    if (std::strcmp(path, "-") == 0) {
+        // "-" is the run's standard output, written where it stands.
+        fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) return refuse("the standard output is closed");
+    } else if (::stat(path, &st) != 0) {
         if (errno != ENOENT) return refuse(std::strerror(errno));
         struct stat link {};
         // A link to nothing: what writing through it would make is not
@@ -335,6 +403,8 @@ OutputFile OpenOutputFile(const char* path) {
             out.target_ = real;
             std::free(real);
         }
+        const std::string refusal = ReplaceRefusal(out.target_, st);
+        if (!refusal.empty()) return refuse(refusal);
         fd = MakeOwnFile(out.target_, out.own_);
         if (fd < 0) return refuse("no file can be made beside it: " + std::string(std::strerror(errno)));
         // The new file keeps the old one's owner and permissions where it
@@ -362,6 +432,18 @@ OutputFile OpenOutputFile(const char* path) {
         return refuse(std::strerror(error));
     }
     return out;
+}
+
+std::string CheckOutputFile(const char* path) {
+    struct stat st {};
+    if (path && std::strcmp(path, "-") == 0) return "";
+    // Only what is written beside the name and moved over it is tried here:
+    // a pipe or a device is opened once, when it is written.
+    if (path && ::stat(path, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return "";
+    OutputFile tried = OpenOutputFile(path);
+    const std::string why = tried ? "" : tried.Why();
+    tried.Abandon();
+    return why;
 }
 
 bool WriteWholeOutput(const char* path, const std::string& bytes, std::string& why) {

@@ -44,8 +44,10 @@ RegularFile OpenRegularFile(const char* path);
 // made beside it (never one that was there), which is moved over the name
 // only once Close has written it whole: an output that fails leaves what was
 // under the name as it was, and removes nothing but its own file. Anything
-// else (a pipe, a device, the run's own standard output or error) is written
-// where it stands, never emptied, made or removed.
+// else (a pipe, a device, the run's own standard output or error, and "-",
+// which names the standard output) is written where it stands, never
+// emptied, made or removed. A file another user owns in a sticky folder,
+// which the run could not move its own file over, is refused at once.
 class OutputFile {
 public:
     OutputFile() = default;
@@ -86,6 +88,18 @@ private:
 // folder, a name in a folder that is not there or a file that cannot be
 // written is not opened, and Why() says which.
 OutputFile OpenOutputFile(const char* path);
+// Why the output `path` cannot be written, tried at the start of a run, or
+// "": a file under the name that could not be replaced, or a folder where
+// no file can be made, is found before the run rather than after it. Only
+// a file of the output's own is made and removed; a pipe or a device is
+// neither opened nor changed.
+std::string CheckOutputFile(const char* path);
+// From now on every output closed is given up as Abandon does ("the run
+// was interrupted"): an interrupted run leaves no file of an output's own.
+void GiveUpOutputs();
+// A file name as messages show it: as it is, or, when it holds a control
+// character (a newline), in double quotes with that character escaped.
+std::string QuotedName(const std::string& name);
 // Writes `bytes` whole to `path` through OpenOutputFile; false, with `why`
 // set, when it cannot.
 bool WriteWholeOutput(const char* path, const std::string& bytes, std::string& why);

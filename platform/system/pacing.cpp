@@ -74,7 +74,7 @@ void HashesLost(PacingState& p) {
     if (p.hashesFailed) return;
     p.hashesFailed = true;
     p.hashes.Abandon();
-    std::fprintf(stderr, "cannot write the frame hashes to %s: %s\n", GetRunOptions().frameHashes.c_str(),
+    std::fprintf(stderr, "cannot write the frame hashes to %s: %s\n", QuotedName(GetRunOptions().frameHashes).c_str(),
                  p.hashes.Why().c_str());
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/system/files.h"
@@ -79,6 +80,8 @@ const char kUsage[] =
     "                      run: scene, sub-state, floor and cell, the party's\n"
     "                      HP, MP and TP, the result of the last battle, the\n"
     "                      frames run and the event flags that changed\n"
+    "                      (each output, --capture PATH included, needs a file\n"
+    "                      of its own; - is the standard output)\n"
     "  --help              show this text\n";
 
 bool ParseInt64(const std::string& text, long long minValue, long long maxValue, long long& value) {
@@ -114,6 +117,56 @@ std::string ReadKeyScript(const std::string& path, std::string& text) {
     ::close(opened.fd);
     if (!read) return "it cannot be read";
     if (text.size() > kLargestKeyScript) return tooLarge;
+    return "";
+}
+
+// What an output's file is: "-" and the name of the run's standard output
+// are one; an existing file is its device and inode, whatever the path to
+// it; a name with nothing under it is its path made absolute.
+std::string OutputIdentity(const std::string& path) {
+    struct stat st {};
+    if (path == "-" ? ::fstat(STDOUT_FILENO, &st) == 0 : ::stat(path.c_str(), &st) == 0)
+        return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+    std::string absolute = path;
+    if (path.empty() || path[0] != '/') {
+        char here[4096];
+        if (::getcwd(here, sizeof here)) absolute = std::string(here) + "/" + path;
+    }
+    // Without "." and ".." steps and doubled separators.
+    std::vector<std::string> parts;
+    size_t at = 0;
+    while (at <= absolute.size()) {
+        size_t end = absolute.find('/', at);
+        if (end == std::string::npos) end = absolute.size();
+        const std::string part = absolute.substr(at, end - at);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = end + 1;
+    }
+    std::string key = "path";
+    for (const std::string& part : parts) key += "/" + part;
+    return key;
+}
+
+// Names the first two outputs of a run that would write one file (one of
+// them would be lost), or "".
+std::string SharedOutput(const RunOptions& options) {
+    std::vector<std::pair<std::string, std::string>> outputs;  // what, path
+    if (!options.frameHashes.empty()) outputs.emplace_back("--frame-hashes", options.frameHashes);
+    if (!options.soundOut.empty()) outputs.emplace_back("--sound-out", options.soundOut);
+    if (!options.stateOut.empty()) outputs.emplace_back("--state-out", options.stateOut);
+    for (const CaptureRequest& capture : options.captures)
+        outputs.emplace_back("--capture " + std::to_string(capture.frame), capture.path);
+    std::vector<std::string> identities;
+    for (const auto& [what, path] : outputs) identities.push_back(OutputIdentity(path));
+    for (size_t i = 0; i < outputs.size(); ++i)
+        for (size_t j = i + 1; j < outputs.size(); ++j)
+            if (identities[i] == identities[j])
+                return outputs[i].first + " and " + outputs[j].first + " both write " +
+                       plat::QuotedName(outputs[j].second) + ": give each output a file of its own\n";
     return "";
 }
 
@@ -186,13 +239,13 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             std::string text;
             const std::string unread = ReadKeyScript(v, text);
             if (!unread.empty()) {
-                out = "cannot read key script '" + v + "': " + unread + "\n";
+                out = "cannot read key script '" + plat::QuotedName(v) + "': " + unread + "\n";
                 return -1;
             }
             std::string error;
             KeyScript script;
             if (!ParseKeyScript(text, script, error)) {
-                out = v + ": " + error + "\n";
+                out = plat::QuotedName(v) + ": " + error + "\n";
                 return -1;
             }
             result.keyScript.Add(script);
@@ -222,11 +275,17 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             result.fakePaceSkippedMs = static_cast<int>(skipped);
         } else if (arg == "--frame-hashes" || arg == "--sound-out") {
             std::string& file = arg == "--frame-hashes" ? result.frameHashes : result.soundOut;
-            if (!takeValue(file)) return -1;
-            if (file.empty()) {
+            std::string v;
+            if (!takeValue(v)) return -1;
+            if (v.empty()) {
                 out = arg + " needs a file\n";
                 return -1;
             }
+            if (!file.empty()) {
+                out = arg + " given twice\n";
+                return -1;
+            }
+            file = v;
         } else if (arg == "--start" || arg == "--party" || arg == "--cast" || arg == "--state-out" ||
                    arg == "--flags" || arg == "--items") {
             std::string v;
@@ -269,10 +328,15 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
     }
     for (const CaptureRequest& capture : result.captures) {
         if (result.frames > 0 && capture.frame > result.frames) {
-            out = "--capture " + std::to_string(capture.frame) + "=" + capture.path +
+            out = "--capture " + std::to_string(capture.frame) + "=" + plat::QuotedName(capture.path) +
                   " is past the last frame (--frames " + std::to_string(result.frames) + ")\n";
             return -1;
         }
+    }
+    const std::string shared = SharedOutput(result);
+    if (!shared.empty()) {
+        out = shared;
+        return -1;
     }
     options = std::move(result);
     return 0;

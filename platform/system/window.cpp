@@ -332,10 +332,12 @@ int InitLibrary() {
 int EndLibrary() {
     WindowState& w = W();
     if (!w.initialised) return 0;
+    // The window goes first: closing the audio device waits for the sound
+    // under way to play out, and the player sees none of it.
+    DestroyWindow();
     plat::ReportPacing();
     plat::AudioShutdown();
     plat::InputShutdown();
-    DestroyWindow();
     if (w.sdlStarted) SDL_Quit();
     w.sdlStarted = false;
     w.initialised = false;
@@ -390,8 +392,8 @@ int PresentScreen() {
     for (const CaptureRequest& capture : GetRunOptions().captures) {
         std::string why;
         if (capture.frame == frame && !plat::WriteScreenPng(capture.path.c_str(), why)) {
-            std::fprintf(stderr, "cannot write capture of frame %d to %s: %s\n", frame, capture.path.c_str(),
-                         why.c_str());
+            std::fprintf(stderr, "cannot write capture of frame %d to %s: %s\n", frame,
+                         plat::QuotedName(capture.path).c_str(), why.c_str());
             W().captureFailed = true;
         }
     }

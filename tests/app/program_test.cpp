@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -206,7 +207,7 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
     const fs::path bin = fs::path(TEST_BINARY_DIR) / "bin";
     const fs::path game = Install();
     const fs::path folder = game.parent_path();
-    enum Damage { MISSING, EMPTY, CUT, HALVED, FOLDER, PIPE, SWAPPED };
+    enum Damage { MISSING, EMPTY, CUT, HALVED, FOLDER, PIPE, LOOP, SWAPPED };
     struct Harm {
         const char* name;
         Damage damage;
@@ -230,6 +231,7 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
         {{{"IMG1.DXA", FOLDER, ""}}, {"cannot read the archive IMG1.DXA: it is a folder, not an archive"}},
         // A pipe nobody writes is never waited on.
         {{{"BGM2.DXA", PIPE, ""}}, {"cannot read the archive BGM2.DXA: it is a pipe, not an archive"}},
+        {{{"IMG2.DXA", LOOP, ""}}, {"cannot read the archive IMG2.DXA: it is a loop of links, not an archive"}},
         // Whole archives under each other's names: neither holds the game's
         // files of its name.
         {{{"IMG1.DXA", SWAPPED, "IMG2.DXA"}, {"IMG2.DXA", SWAPPED, "IMG1.DXA"}},
@@ -262,6 +264,8 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsNamedAtStartUp) {
                 fs::create_directory(at);
             } else if (h.damage == PIPE) {
                 ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+            } else if (h.damage == LOOP) {
+                fs::create_symlink(at.filename(), at);
             } else if (h.damage == SWAPPED) {
                 fs::create_symlink(bin / h.other, at);
             }
@@ -724,6 +728,96 @@ TEST_F(ProgramTest, StartsThatCannotBeMadeExitTwo) {
         EXPECT_EQ(outcome.status, 2) << c.arguments << "\n" << outcome.output;
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.arguments << "\n" << outcome.output;
         EXPECT_FALSE(fs::exists(state)) << c.arguments;
+    }
+}
+
+// An output found unwritable before the run is named at once, with why,
+// and nothing runs: a file of another user in a sticky folder (which can be
+// written but not replaced) is found before the frames, not after them. The
+// other user's file needs root (chown); the run is then an unprivileged
+// user's.
+TEST_F(ProgramTest, AnOutputThatCannotBeReplacedIsNamedBeforeTheRun) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user (chown) needs root";
+    const fs::path game = Install();
+    const fs::path sticky = empty / "sticky";
+    fs::create_directory(sticky);
+    fs::permissions(empty, fs::perms(0755));
+    fs::permissions(sticky, fs::perms(01777));
+    const fs::path theirs = sticky / "theirs.txt";
+    std::ofstream(theirs) << "old";
+    ASSERT_EQ(::chown(theirs.c_str(), 4242, 4242), 0);
+    fs::permissions(theirs, fs::perms(0666));
+    const std::string why = "it belongs to another user, in a folder where only a file's owner may replace it";
+    const struct {
+        std::string option, said;
+    } outputs[] = {
+        {"--frame-hashes", "cannot write the frame hashes to " + theirs.string() + ": " + why},
+        {"--sound-out", "cannot write the sound to " + theirs.string() + ": " + why},
+        {"--state-out", "cannot write the state file '" + theirs.string() + "': " + why},
+    };
+    for (const auto& output : outputs) {
+        const Outcome outcome =
+            RunGame(empty,
+                    "--headless --no-raster --frames 600 --start town " + output.option + " '" + theirs.string() + "'",
+                    game, "setpriv --reuid=65534 --regid=65534 --clear-groups env ");
+        EXPECT_EQ(outcome.status, 1) << output.option << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(output.said), std::string::npos) << outcome.output;
+        EXPECT_EQ(outcome.output.find("frames:"), std::string::npos) << "the run went on:\n" << outcome.output;
+        EXPECT_EQ(ReadFile(theirs), "old");
+    }
+}
+
+// SIGINT, SIGTERM and SIGHUP end the run after the frame under way: its
+// outputs are given up (what stood under their names stays as it was, and
+// no file of their own is left) and it exits with 128 and the signal.
+TEST_F(ProgramTest, AnInterruptedRunLeavesNoFileOfItsOutputsOwn) {
+    if (!HaveArchives()) GTEST_SKIP() << "no archives";
+    const fs::path game = Install();
+    const fs::path out = empty / "out";
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        fs::remove_all(out);
+        fs::create_directories(out);
+        std::ofstream(out / "old.wav") << "old";
+        const fs::path log = empty / "log";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int to = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (to < 0 || ::dup2(to, STDOUT_FILENO) < 0 || ::dup2(to, STDERR_FILENO) < 0 || ::chdir(out.c_str()) != 0)
+                ::_exit(99);
+            const std::string noData = (empty / "no-data-folder").string();
+            ::setenv("XDG_DATA_HOME", noData.c_str(), 1);
+            ::setenv("XDG_DATA_DIRS", noData.c_str(), 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            ::execl(game.c_str(), game.c_str(), "--headless", "--no-raster", "--start", "town", "--frames", "100000000",
+                    "--frame-hashes", "hashes.txt", "--sound-out", "old.wav", "--state-out", "state.json",
+                    static_cast<char*>(nullptr));
+            ::_exit(98);
+        }
+        ASSERT_GT(child, 0);
+        // Both records are open once a file of each one's own is there.
+        const auto opened = [&] {
+            int own = 0;
+            for (const auto& e : fs::directory_iterator(out)) own += e.path().filename().string()[0] == '.';
+            return own == 2;
+        };
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!opened() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const bool wereOpen = opened();
+        ::kill(child, signal);
+        int raw = 0;
+        ASSERT_EQ(::waitpid(child, &raw, 0), child);
+        const std::string said = ReadFile(log);
+        ASSERT_TRUE(wereOpen) << said;
+        ASSERT_TRUE(WIFEXITED(raw)) << said;
+        EXPECT_EQ(WEXITSTATUS(raw), 128 + signal) << said;
+        EXPECT_NE(said.find("the run was interrupted"), std::string::npos) << said;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, (std::vector<std::string>{"old.wav"})) << said;
+        EXPECT_EQ(ReadFile(out / "old.wav"), "old");
     }
 }
 

@@ -1,6 +1,7 @@
 // Slots, headers and system files that are missing, cut short or full of
 // garbage load without a crash and with every value in range.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <random>
@@ -413,6 +414,127 @@ TEST_F(DamagedFilesTest, NamesTheSaveCodeWritesFirstAreNeverFollowedWaitedOnOrRe
     for (const auto& e : fs::directory_iterator(Root() / "save"))
         if (e.path().filename().string().rfind(".write", 0) == 0) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{".write_probe"});
+}
+
+// Start-up removes only the files the game's own cut writes leave: a
+// regular file, with no other name, under a name the game writes in that
+// folder with ".part" added; each is named. Anything else ending in
+// ".part" is left and named, with what it is where it stands under such a
+// name of the game's (which the game's write of that file cannot pass).
+TEST_F(DamagedFilesTest, StartUpRemovesOnlyWhatTheGamesOwnCutWritesLeft) {
+    const fs::path outside = Root() / "outside.txt";
+    WriteBytes(outside, {1, 2, 3});
+    using Make = void (*)(const fs::path& at, const fs::path& outside);
+    const Make file = [](const fs::path& at, const fs::path&) { WriteBytes(at, {9}); };
+    const struct {
+        const char* path;
+        Make make;
+        bool removed;
+        const char* said;  // "" when nothing is said of it
+    } rows[] = {
+        {"save/sys.ngd.part", file, true, "removed "},
+        {"save/save2/SHD01.ngd.part", file, true, "removed "},
+        {"save/save2/C07.ngd.part", file, true, "removed "},
+        {"data/OD12.txt.part", file, true, "removed "},
+        {"save/notes.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"save/save2/diary.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"data/OD1.txt.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"save/photos.part", [](const fs::path& at, const fs::path&) { WriteBytes(at / "a.png", {4}); }, false,
+         "is left as it is: the game writes no file of that name"},
+        {"save/notes.txt", file, false, ""},
+        {"data/OD01.txt.part",
+         [](const fs::path& at, const fs::path& o) { fs::create_hard_link(o, at); }, false,
+         "is left as it is: it is a file with another name elsewhere too"},
+        {"save/save2/D03.txt.part",
+         [](const fs::path& at, const fs::path& o) { fs::create_symlink(o, at); }, false,
+         "is left as it is: it is a link"},
+        {"data/OD02.txt.part",
+         [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, false,
+         "is left as it is: it is not a regular file"},
+        {"data/OD03.txt.part",
+         [](const fs::path& at, const fs::path&) { WriteBytes(at / "inside", {5}); }, false,
+         "is left as it is: it is a folder"},
+    };
+    for (const auto& row : rows) row.make(Root() / row.path, outside);
+    testing::internal::CaptureStderr();
+    SetSaveRoot(Root().string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const auto& row : rows) {
+        const fs::path at = Root() / row.path;
+        EXPECT_EQ(fs::exists(fs::symlink_status(at)), !row.removed) << row.path;
+        const size_t line = said.find(at.string());
+        if (row.said[0] == '\0') {
+            EXPECT_EQ(line, std::string::npos) << row.path << ": " << said;
+        } else {
+            ASSERT_NE(line, std::string::npos) << row.path << ": " << said;
+            const size_t start = said.rfind('\n', line) == std::string::npos ? 0 : said.rfind('\n', line) + 1;
+            EXPECT_NE(said.substr(start, said.find('\n', line) - start).find(row.said), std::string::npos)
+                << row.path << ": " << said;
+        }
+    }
+    EXPECT_EQ(ReadBytes(outside), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadBytes(Root() / "save" / "photos.part" / "a.png"), (std::vector<uint8_t>{4}));
+    // Each thing left is named once, however often the slot is looked at.
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) ReadSlotUsed(2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// What the player put into a slot folder stays in the slot through a save
+// over it and through the recovery of a swap cut short, where the folder
+// holding only it once counted as empty and went whole.
+TEST_F(DamagedFilesTest, APlayersFilesInASlotFolderStayThroughSavesAndRecovery) {
+    party->money = 321;
+    ASSERT_TRUE(sys->SaveGame(2) && sys->SaveSlotHeader(2));
+    const fs::path slot = SlotDir(2);
+    WriteBytes(slot / "notes.part", {1});
+    WriteBytes(slot / "notes.txt", {2});
+    WriteBytes(slot / "photos.part" / "a.png", {3});
+    const auto kept = [&](const std::string& when) {
+        EXPECT_EQ(ReadBytes(slot / "notes.part"), (std::vector<uint8_t>{1})) << when;
+        EXPECT_EQ(ReadBytes(slot / "notes.txt"), (std::vector<uint8_t>{2})) << when;
+        EXPECT_EQ(ReadBytes(slot / "photos.part" / "a.png"), (std::vector<uint8_t>{3})) << when;
+    };
+    party->money = 654;
+    ASSERT_TRUE(sys->SaveGame(2) && sys->SaveSlotHeader(2));
+    kept("after a save over the slot");
+
+    // The swap cut short after the old slot was set aside, and a folder
+    // holding only the player's files in its place: the old slot goes back
+    // with them.
+    const fs::path old = Root() / "save" / "save2.old";
+    fs::rename(slot, old);
+    fs::create_directories(slot);
+    for (const char* name : {"notes.part", "notes.txt", "photos.part"}) fs::rename(old / name, slot / name);
+    SetSaveRoot(Root().string());
+    kept("after the recovery");
+    EXPECT_FALSE(fs::exists(old));
+    sys->LoadGame(2);
+    EXPECT_EQ(party->money, 654);
+}
+
+// A file linked elsewhere under a working map's ".part" name is neither
+// emptied nor written through: the map stays as it was and the player is
+// told, once, as for the options.
+TEST_F(DamagedFilesTest, AWorkingMapThatCannotBeWrittenOnALoadIsNamed) {
+    const fs::path outside = Root() / "outside.txt";
+    WriteBytes(outside, {1, 2, 3});
+    const fs::path map = fs::path(WorkingMapPath(1));
+    WriteBytes(map, {'#', '#'});
+    fs::create_hard_link(outside, map.string() + ".part");
+    testing::internal::CaptureStderr();
+    sys->LoadFloorMap(0, 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadBytes(outside), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadBytes(map), (std::vector<uint8_t>{'#', '#'}));
+    EXPECT_NE(said.find("the explored map of floor 1 cannot be loaded: " + map.string() + " cannot be written"),
+              std::string::npos)
+        << said;
+    // Once: a load writes every floor's map, and the next load the same.
+    testing::internal::CaptureStderr();
+    sys->LoadFloorMap(0, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(ReadBytes(outside), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 }  // namespace

@@ -275,7 +275,8 @@ TEST_F(RoundTripTest, SavingReplacesTheSlotWholeWithItsHeader) {
     const auto headerTime = fs::last_write_time(SlotDir(3) / "SHD01.ngd");
     EXPECT_TRUE(sys->SaveSlotHeader(3));
     EXPECT_EQ(fs::last_write_time(SlotDir(3) / "SHD01.ngd"), headerTime);
-    EXPECT_FALSE(fs::exists(SlotDir(3) / "stray.txt"));
+    // A file the game did not write stays in the slot folder.
+    EXPECT_EQ(ReadBytes(SlotDir(3) / "stray.txt"), (std::vector<uint8_t>{1}));
     EXPECT_FALSE(fs::exists(Root() / "save" / "save3.tmp"));
     EXPECT_FALSE(fs::exists(Root() / "save" / "save3.old"));
     sys->LoadGame(3);

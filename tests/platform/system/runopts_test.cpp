@@ -114,6 +114,47 @@ TEST(RunOptions, HelpAndBadArguments) {
     EXPECT_EQ(Parse({"--frames", "60", "--capture", "60=a.png"}, o, out), 0) << out;
 }
 
+// Each output is given once and writes a file of its own: a second one of
+// the same option, or two options on one file under any of its names, is
+// refused with both named, where one of the two would have been lost.
+TEST(RunOptions, EachOutputIsGivenOnceAndWritesAFileOfItsOwn) {
+    const std::string file = TEST_BINARY_DIR "/runopts_output.txt";
+    std::ofstream(file) << "x";
+    const struct {
+        std::vector<std::string> args;
+        const char* said;  // "" when accepted
+    } cases[] = {
+        {{"--frame-hashes", "a", "--frame-hashes", "b"}, "--frame-hashes given twice\n"},
+        {{"--sound-out", "a.wav", "--sound-out=b.wav"}, "--sound-out given twice\n"},
+        {{"--state-out", "a", "--state-out", "b"}, "--state-out given twice\n"},
+        {{"--frame-hashes", "out.txt", "--state-out", "./out.txt"},
+         "--frame-hashes and --state-out both write ./out.txt: give each output a file of its own\n"},
+        {{"--sound-out", "x/../mix.wav", "--capture", "5=mix.wav"},
+         "--sound-out and --capture 5 both write mix.wav: give each output a file of its own\n"},
+        {{"--capture", "5=a.png", "--capture", "9=a.png"},
+         "--capture 5 and --capture 9 both write a.png: give each output a file of its own\n"},
+        // An existing file under two names, and the standard output.
+        {{"--state-out", file, "--frame-hashes", TEST_BINARY_DIR "/bin/../runopts_output.txt"},
+         "--frame-hashes and --state-out both write"},
+        {{"--frame-hashes", "-", "--state-out", "/dev/stdout"}, "--frame-hashes and --state-out both write"},
+        {{"--frame-hashes", "a", "--sound-out", "b", "--state-out", "c", "--capture", "5=d", "--capture", "6=-"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunOptions o;
+        std::string out;
+        const int parsed = Parse(args, o, out);
+        if (c.said[0] == '\0') {
+            EXPECT_EQ(parsed, 0) << out;
+        } else {
+            EXPECT_EQ(parsed, -1) << c.said;
+            EXPECT_EQ(out.rfind(c.said, 0), 0u) << out;
+        }
+    }
+    std::remove(file.c_str());
+}
+
 // A key script is a regular file of at most 64 MiB: a device that never
 // ends, a pipe (which may never end, or never be written) and a larger file
 // are refused at once with what they are, as a folder is.
