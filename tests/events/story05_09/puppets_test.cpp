@@ -93,6 +93,7 @@ TEST_F(PuppetsTest, NoDollCoversASpeakersFace) {
         for (int f = 0; f < 6000 && game->eventList->currentEvent == e && game->system->scene == SCENE_EVENT; ++f) {
             ClearDrawRecord();
             EventFrame(f % 2 == 0 ? PAD_BUTTON1 : 0);
+            if (game->eventList->currentEvent != e) break;  // ended: its portraits are gone
             // Each settled roster portrait's picture, with its face's box.
             std::map<int, int> slotIdOf;  // picture handle -> portrait id
             for (const PortraitSlot& s : e->portraits) {
