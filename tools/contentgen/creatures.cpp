@@ -712,6 +712,54 @@ void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy, EnemyFace* fa
         }
 }
 
+// The eyes a figure drawn on c has in its eyes' colour, lit or shaded
+// (its hue, and as saturated), wherever its drawer drew them: the boxes of
+// the small spots of that colour (x0 y0 x1 y1), none of them wider or
+// taller than a twelfth of the canvas's width; of more than four, the
+// largest.
+std::vector<std::vector<float>> SpotsOf(const Canvas& c, Rgb eye) {
+    float eyeHue, eyeSat, eyeLight;
+    HslOf(eye, eyeHue, eyeSat, eyeLight);
+    const int w = c.W(), h = c.H();
+    std::vector<char> of(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float* q = c.At(x, y);
+            if (q[3] < 0.5f) continue;
+            float hue, sat, light;
+            HslOf(Rgb{q[0], q[1], q[2]}, hue, sat, light);
+            const float apart = std::fabs(std::fmod(hue - eyeHue + 540.f, 360.f) - 180);
+            of[size_t(y) * w + x] = apart < 10 && sat > eyeSat * 0.7f && light > 0.15f;
+        }
+    std::vector<std::vector<float>> spots;
+    std::vector<int> part;
+    for (size_t start = 0; start < of.size(); ++start) {
+        if (of[start] != 1) continue;
+        part.assign(1, int(start));
+        of[start] = 2;
+        int x0 = w, x1 = -1, y0 = h, y1 = -1;
+        for (size_t i = 0; i < part.size(); ++i) {
+            const int x = part[i] % w, y = part[i] / w;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h || of[size_t(ny) * w + nx] != 1) continue;
+                of[size_t(ny) * w + nx] = 2;
+                part.push_back(ny * w + nx);
+            }
+        }
+        if (part.size() >= 4 && x1 - x0 < w / 12 && y1 - y0 < w / 12)
+            spots.push_back({float(x0), float(y0), float(x1 + 1), float(y1 + 1)});
+    }
+    // Studded with more (eyes all about a ring, gems): its largest, the
+    // eye it looks with.
+    if (spots.size() > 4) {
+        const auto area = [](const std::vector<float>& b) { return (b[2] - b[0]) * (b[3] - b[1]); };
+        spots = {*std::max_element(spots.begin(), spots.end(), [&](const auto& a, const auto& b) { return area(a) < area(b); })};
+    }
+    return spots;
+}
+
 // The enemy book draws the picture centred at (565, 270) on its sheet
 // panel (from x 368, where its fading left edge has come in), above the
 // kinds' names (from y 358), the name and level line right-aligned at 780
@@ -908,7 +956,7 @@ bool ClearOfTheBook(const Mask& m, int nameWidth) {
 // hovering (kMostHover, a figure that floats), by as little as clears it,
 // on its plate and in the book as before; where nothing clears it, as
 // clears the most without losing ink.
-void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, bool bust, bool floats) {
+void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, bool bust, bool floats, bool grows) {
     const int w = c.W(), h = c.H(), nameWidth = TextWidthOf(bookName);
     const Mask mask(c);
     const InkRows ink(mask);
@@ -937,7 +985,9 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
     EnemyFace chosenFace;
     // Turned about only where nothing else clears it, narrowed to 0.6 only
     // where nothing else does either.
+    // One that should not grow grows only where nothing else clears it.
     const std::vector<float> narrower = {1.f, 0.9f, 0.8f, 0.7f}, narrowest = {0.6f};
+    for (const bool growing : grows ? std::vector<bool>{true} : std::vector<bool>{false, true})
     for (const auto& [turn, narrowings] :
          {std::pair{1.f, &narrower}, std::pair{-1.f, &narrower}, std::pair{1.f, &narrowest}, std::pair{-1.f, &narrowest}}) {
         if (best.Clear() || (bust && (turn < 0 || narrowings == &narrowest))) break;
@@ -949,8 +999,9 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
                 // Grown no farther than its picture's margin (the side that
                 // reaches farther from its middle, either way about).
                 const float half = std::max(cx - ink.left, ink.right + 1 - cx);
-                float most = (cy - margin) / (cy - ink.top);
+                float most = (cy + dy - margin) / (cy - ink.top);
                 if (!bust) most = std::min(most, std::min(cx - margin, w - margin - cx) / half / narrowBy);
+                if (!growing) most = std::min(most, 1.f);
                 for (int step = -7; step <= 20; ++step) {
                     const float s = 1 + step * 0.02f;
                     if (s > most) break;
@@ -1002,8 +1053,13 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
             Moved(again, t.s, cx, cy, t.dx, t.dy, &f, t.narrow);
             Moved(again, 1, 0, 0, 0, -RiseOntoPlate(again), &f);
             const Mask drawn(again);
-            if (RiseOntoPlate(drawn) != 0 || (inTheBook && !ClearOfTheBook(drawn, nameWidth))) continue;
-            const FrontRowFit fit = FrontRowOf(InkRows(drawn), face ? &f : nullptr, 0);
+            const InkRows drawnInk(drawn);
+            // (still clear of its picture's top, and of its sides but for a
+            // bust's shoulders)
+            if (RiseOntoPlate(drawn) != 0 || (inTheBook && !ClearOfTheBook(drawn, nameWidth)) || drawnInk.top < kEdge ||
+                (!bust && (drawnInk.left < kEdge || drawnInk.right > w - 1 - kEdge)))
+                continue;
+            const FrontRowFit fit = FrontRowOf(drawnInk, face ? &f : nullptr, 0);
             if (fit < best) best = fit, chosen = again, chosenFace = f;
         }
     }
@@ -1035,13 +1091,13 @@ std::vector<std::pair<std::string, EnemyFace>> EnemyFacesNoted() {
 
 int EnemyFeetLine(int h) { return h / 2 + creatures::kPlateTop + creatures::kFeetBelow; }
 
-void StandOnPlate(Canvas& c, const std::string& bookName, EnemyFace* face, bool bust, bool floats) {
+void StandOnPlate(Canvas& c, const std::string& bookName, EnemyFace* face, bool bust, bool floats, bool grows) {
     using namespace creatures;
     Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c), face);
     FitTheBook(c, bookName, face);
     // Shrunk about its foot, it may hide more of itself behind the plate.
     Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c), face);
-    FitTheFrontRow(c, face, bookName, bust, floats);
+    FitTheFrontRow(c, face, bookName, bust, floats, grows);
 }
 
 void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
@@ -1247,6 +1303,8 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     k.head = head;
     EyesNoted eyes(sheet);
     DrawCreature(k, plan);
+    // A drawer that draws its eyes itself draws them in their colour.
+    if (eyes.boxes.empty()) eyes.boxes = SpotsOf(sheet, pal.eye);
     KeptOwnTone(sheet, keep);
     Canvas layer(w, c.H()), kept(w, c.H());
     // Kin of one figure differ in build and in the way they face: the name
@@ -1310,7 +1368,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     TakeNamedColour(layer, ColourOfName(name), c, rim, std::max(1, int(w / 110)));
     Outline(layer, c, rim, std::max(1, int(w / 110)));
     picture.Over(c, 0, frameTop);
-    StandOnPlate(picture, r.Param("bookname", name), &face, false, (e.races >> FLYER & 1u) || (e.races >> GHOST & 1u));
+    // (a dark one keeps its rim light as it is lit: it is not grown)
+    StandOnPlate(picture, r.Param("bookname", name), &face, false, (e.races >> FLYER & 1u) || (e.races >> GHOST & 1u),
+                 ColourOfName(name) != COLOUR_DARK);
     NoteEnemyFace(r.path, face);
 }
 

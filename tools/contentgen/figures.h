@@ -66,9 +66,10 @@ int EnemyFeetLine(int h);
 // Composed for the front row too: its head and face (face, moved with it)
 // kept clear of the back row's plates and icon rows; a bust (cut at its
 // sides) is only grown or shrunk for it, a figure that floats (a flyer, a
-// ghost) may hover above its plate for it.
+// ghost) may hover above its plate for it, and one that grows may be drawn
+// larger for it.
 void StandOnPlate(Canvas& c, const std::string& bookName, struct EnemyFace* face = nullptr, bool bust = false,
-                  bool floats = false);
+                  bool floats = false, bool grows = true);
 // The story's scene pictures (figure=head with crest=wood|fire|earth|metal|
 // water, spirit, dragon, apparition, guardian, sphere, tree; the smaller
 // figures on a transparent ground: sprout, puppet with variant=0|1|2, keeper
