@@ -91,6 +91,33 @@ void HslOf(Rgb c, float& hue, float& sat, float& light) {
     else hue = 60 * ((c.r - c.g) / d + 4);
 }
 
+// The 4-connected pieces of the set cells (1) of a grid w wide and h high,
+// each its cells and its box; the grid is left with them all marked 2.
+struct Piece {
+    std::vector<int> cells;
+    int x0, y0, x1, y1;
+};
+std::vector<Piece> PiecesOf(std::vector<char>& grid, int w, int h) {
+    std::vector<Piece> pieces;
+    for (size_t start = 0; start < grid.size(); ++start) {
+        if (grid[start] != 1) continue;
+        Piece p{{int(start)}, w, h, -1, -1};
+        grid[start] = 2;
+        for (size_t i = 0; i < p.cells.size(); ++i) {
+            const int x = p.cells[i] % w, y = p.cells[i] / w;
+            p.x0 = std::min(p.x0, x), p.x1 = std::max(p.x1, x), p.y0 = std::min(p.y0, y), p.y1 = std::max(p.y1, y);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h || grid[size_t(ny) * w + nx] != 1) continue;
+                grid[size_t(ny) * w + nx] = 2;
+                p.cells.push_back(ny * w + nx);
+            }
+        }
+        pieces.push_back(std::move(p));
+    }
+    return pieces;
+}
+
 // The shadows of one person met in the heavens (・天) and in the abyss (・淵),
 // told apart from each other and from the person's own shadow by their
 // place's marks, each still that person's dark copy, its hair's shape and
@@ -119,25 +146,9 @@ void ShadowOfItsPlace(Canvas& c, uint64_t marks, float headX) {
             spot[size_t(y) * W + x] = q[3] > 0.5f && hue >= 280 && hue <= 345 && sat > 0.38f && std::max({q[0], q[1], q[2]}) > 0.5f;
         }
     std::vector<char> eye(spot.size(), 0);
-    std::vector<int> part;
-    for (size_t start = 0; start < spot.size(); ++start) {
-        if (spot[start] != 1) continue;
-        part.assign(1, int(start));
-        spot[start] = 2;
-        int x0 = W, x1 = -1, y0 = H, y1 = -1;
-        for (size_t i = 0; i < part.size(); ++i) {
-            const int x = part[i] % W, y = part[i] / W;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= W || ny >= H || spot[size_t(ny) * W + nx] != 1) continue;
-                spot[size_t(ny) * W + nx] = 2;
-                part.push_back(ny * W + nx);
-            }
-        }
-        if (x1 - x0 < W / 14 && y1 - y0 < W / 14)
-            for (int i : part) eye[size_t(i)] = 1;
-    }
+    for (const Piece& p : PiecesOf(spot, W, H))
+        if (p.x1 - p.x0 < W / 14 && p.y1 - p.y0 < W / 14)
+            for (int i : p.cells) eye[size_t(i)] = 1;
     // How far down from the silhouette's upper edge the light from above reaches.
     const int reach = std::max(2, H / 120);
     int top = H;
@@ -732,25 +743,9 @@ std::vector<std::vector<float>> SpotsOf(const Canvas& c, Rgb eye) {
             of[size_t(y) * w + x] = apart < 10 && sat > eyeSat * 0.7f && light > 0.15f;
         }
     std::vector<std::vector<float>> spots;
-    std::vector<int> part;
-    for (size_t start = 0; start < of.size(); ++start) {
-        if (of[start] != 1) continue;
-        part.assign(1, int(start));
-        of[start] = 2;
-        int x0 = w, x1 = -1, y0 = h, y1 = -1;
-        for (size_t i = 0; i < part.size(); ++i) {
-            const int x = part[i] % w, y = part[i] / w;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h || of[size_t(ny) * w + nx] != 1) continue;
-                of[size_t(ny) * w + nx] = 2;
-                part.push_back(ny * w + nx);
-            }
-        }
-        if (part.size() >= 4 && x1 - x0 < w / 12 && y1 - y0 < w / 12)
-            spots.push_back({float(x0), float(y0), float(x1 + 1), float(y1 + 1)});
-    }
+    for (const Piece& p : PiecesOf(of, w, h))
+        if (p.cells.size() >= 4 && p.x1 - p.x0 < w / 12 && p.y1 - p.y0 < w / 12)
+            spots.push_back({float(p.x0), float(p.y0), float(p.x1 + 1), float(p.y1 + 1)});
     // Studded with more (eyes all about a ring, gems): its largest, the
     // eye it looks with.
     if (spots.size() > 4) {
