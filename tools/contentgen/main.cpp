@@ -80,15 +80,13 @@ bool WriteEnemyFaces(const fs::path& file) {
     }
     for (const auto& [path, f] : faces) {
         std::string l = path;
-        char box[128];
-        for (const EyeBox* b = &f.face; b != nullptr; b = nullptr) {
-            std::snprintf(box, sizeof box, "\t%.1f %.1f %.1f %.1f", b->x0, b->y0, b->x1, b->y1);
-            l += box;
-        }
-        for (const EyeBox& b : f.features) {
+        const auto add = [&](const EyeBox& b) {
+            char box[128];
             std::snprintf(box, sizeof box, "\t%.1f %.1f %.1f %.1f", b.x0, b.y0, b.x1, b.y1);
             l += box;
-        }
+        };
+        add(f.face);
+        for (const EyeBox& b : f.features) add(b);
         lines[path] = l + "\n";
     }
     FILE* out = std::fopen(file.string().c_str(), "w");
