@@ -64,7 +64,7 @@ struct HeadFrame {
     int middle = 0, top = 0, widest = 0, left = 0, right = 0, neck = 0;
 };
 
-HeadFrame FrameOf(const BustPicture& p, bool large, int faceTop = 0) {
+HeadFrame FrameOf(const BustPicture& p, bool large, int faceTop = 0, bool aside = false) {
     HeadFrame f;
     auto rowHasInk = [&](int y) {
         for (int x = 0; x < p.w; ++x)
@@ -74,15 +74,17 @@ HeadFrame FrameOf(const BustPicture& p, bool large, int faceTop = 0) {
     int bottom = p.h - 1;
     while (bottom > 0 && !rowHasInk(bottom)) --bottom;
     // A bust stands in the middle of its picture, a large one on a wide
-    // canvas off to one side: there the middle of its lowest row of ink that
+    // canvas off to one side (and one met as an enemy, aside, moved across
+    // as the battle needs): there the middle of its lowest row of ink that
     // the picture's sides do not cut (its shoulders run out of the canvas).
+    aside = aside || large;
     int first = p.w, last = -1;
-    for (int y = bottom; large && y >= 0 && (last < first || first == 0 || last == p.w - 1); --y) {
+    for (int y = bottom; aside && y >= 0 && (last < first || first == 0 || last == p.w - 1); --y) {
         first = p.w, last = -1;
         for (int x = 0; x < p.w; ++x)
             if (p.Ink(x, y)) first = std::min(first, x), last = std::max(last, x);
     }
-    f.middle = large && last >= first ? (first + last) / 2 : p.w / 2;
+    f.middle = aside && last >= first ? (first + last) / 2 : p.w / 2;
     f.top = 0;
     while (f.top < bottom && RunAt(p, f.middle, f.top).second < RunAt(p, f.middle, f.top).first) ++f.top;
     // The head: in the upper half of the figure's rows, the lowest row whose
@@ -93,7 +95,7 @@ HeadFrame FrameOf(const BustPicture& p, bool large, int faceTop = 0) {
     // run reaches the side is none of the head's)
     auto nearer = [&](int y) {
         const auto [a, b] = RunAt(p, f.middle, y);
-        if (large && b >= a && (a == 0 || b == p.w - 1)) return -1;
+        if (aside && b >= a && (a == 0 || b == p.w - 1)) return -1;
         return b >= a ? std::min(f.middle - a, b - f.middle) : -1;
     };
     // (a large bust drawn smaller about its head has its shoulders in the
@@ -184,7 +186,8 @@ TEST_F(Busts, HairGrowsFromTheHeadAndKeepsToTheFigure) {
         // screen's edge, stands above the rows where a neighbour's face is:
         // its head is measured from those rows down)
         const bool large = r.style == "portrait_l" && p.w > p.h;
-        const HeadFrame f = FrameOf(p, large, large && places.count(r.path) ? int(places.at(r.path).face[1]) : 0);
+        const HeadFrame f =
+            FrameOf(p, large, large && places.count(r.path) ? int(places.at(r.path).face[1]) : 0, !r.Param("frame").empty());
         const std::vector<int> pieces = PiecesAbove(p, f.neck);
         ASSERT_FALSE(pieces.empty());
         for (size_t i = 1; i < pieces.size(); ++i)

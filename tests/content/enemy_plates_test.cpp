@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "platform/platform.h"
 #include "tools/contentgen/enemy_pairs.h"
 #include "tests/content/manifest_rows.h"
+#include "tests/support/face_places.h"
 #include "tools/contentgen/manifest.h"
 
 namespace {
@@ -210,44 +213,85 @@ TEST_F(EnemyPlates, TheEnemyBookShowsTheWholeFigureClearOfItsText) {
     EXPECT_GE(checked, 640);
 }
 
-TEST_F(EnemyPlates, FrontRowHeadsAreClearOfTheBackRowsPlates) {
-    // With five enemies the back row's plates are drawn after the front
-    // row's pictures. A front-row figure's head (the top third of its ink)
-    // stays clear of them where the figure is tall enough to rise above
-    // them, or its head narrow enough to stand between them; figures of
-    // middle height (80-170 rows, their heads in the plates' rows) with
-    // heads wider than the 58 pixels between the plates remain under one
-    // of them in some front slot. What remains is bounded: at most a tenth
-    // of the heads' ink under a back-row plate over all pictures in the
-    // three front slots, and at most a third of the pictures with their top
-    // fifth under one in some front slot.
-    constexpr int kHiddenPermilleAtMost = 100;
-    int crossed = 0, pictures = 0;
-    long long headInk = 0, hidden = 0;
-    std::ostringstream list;
+// Where the generator drew each enemy picture's face, eyes and mouth
+// (content/enemy_faces.tsv: the path, then the face's box and each eye's
+// and mouth's it knows of, x0 y0 x1 y1 in the picture's pixels).
+struct Face {
+    std::vector<double> face;
+    std::vector<std::vector<double>> features;
+};
+std::map<std::string, Face> EnemyFaces() {
+    std::map<std::string, Face> out;
+    std::ifstream in(std::string(TEST_BINARY_DIR) + "/content/enemy_faces.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string path, box;
+        std::getline(fields, path, '\t');
+        Face f;
+        while (std::getline(fields, box, '\t')) {
+            std::istringstream b(box);
+            std::vector<double> v(4);
+            if (!(b >> v[0] >> v[1] >> v[2] >> v[3])) continue;
+            (f.face.empty() ? f.face : f.features.emplace_back()) = v;
+        }
+        out[path] = f;
+    }
+    return out;
+}
+
+TEST_F(EnemyPlates, FrontRowHeadsAndFacesAreClearOfTheBackRowsPlates) {
+    // With back-row enemies present their plates and icon rows are drawn
+    // over the front row's pictures. In every front slot at most 5 % of the
+    // top quarter of a picture's ink (its head at a glance) lies under them,
+    // and none of the eyes and mouth the generator drew (its whole face
+    // where it knows of none).
+    constexpr double kMostHidden = 0.05;
+    const std::map<std::string, Face> faces = EnemyFaces();
+    int pictures = 0, worstPermille = 0;
+    std::string worst;
+    std::ostringstream missed;
     for (const auto& r : EnemyPictureRows()) {
         const Ink p(r.path);
         if (p.ink.empty()) continue;
         ++pictures;
-        bool top = false;
+        const auto face = faces.find(r.path);
+        EXPECT_NE(face, faces.end()) << r.path << ": no face noted";
+        bool clear = true;
         for (int front = kFirstEnemySlot; front < kBackRowFirst; ++front) {
             const int x = battle_draw::EnemyX(front), y = battle_draw::EnemyY(front);
             const Drawn d = DrawnAt(p, x, y);
-            headInk += CoveredBy(p, x, y, d, Box{0, 0, kScreenW, kScreenH}, 1.0 / 3).upper;
-            for (int back = kBackRowFirst; back <= kLastEnemySlot; ++back) {
-                const Box b = PlateAndIcons(battle_draw::EnemyX(back), battle_draw::EnemyY(back));
-                hidden += CoveredBy(p, x, y, d, b, 1.0 / 3).upper;
-                top |= CoveredBy(p, x, y, d, b, 0.2).upper > 0;
+            if (d.total == 0) continue;
+            const int quarter = CoveredBy(p, x, y, d, Box{0, 0, kScreenW, kScreenH}, 0.25).upper;
+            std::vector<Box> back;
+            int hidden = 0;
+            for (int slot = kBackRowFirst; slot <= kLastEnemySlot; ++slot) {
+                back.push_back(PlateAndIcons(battle_draw::EnemyX(slot), battle_draw::EnemyY(slot)));
+                hidden += CoveredBy(p, x, y, d, back.back(), 0.25).upper;
+            }
+            SCOPED_TRACE(testing::Message() << r.path << " in slot " << front);
+            EXPECT_LE(hidden, kMostHidden * quarter) << hidden << " of the top quarter's " << quarter << " ink pixels under the back row";
+            clear &= hidden <= kMostHidden * quarter;
+            if (quarter > 0 && hidden * 1000 / quarter > worstPermille) worstPermille = hidden * 1000 / quarter, worst = r.path;
+            if (face == faces.end()) continue;
+            std::vector<std::vector<double>> held = face->second.features;
+            if (held.empty()) held.push_back(face->second.face);
+            for (const auto& box : held) {
+                int under = 0;
+                test_support::ForEachPixel(box.data(), x - p.w / 2, false, p.w, [&](int sx, int sy) {
+                    sy += y - p.h / 2;
+                    for (const Box& b : back) under += sx >= 0 && sx < kScreenW && b.Holds(sx, sy);
+                });
+                EXPECT_EQ(under, 0) << "an eye, mouth or face (" << box[0] << " " << box[1] << " " << box[2] << " " << box[3]
+                                    << ") under the back row";
+                clear &= under == 0;
             }
         }
-        if (top) ++crossed, list << " " << enemy_pairs::Stem(r.path);
+        if (!clear) missed << " " << enemy_pairs::Stem(r.path);
     }
-    const int permille = headInk > 0 ? int(hidden * 1000 / headInk) : 0;
-    std::printf("front-row heads under a back-row plate: %d permille of their ink; the top fifth of %d of %d pictures:%s\n",
-                permille, crossed, pictures, list.str().c_str());
+    std::printf("front row: at most %d permille of a top quarter under the back row (%s); missed:%s\n", worstPermille,
+                worst.c_str(), missed.str().c_str());
     EXPECT_GE(pictures, 640);
-    EXPECT_LE(permille, kHiddenPermilleAtMost);
-    EXPECT_LE(crossed, pictures / 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,14 +91,42 @@ void HslOf(Rgb c, float& hue, float& sat, float& light) {
     else hue = 60 * ((c.r - c.g) / d + 4);
 }
 
+// The 4-connected pieces of the set cells (1) of a grid w wide and h high,
+// each its cells and its box; the grid is left with them all marked 2.
+struct Piece {
+    std::vector<int> cells;
+    int x0, y0, x1, y1;
+};
+std::vector<Piece> PiecesOf(std::vector<char>& grid, int w, int h) {
+    std::vector<Piece> pieces;
+    for (size_t start = 0; start < grid.size(); ++start) {
+        if (grid[start] != 1) continue;
+        Piece p{{int(start)}, w, h, -1, -1};
+        grid[start] = 2;
+        for (size_t i = 0; i < p.cells.size(); ++i) {
+            const int x = p.cells[i] % w, y = p.cells[i] / w;
+            p.x0 = std::min(p.x0, x), p.x1 = std::max(p.x1, x), p.y0 = std::min(p.y0, y), p.y1 = std::max(p.y1, y);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h || grid[size_t(ny) * w + nx] != 1) continue;
+                grid[size_t(ny) * w + nx] = 2;
+                p.cells.push_back(ny * w + nx);
+            }
+        }
+        pieces.push_back(std::move(p));
+    }
+    return pieces;
+}
+
 // The shadows of one person met in the heavens (・天) and in the abyss (・淵),
 // told apart from each other and from the person's own shadow by their
 // place's marks, each still that person's dark copy, its hair's shape and
 // colour kept: the heavens' a dark copy warmed toward bronze, lit along its
 // upper edges by a gold light from above, its eyes burning pale gold under
 // a ring of light; the abyss's a deep sea-blue one with drowned cyan eyes,
-// dark water rising over its foot. The person's own stays violet.
-void ShadowOfItsPlace(Canvas& c, uint64_t marks) {
+// dark water rising over its foot. The person's own stays violet. The
+// head stands over column headX.
+void ShadowOfItsPlace(Canvas& c, uint64_t marks, float headX) {
     const bool heaven = (marks >> MARK_HEAVEN) & 1u, abyss = (marks >> MARK_ABYSS) & 1u;
     if (!heaven && !abyss) return;
     const Rgb lowTone = heaven ? Rgb{0.2f, 0.15f, 0.08f} : Rgb{0.04f, 0.16f, 0.3f};
@@ -117,25 +146,9 @@ void ShadowOfItsPlace(Canvas& c, uint64_t marks) {
             spot[size_t(y) * W + x] = q[3] > 0.5f && hue >= 280 && hue <= 345 && sat > 0.38f && std::max({q[0], q[1], q[2]}) > 0.5f;
         }
     std::vector<char> eye(spot.size(), 0);
-    std::vector<int> part;
-    for (size_t start = 0; start < spot.size(); ++start) {
-        if (spot[start] != 1) continue;
-        part.assign(1, int(start));
-        spot[start] = 2;
-        int x0 = W, x1 = -1, y0 = H, y1 = -1;
-        for (size_t i = 0; i < part.size(); ++i) {
-            const int x = part[i] % W, y = part[i] / W;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= W || ny >= H || spot[size_t(ny) * W + nx] != 1) continue;
-                spot[size_t(ny) * W + nx] = 2;
-                part.push_back(ny * W + nx);
-            }
-        }
-        if (x1 - x0 < W / 14 && y1 - y0 < W / 14)
-            for (int i : part) eye[size_t(i)] = 1;
-    }
+    for (const Piece& p : PiecesOf(spot, W, H))
+        if (p.x1 - p.x0 < W / 14 && p.y1 - p.y0 < W / 14)
+            for (int i : p.cells) eye[size_t(i)] = 1;
     // How far down from the silhouette's upper edge the light from above reaches.
     const int reach = std::max(2, H / 120);
     int top = H;
@@ -159,7 +172,7 @@ void ShadowOfItsPlace(Canvas& c, uint64_t marks) {
         }
     if (top >= c.H()) return;
     if (heaven) {  // a ring of light over the head
-        const float cx = c.W() / 2.f, cy = top + c.H() * 0.04f, rx = c.W() * 0.16f, ry = c.H() * 0.035f;
+        const float cx = headX, cy = top + c.H() * 0.04f, rx = c.W() * 0.16f, ry = c.H() * 0.035f;
         for (int i = 0; i < 64; ++i) {
             const float a0 = i * 2 * kPi / 64, a1 = (i + 1) * 2 * kPi / 64;
             c.Line(cx + std::cos(a0) * rx, cy + std::sin(a0) * ry, cx + std::cos(a1) * rx, cy + std::sin(a1) * ry,
@@ -386,7 +399,7 @@ int EnemyMargin(int w, int h) { return std::max(3, std::min(w, h) / 40) + std::m
 // at (ox, oy), shrunk (with a box filter) just enough that everything of it
 // stays margin pixels inside out's top edge and, with sides, its side edges.
 void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides, float xs,
-               const Canvas* keep, Canvas* kept) {
+               const Canvas* keep, Canvas* kept, float* scale) {
     int left = sheet.W(), right = -1, top = sheet.H();
     for (int y = 0; y < sheet.H(); ++y)
         for (int x = 0; x < sheet.W(); ++x)
@@ -396,6 +409,7 @@ void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, f
     const float up = sy - top, half = std::max(sx - left, right + 1 - sx);
     if (up > 0) s = std::min(s, (oy - margin) / up);
     if (half > 0 && sides) s = std::min(s, (out.W() / 2.f - margin) / (half * std::fabs(xs)));
+    if (scale) *scale = s;
     const int n = s * std::fabs(xs) < 0.999f ? 3 : 1;  // samples per pixel and axis
     for (int y = 0; y < out.H(); ++y)
         for (int x = 0; x < out.W(); ++x) {
@@ -506,6 +520,13 @@ void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a) {
     }
 }
 
+namespace {
+thread_local EyesNoted* gEyesNoted = nullptr;
+}  // namespace
+
+EyesNoted::EyesNoted(const Canvas& canvas) : on(canvas) { gEyesNoted = this; }
+EyesNoted::~EyesNoted() { gEyesNoted = nullptr; }
+
 void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow, int style) {
     std::vector<float> xs;
     if (count == 1) xs = {cx};
@@ -514,6 +535,8 @@ void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow
     for (size_t i = 0; i < xs.size(); ++i) {
         float y = count == 3 && i == 1 ? cy - r * 1.4f : cy;
         float side = xs[i] < cx ? -1.f : 1.f;
+        if (gEyesNoted != nullptr && &gEyesNoted->on == &L)
+            gEyesNoted->boxes.push_back({xs[i] - r * 1.3f, y - r * 1.15f, xs[i] + r * 1.3f, y + r * 1.15f});
         if (style == 2) {  // angry slanted glow
             L.FillPolygon({xs[i] - r * 1.3f, y - r * 0.5f * -side, xs[i] + r * 1.3f, y - r * 0.5f * side,
                            xs[i] + r * 1.0f, y + r * 0.6f, xs[i] - r * 1.0f, y + r * 0.6f},
@@ -623,15 +646,28 @@ constexpr int kHeadroom = 24, kBustHeadroom = 12;
 // more than kHiddenShare of its ink behind the plate and icon row, and
 // nothing of the upper two thirds of its ink there. Ink is what the screen
 // shows plainly (alpha above a quarter).
-int RiseOntoPlate(const Canvas& c) {
-    const int w = c.W(), h = c.H();
+// A picture's ink: what the screen shows plainly (alpha above a quarter,
+// 64 of the picture's 255).
+struct Mask {
+    explicit Mask(const Canvas& c) : w(c.W()), h(c.H()), on(size_t(c.W()) * c.H(), 0) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) on[size_t(y) * w + x] = c.At(x, y)[3] * 255 >= 64.5f;
+    }
+    Mask(int width, int height) : w(width), h(height), on(size_t(width) * height, 0) {}
+    bool At(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && on[size_t(y) * w + x]; }
+    int w, h;
+    std::vector<char> on;
+};
+
+int RiseOntoPlate(const Mask& c) {
+    const int w = c.w, h = c.h;
     const int x0 = std::max(0, w / 2 + kPlateLeft), x1 = std::min(w, w / 2 + kPlateLeft + kPlateWidth);
     const int y0 = h / 2 + kPlateTop - kIconRow, y1 = h / 2 + kPlateTop + kPlateHeight;
     std::vector<int> under(size_t(h), 0);
     int total = 0, top = h, bottom = -1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (c.At(x, y)[3] > 0.25f) {
+            if (c.At(x, y)) {
                 ++total, top = std::min(top, y), bottom = std::max(bottom, y);
                 under[size_t(y)] += x >= x0 && x < x1;
             }
@@ -648,19 +684,39 @@ int RiseOntoPlate(const Canvas& c) {
     }
     return 0;  // no room to rise: left as it stands
 }
+int RiseOntoPlate(const Canvas& c) { return RiseOntoPlate(Mask(c)); }
 
-// Redraws the canvas shrunk by s about (cx, cy) (a box filter) and then
-// moved by (dx, dy).
-void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy) {
-    if (s >= 1 && dx == 0 && dy == 0) return;
+// Where a point of a picture lands when the picture is scaled by s about
+// (cx, cy) and then moved by (dx, dy).
+EyeBox MovedBox(const EyeBox& b, float s, float cx, float cy, float dx, float dy) {
+    return {cx + (b.x0 - cx) * s + dx, cy + (b.y0 - cy) * s + dy, cx + (b.x1 - cx) * s + dx, cy + (b.y1 - cy) * s + dy};
+}
+
+// The same of a box scaled across by s * narrow (turned about where that is
+// below 0) and down by s.
+EyeBox PlacedBox(const EyeBox& b, float s, float narrow, float cx, float cy, float dx, float dy) {
+    const EyeBox across = MovedBox(b, s * narrow, cx, cy, dx, dy), down = MovedBox(b, s, cx, cy, dx, dy);
+    return {std::min(across.x0, across.x1), down.y0, std::max(across.x0, across.x1), down.y1};
+}
+
+// Redraws the canvas scaled by s about (cx, cy) (a box filter) and then
+// moved by (dx, dy); the face, when there is one, moves with it.
+// With narrow below 1 it is narrowed across by that much more (and turned
+// about where narrow is below 0).
+void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy, EnemyFace* face = nullptr, float narrow = 1) {
+    if (s == 1 && narrow == 1 && dx == 0 && dy == 0) return;
+    if (face) {
+        face->face = PlacedBox(face->face, s, narrow, cx, cy, float(dx), float(dy));
+        for (EyeBox& f : face->features) f = PlacedBox(f, s, narrow, cx, cy, float(dx), float(dy));
+    }
     const Canvas from = c;
-    const int n = s < 0.999f ? 3 : 1;  // samples per pixel and axis
+    const int n = s != 1 || narrow != 1 ? 3 : 1;  // samples per pixel and axis
     for (int y = 0; y < c.H(); ++y)
         for (int x = 0; x < c.W(); ++x) {
             float acc[4] = {0, 0, 0, 0};
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) {
-                    const int px = int(std::floor(cx + (x - dx + (i + 0.5f) / n - cx) / s));
+                    const int px = int(std::floor(cx + (x - dx + (i + 0.5f) / n - cx) / (s * narrow)));
                     const int py = int(std::floor(cy + (y - dy + (j + 0.5f) / n - cy) / s));
                     if (px < 0 || py < 0 || px >= c.W() || py >= c.H()) continue;
                     const float* q = from.At(px, py);
@@ -673,51 +729,36 @@ void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy) {
         }
 }
 
-// With five enemies the back row's plates and icon rows are drawn over the
-// front row's pictures (the enemies' places: the front row at x 150, 400
-// and 650 on y 380, the back row at x 275 and 525 on y 260). How far
-// across a figure moves (within its picture, and on the screen in the
-// outer slots) so that as little of its head, the top third of its ink,
-// lies under them in the three front slots together as it can: by no more
-// than it must, not at all when moving clears little.
-int HeadShift(const Canvas& c) {
+// The eyes a figure drawn on c has in its eyes' colour, lit or shaded
+// (its hue, and as saturated), wherever its drawer drew them: the boxes of
+// the small spots of that colour (x0 y0 x1 y1), none of them wider or
+// taller than a twelfth of the canvas's width; of more than four, the
+// largest.
+std::vector<std::vector<float>> SpotsOf(const Canvas& c, Rgb eye) {
+    float eyeHue, eyeSat, eyeLight;
+    HslOf(eye, eyeHue, eyeSat, eyeLight);
     const int w = c.W(), h = c.H();
-    constexpr int kFrontX[3] = {150, 400, 650}, kFrontY = 380, kBackX[2] = {275, 525}, kBackY = 260, kEdge = 3;
-    int top = h, bottom = -1, left = w, right = -1;
+    std::vector<char> of(size_t(w) * h, 0);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (c.At(x, y)[3] > 0.25f)
-                top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
-    if (bottom < 0) return 0;
-    // Rows from the enemy's place: the plates' rows, and the head's ink in
-    // each (its columns from the place).
-    const int y0 = kBackY - kFrontY + kPlateTop - kIconRow, y1 = kBackY - kFrontY + kPlateTop + kPlateHeight;
-    const int headEnd = top + (bottom - top + 1) / 3;
-    std::vector<int> column(size_t(w), 0);
-    for (int y = std::max(top, y0 + h / 2); y < std::min(headEnd, y1 + h / 2); ++y)
-        for (int x = 0; x < w; ++x) column[size_t(x)] += c.At(x, y)[3] > 0.25f;
-    const auto covered = [&](int shift) {
-        int n = 0;
-        for (const int fx : kFrontX)
-            for (const int bx : kBackX) {
-                const int x0 = bx - fx + kPlateLeft, x1 = x0 + kPlateWidth;
-                for (int x = 0; x < w; ++x)
-                    if (x - w / 2 + shift >= x0 && x - w / 2 + shift < x1) n += column[size_t(x)];
-            }
-        return n;
-    };
-    // Inside the picture and on the screen in the outer slots.
-    const int lowest = std::max(kEdge - left, -kFrontX[0] + kEdge - (left - w / 2));
-    const int highest = std::min(w - 1 - kEdge - right, 800 - kFrontX[2] - 1 - kEdge - (right - w / 2));
-    const int still = covered(0);
-    int least = still;
-    for (int shift = lowest; shift <= highest; ++shift) least = std::min(least, covered(shift));
-    if (least * 10 > still * 9) return 0;  // a tenth or less cleared: it stays
-    // The nearest shift within a twentieth of the least.
-    for (int d = 0; d <= std::max(-lowest, highest); ++d)
-        for (const int shift : {d, -d})
-            if (shift >= lowest && shift <= highest && covered(shift) * 20 <= least * 21 + 20) return shift;
-    return 0;
+        for (int x = 0; x < w; ++x) {
+            const float* q = c.At(x, y);
+            if (q[3] < 0.5f) continue;
+            float hue, sat, light;
+            HslOf(Rgb{q[0], q[1], q[2]}, hue, sat, light);
+            const float apart = std::fabs(std::fmod(hue - eyeHue + 540.f, 360.f) - 180);
+            of[size_t(y) * w + x] = apart < 10 && sat > eyeSat * 0.7f && light > 0.15f;
+        }
+    std::vector<std::vector<float>> spots;
+    for (const Piece& p : PiecesOf(of, w, h))
+        if (p.cells.size() >= 4 && p.x1 - p.x0 < w / 12 && p.y1 - p.y0 < w / 12)
+            spots.push_back({float(p.x0), float(p.y0), float(p.x1 + 1), float(p.y1 + 1)});
+    // Studded with more (eyes all about a ring, gems): its largest, the
+    // eye it looks with.
+    if (spots.size() > 4) {
+        const auto area = [](const std::vector<float>& b) { return (b[2] - b[0]) * (b[3] - b[1]); };
+        spots = {*std::max_element(spots.begin(), spots.end(), [&](const auto& a, const auto& b) { return area(a) < area(b); })};
+    }
+    return spots;
 }
 
 // The enemy book draws the picture centred at (565, 270) on its sheet
@@ -748,7 +789,7 @@ int TextWidthOf(const std::string& utf8) {
 // and clear of its text: moved across (left before right, by at most a
 // sixth of its picture's width, so that it still stands over its plate),
 // and only where that is not enough shrunk about its foot.
-void FitTheBook(Canvas& c, const std::string& name) {
+void FitTheBook(Canvas& c, const std::string& name, EnemyFace* face) {
     const int w = c.W(), h = c.H(), nameWidth = TextWidthOf(name);
     std::vector<std::pair<int, int>> ink;
     int bottom = 0;
@@ -771,34 +812,332 @@ void FitTheBook(Canvas& c, const std::string& name) {
                         break;
                     }
                 }
-                if (clear) return Moved(c, s, cx, cy, dx, 0);
+                if (clear) return Moved(c, s, cx, cy, dx, 0, face);
             }
+}
+
+// With back-row enemies present, their plates and icon rows are drawn over
+// the front row's pictures (the enemies' places: the front row at x 150,
+// 400 and 650 on y 380, the back row at x 275 and 525 on y 260, the screen
+// 800 wide). In each front slot a figure keeps the top quarter of its ink
+// (its head at a glance) clear of them, but for a small share, and its face
+// wholly clear.
+constexpr int kFrontX[3] = {150, 400, 650}, kFrontY = 380, kBackX[2] = {275, 525}, kBackY = 260, kScreenW = 800;
+// The share of the top quarter that may lie under them, with some room
+// under the bound the pictures are held to (5 %).
+constexpr float kHeadHiddenShare = 0.04f;
+// How far apart the figure's ink stays from its picture's sides, and from
+// the screen's in the outer slots.
+constexpr int kEdge = 3;
+// How far above its plate a figure that flies or floats may hover.
+constexpr int kMostHover = 48;
+// The gap between the back plates over the middle front slot, from the
+// enemy's place.
+constexpr int kGapLeft = kBackX[0] + kPlateLeft + kPlateWidth - kFrontX[1], kGapRight = kBackX[1] + kPlateLeft - kFrontX[1];
+
+// How far across a face whose eyes and mouth span x0 .. x1 (from the
+// enemy's place) must move to stand in the gap between the back plates,
+// with a few pixels of room: to its near side, or its middle where it is
+// too broad.
+float IntoTheGap(float x0, float x1) {
+    constexpr float kRoom = 3;
+    if (x1 - x0 > kGapRight - kGapLeft - 2 * kRoom) return (kGapLeft + kGapRight) / 2.f - (x0 + x1) / 2;
+    if (x0 < kGapLeft + kRoom) return kGapLeft + kRoom - x0;
+    return std::min(0.f, kGapRight - kRoom - x1);
+}
+
+// The mask of a picture redrawn as Moved redraws it (sampled at each
+// pixel's middle).
+Mask MovedMask(const Mask& m, float s, float narrow, float cx, float cy, int dx, int dy) {
+    Mask out(m.w, m.h);
+    std::vector<int> from(size_t(m.w));
+    for (int x = 0; x < m.w; ++x) from[size_t(x)] = int(std::floor(cx + (x - dx + 0.5f - cx) / (s * narrow)));
+    for (int y = 0; y < m.h; ++y) {
+        const int py = int(std::floor(cy + (y - dy + 0.5f - cy) / s));
+        if (py < 0 || py >= m.h) continue;
+        for (int x = 0; x < m.w; ++x) out.on[size_t(y) * m.w + x] = m.At(from[size_t(x)], py);
+    }
+    return out;
+}
+
+// A mask's ink, each row's running count of it from the left.
+struct InkRows {
+    explicit InkRows(const Mask& m) : w(m.w), h(m.h), run(size_t(m.w + 1) * m.h, 0) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool on = m.At(x, y);
+                run[size_t(y) * (w + 1) + x + 1] = run[size_t(y) * (w + 1) + x] + on;
+                if (on) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+            }
+    }
+    // The ink of row y in the columns [x0, x1).
+    int In(int y, int x0, int x1) const {
+        x0 = std::clamp(x0, 0, w), x1 = std::clamp(x1, 0, w);
+        return x1 > x0 ? run[size_t(y) * (w + 1) + x1] - run[size_t(y) * (w + 1) + x0] : 0;
+    }
+    int w, h;
+    std::vector<int> run;
+    int top = 1 << 20, bottom = -1, left = 1 << 20, right = -1;
+};
+
+// How a picture, its content moved across by dx, fares in the front slots:
+// the most of its top quarter's ink any one slot shows under the back row
+// (a share), and how many of its face's boxes lie under it in some slot.
+struct FrontRowFit {
+    float hidden = 0;
+    int faceUnder = 0;
+    bool Clear() const { return faceUnder == 0 && hidden <= kHeadHiddenShare; }
+    bool operator<(const FrontRowFit& o) const { return faceUnder != o.faceUnder ? faceUnder < o.faceUnder : hidden < o.hidden; }
+};
+FrontRowFit FrontRowOf(const InkRows& ink, const EnemyFace* face, int dx) {
+    FrontRowFit fit;
+    if (ink.bottom < 0) return fit;
+    const int w = ink.w, h = ink.h;
+    const int y0 = kBackY + kPlateTop - kIconRow - kFrontY + h / 2, y1 = kBackY + kPlateTop + kPlateHeight - kFrontY + h / 2;
+    for (const int fx : kFrontX) {
+        // The picture's columns on the screen, and the back row's plates
+        // there (in the picture's columns, the content's before its move).
+        const int s0 = w / 2 - fx - dx, s1 = s0 + kScreenW;
+        int top = ink.top, bottom = ink.bottom;
+        if (s0 > ink.left || s1 <= ink.right) {
+            top = h, bottom = -1;
+            for (int y = ink.top; y <= ink.bottom && top == h; ++y)
+                if (ink.In(y, s0, s1) > 0) top = y;
+            for (int y = ink.bottom; y >= top && bottom < 0; --y)
+                if (ink.In(y, s0, s1) > 0) bottom = y;
+            if (bottom < 0) continue;
+        }
+        const int quarterEnd = top + (bottom - top + 1) / 4;
+        int quarter = 0, under = 0;
+        for (int y = top; y < quarterEnd; ++y) {
+            quarter += ink.In(y, s0, s1);
+            if (y < y0 || y >= y1) continue;
+            for (const int bx : kBackX) {
+                const int x0 = bx + kPlateLeft - fx + w / 2 - dx;
+                under += ink.In(y, std::max(x0, s0), std::min(x0 + kPlateWidth, s1));
+            }
+        }
+        if (quarter > 0) fit.hidden = std::max(fit.hidden, float(under) / quarter);
+        if (face == nullptr || !face->known) continue;
+        const auto underPlate = [&](const EyeBox& b) {
+            // The box's pixels as they are drawn on the screen, and a pixel
+            // more about them for room.
+            const int bx0 = int(std::floor(b.x0)) - 1 + dx, bx1 = int(b.x1) + 1 + dx, by0 = int(std::floor(b.y0)) - 1,
+                      by1 = int(b.y1) + 1;
+            if (by1 < y0 || by0 >= y1) return false;
+            for (const int bx : kBackX) {
+                const int x0 = bx + kPlateLeft - fx + w / 2;
+                if (bx1 >= std::max(x0, w / 2 - fx) && bx0 < std::min(x0 + kPlateWidth, w / 2 - fx + kScreenW)) return true;
+            }
+            return false;
+        };
+        // Its eyes and mouth where they are known, else its whole face.
+        if (face->features.empty()) fit.faceUnder += underPlate(face->face);
+        for (const EyeBox& f : face->features) fit.faceUnder += underPlate(f);
+    }
+    return fit;
+}
+
+// Whether every ink pixel of the picture stays clear of the enemy book's
+// lines and on its sheet (with a pixel's room for the filter).
+bool ClearOfTheBook(const Mask& m, int nameWidth) {
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x)
+            if (m.At(x, y) && (!ClearInTheBook(x - 1, y - 1, m.w, m.h, nameWidth) || !ClearInTheBook(x + 1, y + 1, m.w, m.h, nameWidth)))
+                return false;
+    return true;
+}
+
+// Composes the figure for the front slots as well as for its own plate:
+// where its head or face lies under the back row's plates in some front
+// slot, moved across (within its picture and the screen, its middle still
+// over its own plate), grown or shrunk about its foot (to no less than 0.85
+// of its height, nor past its picture's margin: a bust, cut at its sides,
+// only past its top), narrowed (to 0.6) and turned about (no bust),
+// hovering (kMostHover, a figure that floats), by as little as clears it,
+// on its plate and in the book as before; where nothing clears it, as
+// clears the most without losing ink.
+void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, bool bust, bool floats, bool grows) {
+    const int w = c.W(), h = c.H(), nameWidth = TextWidthOf(bookName);
+    const Mask mask(c);
+    const InkRows ink(mask);
+    const FrontRowFit still = FrontRowOf(ink, face, 0);
+    if (ink.bottom < 0 || still.Clear()) return;
+    const int margin = EnemyMargin(w, h);
+    const bool inTheBook = ClearOfTheBook(mask, nameWidth);
+    const float cx = (ink.left + ink.right + 1) / 2.f, cy = float(ink.bottom + 1);
+    // The moves across that keep the figure inside its picture and on the
+    // screen (no less than it is now), its middle over its plate.
+    const auto across = [&](const InkRows& at, int& lowest, int& highest) {
+        const int onLeft = kFrontX[0] - w / 2 + at.left, onRight = kFrontX[2] - w / 2 + at.right;
+        const int middle = (at.left + at.right) / 2 - w / 2;
+        lowest = std::max({kEdge - at.left, std::min(kEdge, onLeft) - onLeft, kPlateLeft / 2 - middle});
+        highest = std::min({w - 1 - kEdge - at.right, std::max(kScreenW - 1 - kEdge, onRight) - onRight,
+                            kPlateLeft + kPlateWidth + kPlateLeft / 2 - middle});
+        lowest = std::min(lowest, 0), highest = std::max(highest, 0);
+    };
+    struct Try {
+        float cost, s, narrow;
+        int dx, dy;
+        FrontRowFit fit;
+    };
+    FrontRowFit best = still;
+    Canvas chosen(0, 0);
+    EnemyFace chosenFace;
+    // Turned about only where nothing else clears it, narrowed to 0.6 only
+    // where nothing else does either.
+    // One that should not grow grows only where nothing else clears it.
+    const std::vector<float> narrower = {1.f, 0.9f, 0.8f, 0.7f}, narrowest = {0.6f};
+    for (const bool growing : grows ? std::vector<bool>{true} : std::vector<bool>{false, true})
+    for (const auto& [turn, narrowings] :
+         {std::pair{1.f, &narrower}, std::pair{-1.f, &narrower}, std::pair{1.f, &narrowest}, std::pair{-1.f, &narrowest}}) {
+        if (best.Clear() || (bust && (turn < 0 || narrowings == &narrowest))) break;
+        std::vector<Try> tries;
+        for (int dy = 0; dy >= (floats ? -kMostHover : 0); dy -= kMostHover / 4)
+            for (const float narrowBy : *narrowings) {
+                if (bust && narrowBy < 1) break;
+                const float narrow = narrowBy * turn;
+                // Grown no farther than its picture's margin (the side that
+                // reaches farther from its middle, either way about).
+                const float half = std::max(cx - ink.left, ink.right + 1 - cx);
+                float most = (cy + dy - margin) / (cy - ink.top);
+                if (!bust) most = std::min(most, std::min(cx - margin, w - margin - cx) / half / narrowBy);
+                if (!growing) most = std::min(most, 1.f);
+                for (int step = -7; step <= 20; ++step) {
+                    const float s = 1 + step * 0.02f;
+                    if (s > most) break;
+                    EnemyFace moved = face ? *face : EnemyFace{};
+                    moved.face = PlacedBox(moved.face, s, narrow, cx, cy, 0, float(dy));
+                    for (EyeBox& f : moved.features) f = PlacedBox(f, s, narrow, cx, cy, 0, float(dy));
+                    const InkRows at(MovedMask(mask, s, narrow, cx, cy, 0, dy));
+                    int lowest, highest;
+                    across(at, lowest, highest);
+                    for (int dx = lowest; dx <= highest; ++dx) {
+                        // What costs most is ink lost and the figure's shape
+                        // changed, then its height, hovering, being turned
+                        // about and moving left (off the plate's middle),
+                        // moving right least.
+                        const float cost = 4 * std::fabs(std::log(s)) + 6 * std::max(0.f, -std::log(s * s * narrowBy)) -
+                                           6 * std::log(narrowBy) + std::fabs(float(dx)) / 96 + (dx < 0 ? -dx / 96.f : 0) -
+                                           dy / 48.f + (turn < 0 ? 1.f : 0.f);
+                        tries.push_back({cost, s, narrow, dx, dy, FrontRowOf(at, face ? &moved : nullptr, dx)});
+                    }
+                }
+            }
+        std::stable_sort(tries.begin(), tries.end(), [](const Try& a, const Try& b) {
+            return a.fit.Clear() != b.fit.Clear() ? a.fit.Clear() : a.fit.Clear() ? a.cost < b.cost : a.fit < b.fit;
+        });
+        // The first that still stands on its plate once it has risen onto
+        // it, clears the book's lines (where it did) and clears the front
+        // row, as its ink's mask shows it and then as it is redrawn; else
+        // the one of those that clears it most, where that loses none of its
+        // ink.
+        int tried = 0, redrawn = 0;
+        std::map<std::pair<float, float>, int> ofScale;  // (a few of each scale, the nearest moves first)
+        for (const Try& t : tries) {
+            if (tried >= 400 || redrawn >= 12 || best.Clear()) break;
+            if (!(t.fit < best) || (!t.fit.Clear() && t.s * t.s * std::fabs(t.narrow) < 1) ||
+                ofScale[{t.s * 1000 + float(t.dy), t.narrow}]++ >= 3)
+                continue;
+            ++tried;
+            const Mask moved = MovedMask(mask, t.s, t.narrow, cx, cy, t.dx, t.dy);
+            const int rise = RiseOntoPlate(moved);
+            const Mask risen = rise == 0 ? moved : MovedMask(moved, 1, 1, 0, 0, 0, -rise);
+            if (RiseOntoPlate(risen) != 0 || (inTheBook && !ClearOfTheBook(risen, nameWidth))) continue;
+            EnemyFace f = face ? *face : EnemyFace{};
+            f.face = PlacedBox(f.face, t.s, t.narrow, cx, cy, float(t.dx), float(t.dy - rise));
+            for (EyeBox& e : f.features) e = PlacedBox(e, t.s, t.narrow, cx, cy, float(t.dx), float(t.dy - rise));
+            if (!(FrontRowOf(InkRows(risen), face ? &f : nullptr, 0) < best)) continue;
+            ++redrawn;
+            Canvas again = c;
+            f = face ? *face : EnemyFace{};
+            Moved(again, t.s, cx, cy, t.dx, t.dy, &f, t.narrow);
+            Moved(again, 1, 0, 0, 0, -RiseOntoPlate(again), &f);
+            const Mask drawn(again);
+            const InkRows drawnInk(drawn);
+            // (still clear of its picture's top, and of its sides but for a
+            // bust's shoulders)
+            if (RiseOntoPlate(drawn) != 0 || (inTheBook && !ClearOfTheBook(drawn, nameWidth)) || drawnInk.top < kEdge ||
+                (!bust && (drawnInk.left < kEdge || drawnInk.right > w - 1 - kEdge)))
+                continue;
+            const FrontRowFit fit = FrontRowOf(drawnInk, face ? &f : nullptr, 0);
+            if (fit < best) best = fit, chosen = again, chosenFace = f;
+        }
+    }
+    if (chosen.W() == 0) return;
+    c = chosen;
+    if (face) *face = chosenFace;
 }
 
 }  // namespace
 }  // namespace creatures
 
+namespace {
+std::mutex gFacesLock;
+std::map<std::string, EnemyFace>& Faces() {
+    static std::map<std::string, EnemyFace> faces;
+    return faces;
+}
+}  // namespace
+
+void NoteEnemyFace(const std::string& path, const EnemyFace& face) {
+    std::lock_guard<std::mutex> g(gFacesLock);
+    Faces()[path] = face;
+}
+
+std::vector<std::pair<std::string, EnemyFace>> EnemyFacesNoted() {
+    std::lock_guard<std::mutex> g(gFacesLock);
+    return {Faces().begin(), Faces().end()};
+}
+
 int EnemyFeetLine(int h) { return h / 2 + creatures::kPlateTop + creatures::kFeetBelow; }
 
-void StandOnPlate(Canvas& c, const std::string& bookName) {
+void StandOnPlate(Canvas& c, const std::string& bookName, EnemyFace* face, bool bust, bool floats, bool grows) {
     using namespace creatures;
-    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
-    // Moved across, a figure may hide more of itself behind its own plate.
-    Moved(c, 1, 0, 0, HeadShift(c), 0);
-    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
-    FitTheBook(c, bookName);
+    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c), face);
+    FitTheBook(c, bookName, face);
     // Shrunk about its foot, it may hide more of itself behind the plate.
-    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c));
+    Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c), face);
+    FitTheFrontRow(c, face, bookName, bust, floats, grows);
 }
 
 void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
+    using namespace creatures;
     // The portrait is drawn at the size of its frame (frame=ROWS high), its
     // foot on the plate's line.
     const int frame = std::min(c.H(), int(r.Num("frame", c.H())));
     Canvas portrait(c.W(), frame);
     PortraitRecipe(r, portrait, 2);
-    c.Over(portrait, 0, EnemyFeetLine(c.H()) - frame);
-    StandOnPlate(c, r.Param("bookname", creatures::EnemyNameOf(r.path)));
+    const FaceBoxes boxes = PortraitFace(r, 2, c.W(), frame);
+    const Canvas blank = c;
+    // Laid moved across by shift (cut where it leaves the picture); gives
+    // how it fares in the front row.
+    const auto lay = [&](int shift, Canvas& out, EnemyFace& face) {
+        const float top = float(EnemyFeetLine(c.H()) - frame);
+        out = blank;
+        out.Over(portrait, shift, EnemyFeetLine(c.H()) - frame);
+        face = EnemyFace{};
+        face.known = true;
+        face.face = MovedBox(boxes.face, 1, 0, 0, float(shift), top);
+        for (const EyeBox& b : {boxes.eyes[0], boxes.eyes[1], boxes.mouth}) face.features.push_back(MovedBox(b, 1, 0, 0, float(shift), top));
+        StandOnPlate(out, r.Param("bookname", EnemyNameOf(r.path)), &face, true);
+        return FrontRowOf(InkRows(Mask(out)), &face, 0);
+    };
+    EnemyFace face;
+    FrontRowFit fits = lay(0, c, face);
+    // Where its eyes and mouth lie under a back plate in some front slot,
+    // moved across as a bust is.
+    int shift = 0;
+    for (int again = 0; again < 2 && !fits.Clear(); ++again) {
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const EyeBox& f : face.features) x0 = std::min(x0, f.x0), x1 = std::max(x1, f.x1);
+        shift += int(std::lround(IntoTheGap(x0 - c.W() / 2.f, x1 - c.W() / 2.f)));
+        Canvas moved = blank;
+        EnemyFace there;
+        const FrontRowFit movedFits = lay(shift, moved, there);
+        if (movedFits < fits) c = moved, face = there, fits = movedFits;
+    }
+    NoteEnemyFace(r.path, face);
 }
 
 void EnemyRecipe(const AssetRow& r, Canvas& picture) {
@@ -815,17 +1154,49 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     // foot on the feet line.
     if (bust) {
         CharacterLook look = LookOf(int(r.Num("roster", 1)));
-        float s = std::min(float(w) * 1.2f, float(h));
-        // On a taller sheet, then fitted, so that tall hair or the ring of
-        // light keeps clear of the top edge (a bust's shoulders may leave
-        // the sides).
-        const int padTop = h / 3;
-        Canvas sheet(w, h + padTop);
-        figures::DrawBust(sheet, look, (w - s) / 2, padTop + h - s, s, 1, true);
-        ShadowOfItsPlace(sheet, MarksOfName(r.Param("name", EnemyNameOf(r.path))));
-        FitFigure(sheet, w / 2.f, float(sheet.H()), c, w / 2.f, float(h), EnemyMargin(w, h), false);
-        picture.Over(c, 0, frameTop);
-        StandOnPlate(picture, r.Param("bookname", r.Param("name", EnemyNameOf(r.path))));
+        const float s = std::min(float(w) * 1.2f, float(h));
+        const std::string name = r.Param("name", EnemyNameOf(r.path));
+        // Drawn moved across by shift (its shoulders cut where they leave
+        // the picture), standing on its plate; gives how it fares in the
+        // front row.
+        const auto draw = [&](float shift, Canvas& out, EnemyFace& face) {
+            // On a taller sheet, then fitted, so that tall hair or the ring
+            // of light keeps clear of the top edge (a bust's shoulders may
+            // leave the sides).
+            const int padTop = h / 3;
+            Canvas sheet(w, h + padTop), frame(w, c.H());
+            figures::DrawBust(sheet, look, (w - s) / 2 + shift, padTop + h - s, s, 1, true);
+            ShadowOfItsPlace(sheet, MarksOfName(name), w / 2.f + shift);
+            float fitted = 1;
+            FitFigure(sheet, w / 2.f, float(sheet.H()), frame, w / 2.f, float(h), EnemyMargin(w, h), false, 1, nullptr, nullptr, &fitted);
+            out.Over(frame, 0, frameTop);
+            // The bust's face where the fitting put it.
+            const FaceBoxes boxes = figures::FaceBoxesOf(look, (w - s) / 2 + shift, padTop + h - s, s);
+            const auto fit = [&](const EyeBox& b) { return MovedBox(b, fitted, w / 2.f, float(sheet.H()), 0, float(h + frameTop - sheet.H())); };
+            face.known = true;
+            face.face = fit(boxes.face);
+            for (const EyeBox& b : {boxes.eyes[0], boxes.eyes[1], boxes.mouth}) face.features.push_back(fit(b));
+            StandOnPlate(out, r.Param("bookname", name), &face, true);
+            return std::pair{FrontRowOf(InkRows(Mask(out)), &face, 0), fitted};
+        };
+        EnemyFace face;
+        auto [fits, fitted] = draw(0, picture, face);
+        // Where its eyes and mouth lie under a back plate in some front
+        // slot, moved across so that they stand in the gap between the back
+        // plates (toward its own plate's middle), and once more for where
+        // that put them.
+        float shift = 0;
+        for (int again = 0; again < 2 && !fits.Clear(); ++again) {
+            float x0 = 1e9f, x1 = -1e9f;
+            for (const EyeBox& f : face.features) x0 = std::min(x0, f.x0), x1 = std::max(x1, f.x1);
+            shift += IntoTheGap(x0 - w / 2.f, x1 - w / 2.f) / fitted;
+            Canvas moved(picture.W(), picture.H());
+            EnemyFace there;
+            const auto [movedFits, movedFitted] = draw(shift, moved, there);
+            if (!(movedFits < fits)) continue;
+            picture = moved, face = there, fits = movedFits, fitted = movedFitted;
+        }
+        NoteEnemyFace(r.path, face);
         return;
     }
     int id = int(r.Num("id", 1));
@@ -928,13 +1299,41 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     k.name = name;
     Canvas keep(sheet.W(), sheet.H());
     k.keep = &keep;
+    // Where it draws its head and its eyes.
+    float head[3] = {k.cx, k.base - k.H * 0.8f, k.H * 0.1f};
+    k.head = head;
+    EyesNoted eyes(sheet);
     DrawCreature(k, plan);
+    // A drawer that draws its eyes itself draws them in their colour.
+    if (eyes.boxes.empty()) eyes.boxes = SpotsOf(sheet, pal.eye);
     KeptOwnTone(sheet, keep);
     Canvas layer(w, c.H()), kept(w, c.H());
     // Kin of one figure differ in build and in the way they face: the name
     // makes a figure broad, lean or slender, and turns it about.
     const float build = BuildOfTrait(k.trait) * ((k.trait >> 2) & 1u ? -1.f : 1.f);
-    FitFigure(sheet, k.cx, k.base, layer, w / 2.f, h * 0.96f, EnemyMargin(w, h), true, build, &keep, &kept);
+    float fitted = 1;
+    FitFigure(sheet, k.cx, k.base, layer, w / 2.f, h * 0.96f, EnemyMargin(w, h), true, build, &keep, &kept, &fitted);
+    // The head and the eyes where the fitting put them (turned about with
+    // the figure): the face is the head's box and every eye's.
+    EnemyFace face;
+    face.known = true;
+    const auto fit = [&](const std::vector<float>& b) {
+        const float xa = w / 2.f + (b[0] - k.cx) * fitted * build, xb = w / 2.f + (b[2] - k.cx) * fitted * build;
+        const float y0 = h * 0.96f + (b[1] - k.base) * fitted + frameTop, y1 = h * 0.96f + (b[3] - k.base) * fitted + frameTop;
+        return EyeBox{std::min(xa, xb), y0, std::max(xa, xb), y1};
+    };
+    face.face = fit({head[0] - head[2], head[1] - head[2], head[0] + head[2], head[1] + head[2]});
+    const EyeBox headBox = face.face;
+    for (const std::vector<float>& b : eyes.boxes) {
+        face.features.push_back(fit(b));
+        const EyeBox& e = face.features.back();
+        // An eye in or about the head is the face's (eyes elsewhere on the
+        // body stay eyes of their own).
+        const float ex = (e.x0 + e.x1) / 2, ey = (e.y0 + e.y1) / 2, rx = headBox.x1 - headBox.x0, ry = headBox.y1 - headBox.y0;
+        if (ex >= headBox.x0 - rx / 2 && ex <= headBox.x1 + rx / 2 && ey >= headBox.y0 - ry / 2 && ey <= headBox.y1 + ry / 2)
+            face.face = {std::min(face.face.x0, e.x0), std::min(face.face.y0, e.y0), std::max(face.face.x1, e.x1),
+                         std::max(face.face.y1, e.y1)};
+    }
     // A coat pattern of its own: plain, banded, spotted or two-toned (none
     // over a shadow, whose name gives its colour whole); neither it nor the
     // glowing markings below pass over what keeps its own tone (a face, a
@@ -970,7 +1369,10 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     TakeNamedColour(layer, ColourOfName(name), c, rim, std::max(1, int(w / 110)));
     Outline(layer, c, rim, std::max(1, int(w / 110)));
     picture.Over(c, 0, frameTop);
-    StandOnPlate(picture, r.Param("bookname", name));
+    // (a dark one keeps its rim light as it is lit: it is not grown)
+    StandOnPlate(picture, r.Param("bookname", name), &face, false, (e.races >> FLYER & 1u) || (e.races >> GHOST & 1u),
+                 ColourOfName(name) != COLOUR_DARK);
+    NoteEnemyFace(r.path, face);
 }
 
 }  // namespace contentgen

@@ -98,6 +98,14 @@ void Chain(Canvas& L, float x0, float y0, float x1, float y1, float sag, float l
 // Flat polygon with a vertical light-to-dark gradient.
 void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a = 1);
 void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow, int style);
+// While one lives, each eye Eyes draws on its canvas is noted (its box,
+// x0 y0 x1 y1 in the canvas's pixels); one at a time on a thread.
+struct EyesNoted {
+    EyesNoted(const Canvas& on);
+    ~EyesNoted();
+    const Canvas& on;
+    std::vector<std::vector<float>> boxes;
+};
 void Horns(Canvas& L, float cx, float cy, float gap, float len, float r, Rgb col, int style);
 // Draws the layer L over out with a dark rim of rad pixels around it, so the
 // figure reads on any ground.
@@ -136,6 +144,7 @@ struct Ctx {
     bool plainCoat = false;  // set by a figure whose name gives its colour whole (a shadow): no coat pattern over it
     std::string name;        // the display name it is drawn for (the humanoid kit reads its words)
     Canvas* keep = nullptr;  // where OwnTone notes what keeps its own tone (the size of L), none when null
+    float* head = nullptr;   // where the head's centre and radius (x, y, r) are noted as the ornaments take them, none when null
     bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
 };
@@ -291,8 +300,9 @@ int EnemyMargin(int w, int h);
 // xs stretches the figure across (below 1 leaner), turned about when negative.
 // With keep (of the sheet's size), kept (of out's) takes how much of each
 // pixel of out keeps its own tone (KeptOwnTone), fitted the same way.
+// With scale, *scale takes how far it was shrunk.
 void FitFigure(const Canvas& sheet, float sx, float sy, Canvas& out, float ox, float oy, int margin, bool sides = true,
-               float xs = 1, const Canvas* keep = nullptr, Canvas* kept = nullptr);
+               float xs = 1, const Canvas* keep = nullptr, Canvas* kept = nullptr, float* scale = nullptr);
 
 // Draws the plan's creature and the ornaments every plan may carry.
 void DrawCreature(Ctx& k, Plan plan);

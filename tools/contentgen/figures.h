@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "canvas.h"
 #include "manifest.h"
@@ -61,7 +63,13 @@ int EnemyFeetLine(int h);
 // keeps it whole on the enemy book's sheet and clear of the book's lines
 // of its name and level and its HP: the longest name it is shown under
 // (a row's bookname=NAME where a later form shows it under a longer one).
-void StandOnPlate(Canvas& c, const std::string& bookName);
+// Composed for the front row too: its head and face (face, moved with it)
+// kept clear of the back row's plates and icon rows; a bust (cut at its
+// sides) is only grown or shrunk for it, a figure that floats (a flyer, a
+// ghost) may hover above its plate for it, and one that grows may be drawn
+// larger for it.
+void StandOnPlate(Canvas& c, const std::string& bookName, struct EnemyFace* face = nullptr, bool bust = false,
+                  bool floats = false, bool grows = true);
 // The story's scene pictures (figure=head with crest=wood|fire|earth|metal|
 // water, spirit, dragon, apparition, guardian, sphere, tree; the smaller
 // figures on a transparent ground: sprout, puppet with variant=0|1|2, keeper
@@ -84,6 +92,17 @@ struct FaceBoxes {
     EyeBox eyes[2], face, mouth;
 };
 FaceBoxes PortraitFace(const AssetRow& r, int detail, int w, int h);
+// Where an enemy picture's face lies, in its pixels: the box of its head
+// (or a person's face), and the eyes and mouth drawn in it that the
+// generator knows of.
+struct EnemyFace {
+    EyeBox face{};
+    std::vector<EyeBox> features;
+    bool known = false;
+};
+// The faces of the enemy pictures made so far, by path (from any thread).
+void NoteEnemyFace(const std::string& path, const EnemyFace& face);
+std::vector<std::pair<std::string, EnemyFace>> EnemyFacesNoted();
 
 namespace figures {
 // The same of a bust drawn as DrawBust draws it.

@@ -10,12 +10,14 @@
 // --enemy-looks names the table of the enemy classes' looks (written by the
 // enemy_looks tool) the enemy pictures are shaped by; --eyes prints where
 // the eyes lie in each kept portrait row's picture (the busts test keeps
-// every bust of a story scene off its neighbours' eyes) and exits.
+// every bust of a story scene off its neighbours' eyes) and exits. Where
+// the faces of the enemy pictures made lie goes to OUT/enemy_faces.tsv.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -59,6 +61,38 @@ bool Generate(const AssetRow& row, const fs::path& out, std::string& error) {
         return true;
     }
     return MakeSound(row, path, error);
+}
+
+// Writes where the faces of the enemy pictures made lie (EnemyFace), one
+// line each: the path, then the face's box and each feature's, x0 y0 x1 y1
+// in pixels; the lines of other pictures already in the file are kept.
+bool WriteEnemyFaces(const fs::path& file) {
+    const auto faces = EnemyFacesNoted();
+    if (faces.empty()) return true;
+    std::map<std::string, std::string> lines;
+    if (FILE* in = std::fopen(file.string().c_str(), "r")) {
+        char line[4096];
+        while (std::fgets(line, sizeof line, in) != nullptr) {
+            const std::string l = line;
+            if (l.find('\t') != std::string::npos) lines[l.substr(0, l.find('\t'))] = l;
+        }
+        std::fclose(in);
+    }
+    for (const auto& [path, f] : faces) {
+        std::string l = path;
+        const auto add = [&](const EyeBox& b) {
+            char box[128];
+            std::snprintf(box, sizeof box, "\t%.1f %.1f %.1f %.1f", b.x0, b.y0, b.x1, b.y1);
+            l += box;
+        };
+        add(f.face);
+        for (const EyeBox& b : f.features) add(b);
+        lines[path] = l + "\n";
+    }
+    FILE* out = std::fopen(file.string().c_str(), "w");
+    if (out == nullptr) return false;
+    for (const auto& [path, l] : lines) std::fputs(l.c_str(), out);
+    return std::fclose(out) == 0;
 }
 
 }  // namespace
@@ -199,6 +233,10 @@ int main(int argc, char** argv) {
     if (!errors.empty()) {
         std::sort(errors.begin(), errors.end());
         for (const std::string& e : errors) std::fprintf(stderr, "contentgen: %s\n", e.c_str());
+        return 1;
+    }
+    if (!WriteEnemyFaces(outDir / "enemy_faces.tsv")) {
+        std::fprintf(stderr, "contentgen: cannot write %s\n", (outDir / "enemy_faces.tsv").string().c_str());
         return 1;
     }
     std::printf("contentgen: %zu files in %.1f s (%d threads)\n", rows.size(), secs, jobs);
