@@ -701,7 +701,8 @@ void DrawGraveGhost(Ctx& k, float& hx, float& hy, float& hr) {
     std::vector<float> tail;
     for (int i = 0; i <= 10; ++i) {
         const float t = i / 10.f;
-        tail.insert(tail.end(), {cx - H * 0.04f + H * 0.07f * std::sin(t * 5.5f), wy - H * 0.01f + t * (b - H * 0.1f - wy), H * (0.08f - 0.065f * t)});
+        tail.insert(tail.end(),
+                    {cx - H * 0.04f + H * 0.07f * std::sin(t * 5.5f), wy - H * 0.01f + t * (b - H * 0.1f - wy), H * (0.08f - 0.065f * t)});
     }
     Chain(wisp, tail, Mix(body, kPale, 0.3f));
     Fade(wisp, wy, b - H * 0.1f, 0.9f, 0.3f);

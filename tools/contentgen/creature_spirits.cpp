@@ -191,7 +191,8 @@ void DrawDead(Ctx& k, float& hy, float& hr) {
         const Rgb twig = Hsl(70, 0.3f, 0.32f), leaf = Hsl(90, 0.45f, 0.42f);
         Ball(k.L, mx, my, mr, mr * 0.9f, Lighten(leaf, -0.18f));
         for (int i = 0; i < 28; ++i) {
-            const float a = i * 2.4f, r = mr * (0.35f + 0.6f * float((i * 5) % 7) / 6), x = mx + std::cos(a) * r, y = my + std::sin(a) * r * 0.9f;
+            const float a = i * 2.4f, r = mr * (0.35f + 0.6f * float((i * 5) % 7) / 6);
+            const float x = mx + std::cos(a) * r, y = my + std::sin(a) * r * 0.9f;
             Limb(k.L, (mx + x) / 2, (my + y) / 2, x, y, H * 0.008f, H * 0.006f, twig);
             for (int l = -1; l <= 1; l += 2)
                 Ball(k.L, x + l * H * 0.018f * std::sin(a), y - l * H * 0.018f * std::cos(a), H * 0.026f, H * 0.013f,
