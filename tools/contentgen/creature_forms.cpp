@@ -153,25 +153,28 @@ void Seed(Ctx& k, bool winged, float& hy, float& hr) {
     Eyes(k.L, k.cx, winged ? hy : hy + hr * 1.0f, hr * (winged ? 0.8f : 0.6f), hr * (winged ? 0.2f : 0.12f), 2, k.pal.eye, 2);
 }
 
-// A clump of water weed: long strands hanging and waving, bubbles rising.
+// A clump of water weed: a low tangled heart on the ground, its long
+// strands rising out of it and swaying outward as in a current, bubbles
+// rising between them.
 void WaterWeed(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const Rgb weed = Mix(Hsl(150, 0.45f, 0.35f), k.pal.body, 0.3f);
-    hr = H * 0.22f;
-    hy = k.base - H * 0.5f;
-    for (int i = 0; i < 11; ++i) {  // strands drooping from the clump to the ground
-        const float t = (i + 0.5f) / 11 * 2 - 1;
-        float x = k.cx + t * hr * 0.8f, y = hy;
-        for (int j = 0; j < 6; ++j) {
-            const float nx = k.cx + t * hr * (0.9f + 0.1f * j) + std::sin(j * 1.3f + i) * H * 0.03f;
-            const float ny = hy + (k.base - hy) * (j + 1) / 6.f;
-            Limb(k.L, x, y, nx, ny, H * 0.025f, H * 0.02f, i % 2 ? weed : Lighten(weed, -0.15f));
+    hr = H * 0.2f;
+    hy = k.base - H * 0.16f;
+    for (int i = 0; i < 11; ++i) {  // strands rising from the clump, fanning out and waving
+        const float t = (i + 0.5f) / 11 * 2 - 1, tall = H * (0.75f - 0.3f * t * t);
+        float x = k.cx + t * hr * 0.7f, y = hy;
+        for (int j = 0; j < 7; ++j) {
+            const float u = (j + 1) / 7.f;
+            const float nx = k.cx + t * hr * (0.7f + 1.3f * u) + std::sin(j * 1.1f + i * 0.7f) * H * 0.035f;
+            const float ny = hy - tall * u;
+            Limb(k.L, x, y, nx, ny, H * (0.026f - 0.014f * u), H * (0.024f - 0.014f * u), i % 2 ? weed : Lighten(weed, -0.15f));
             x = nx, y = ny;
         }
     }
-    Ball(k.L, k.cx, hy, hr * 1.2f, hr * 0.8f, Lighten(weed, 0.05f));  // the tangled heart of it
+    Ball(k.L, k.cx, hy, hr * 1.4f, hr * 0.7f, Lighten(weed, 0.05f));  // the tangled heart of it
     for (int i = 0; i < 4; ++i)
-        k.L.Ellipse(k.cx + (i - 1.5f) * hr * 0.5f, hy - hr * (1.0f + 0.3f * (i % 2)), H * 0.025f, H * 0.025f, Rgb{0.8f, 0.95f, 1}, 0.7f);
+        k.L.Ellipse(k.cx + (i - 1.5f) * hr * 0.6f, hy - H * (0.3f + 0.12f * (i % 2)), H * 0.025f, H * 0.025f, Rgb{0.8f, 0.95f, 1}, 0.7f);
     Eyes(k.L, k.cx, hy, hr * 0.7f, hr * 0.13f, 2, k.pal.eye, 2);
 }
 

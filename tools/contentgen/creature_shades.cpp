@@ -672,9 +672,10 @@ void DrawFallenSoldier(Ctx& k, float& hx, float& hy, float& hr) {
     for (int s = -1; s <= 1; s += 2) k.L.Ellipse(cx + s * hr * 0.32f, hy - hr * 0.05f, hr * 0.13f, hr * 0.08f, k.pal.eye, 1);
 }
 
-// A ghost of the grave clawing its way out: a corpse's upper body, all
-// bone and rags, rising out of the heaped earth of its grave, one hand
-// gripping its leaning gravestone, the other reaching up.
+// A ghost of the grave risen out of it: a corpse's upper body, all bone
+// and rags, floating high over the heaped earth of its grave, trailing off
+// into a wisp down into it, one hand gripping its leaning gravestone, the
+// other reaching out.
 void DrawGraveGhost(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb stone = Hsl(220, 0.06f, 0.52f), earth = Hsl(28, 0.25f, 0.22f);
@@ -692,38 +693,51 @@ void DrawGraveGhost(Ctx& k, float& hx, float& hy, float& hr) {
     k.L.Line(gx - gw * 0.45f + H * 0.04f, gt + gw * 1.1f, gx + gw * 0.45f + H * 0.04f, gt + gw * 1.1f, H * 0.018f, Lighten(stone, -0.35f), 1);
     for (int i = 0; i < 4; ++i)  // moss on its foot
         Ball(k.L, gx - gw * 0.7f + i * gw * 0.45f, b - H * 0.1f, gw * 0.3f, gw * 0.15f, Mix(Hsl(100, 0.35f, 0.3f), stone, 0.3f));
-    // Its body rising from the earth, ribs under rags.
-    const float wy = b - H * 0.16f;
-    Shape(k.L, {cx - H * 0.12f, wy, cx - H * 0.15f, b - H * 0.56f, cx + H * 0.15f, b - H * 0.56f, cx + H * 0.12f, wy}, body);
+    // Its body floating over the grave, ribs under rags, its waist a wisp
+    // curling down into the earth.
+    const float lift = H * 0.2f, wy = b - H * 0.34f - lift;
+    Shape(k.L, {cx - H * 0.12f, wy, cx - H * 0.15f, b - H * 0.56f - lift, cx + H * 0.15f, b - H * 0.56f - lift, cx + H * 0.12f, wy}, body);
+    Canvas wisp(k.L.W(), k.L.H());
+    std::vector<float> tail;
+    for (int i = 0; i <= 10; ++i) {
+        const float t = i / 10.f;
+        tail.insert(tail.end(),
+                    {cx - H * 0.04f + H * 0.07f * std::sin(t * 5.5f), wy - H * 0.01f + t * (b - H * 0.1f - wy), H * (0.08f - 0.065f * t)});
+    }
+    Chain(wisp, tail, Mix(body, kPale, 0.3f));
+    Fade(wisp, wy, b - H * 0.1f, 0.9f, 0.3f);
+    k.L.Over(wisp);
     for (int r = 0; r < 4; ++r)
         for (int s = -1; s <= 1; s += 2)
-            k.L.Line(cx + s * H * 0.015f, b - H * (0.5f - 0.06f * r), cx + s * H * 0.11f, b - H * (0.46f - 0.06f * r),
+            k.L.Line(cx + s * H * 0.015f, b - H * (0.5f - 0.06f * r) - lift, cx + s * H * 0.11f, b - H * (0.46f - 0.06f * r) - lift,
                      std::max(1.0f, H * 0.01f), bone, 0.9f);
-    Shape(k.L, {cx - H * 0.15f, b - H * 0.58f, cx + H * 0.16f, b - H * 0.58f, cx + H * 0.08f, b - H * 0.4f, cx + H * 0.04f, b - H * 0.47f,
-                cx - H * 0.02f, b - H * 0.36f, cx - H * 0.07f, b - H * 0.45f, cx - H * 0.15f, b - H * 0.38f},
+    Shape(k.L, {cx - H * 0.15f, b - H * 0.58f - lift, cx + H * 0.16f, b - H * 0.58f - lift, cx + H * 0.08f, b - H * 0.4f - lift,
+                cx + H * 0.04f, b - H * 0.47f - lift, cx - H * 0.02f, b - H * 0.36f - lift, cx - H * 0.07f, b - H * 0.45f - lift,
+                cx - H * 0.15f, b - H * 0.38f - lift},
           rag, 0.95f);  // the shroud's rags over its shoulders
-    // One arm reaching up, the other gripping the stone's shoulder.
-    const float ux = cx + H * 0.26f, uy = b - H * 0.92f;
-    Chain(k.L, {cx + H * 0.14f, b - H * 0.55f, H * 0.032f, cx + H * 0.28f, b - H * 0.7f, H * 0.025f, ux, uy, H * 0.02f}, body);
+    // One arm reaching out, the other gripping the stone's shoulder.
+    const float ux = cx + H * 0.36f, uy = b - H * 0.76f;
+    Chain(k.L, {cx + H * 0.14f, b - H * 0.55f - lift, H * 0.032f, cx + H * 0.26f, b - H * 0.64f - lift, H * 0.025f, ux, uy, H * 0.02f}, body);
     for (int f = -2; f <= 2; ++f)
         Limb(k.L, ux, uy, ux + H * 0.022f * f, uy - H * (0.06f - 0.01f * std::abs(f)), H * 0.009f, H * 0.003f, bone);
     const float gripX = gx + gw * 0.6f, gripY = gt + gw * 0.45f;
-    Chain(k.L, {cx - H * 0.14f, b - H * 0.55f, H * 0.032f, cx - H * 0.14f, b - H * 0.7f, H * 0.025f, gripX, gripY, H * 0.02f}, body);
+    Chain(k.L, {cx - H * 0.14f, b - H * 0.55f - lift, H * 0.032f, cx - H * 0.2f, b - H * 0.62f - lift, H * 0.025f, gripX, gripY, H * 0.02f},
+          body);
     for (int f = -1; f <= 1; ++f)
         Limb(k.L, gripX, gripY, gripX - H * 0.03f + H * 0.015f * f, gripY + H * 0.03f, H * 0.009f, H * 0.004f, bone);
     // Its skull of a head, the jaw hanging open.
     hx = cx + H * 0.01f;
-    hy = b - H * 0.66f;
+    hy = b - H * 0.66f - lift;
     hr = H * 0.075f;
-    Limb(k.L, cx, b - H * 0.58f, hx, hy + hr * 0.6f, H * 0.025f, H * 0.02f, bone);
+    Limb(k.L, cx, b - H * 0.58f - lift, hx, hy + hr * 0.6f, H * 0.025f, H * 0.02f, bone);
     Ball(k.L, hx, hy, hr, hr * 1.05f, body);
     EmptyEyes(k.L, hx, hy - hr * 0.1f, hr * 0.85f, hr * 0.26f, hr * 0.3f, k.pal.eye);
     k.L.Ellipse(hx, hy + hr * 0.75f, hr * 0.35f, hr * 0.28f, kInk, 1);
     for (int t = -2; t <= 2; ++t) k.L.Ellipse(hx + t * hr * 0.12f, hy + hr * 0.52f, hr * 0.05f, hr * 0.08f, kTooth, 1);
     // The heaped earth of the grave over its waist, clods thrown up.
-    Ball(k.L, cx, b - H * 0.07f, H * 0.4f, H * 0.1f, earth);
-    for (int c = 0; c < 6; ++c)
-        Ball(k.L, cx + H * (-0.36f + 0.14f * c), b - H * (0.13f + 0.04f * (c % 2)), H * 0.035f, H * 0.025f, Lighten(earth, 0.08f * (c % 3)));
+    Ball(k.L, cx - H * 0.06f, b - H * 0.07f, H * 0.32f, H * 0.09f, earth);
+    for (int c = 0; c < 5; ++c)
+        Ball(k.L, cx + H * (-0.34f + 0.14f * c), b - H * (0.13f + 0.04f * (c % 2)), H * 0.035f, H * 0.025f, Lighten(earth, 0.08f * (c % 3)));
 }
 
 // A phantom of the belfry: a great bell hung from its yoke, a phantom

@@ -679,10 +679,10 @@ void DrawPaperLantern(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // A great fluff of a bird: a round ball of creamy down, its outline all
-// soft hairs standing out, two wings of down raised from its sides (each
-// one soft fan, its edge frayed into hairs), a fluffy tail fanned behind,
-// a curl of a crest, a short beak and little feet below; wisps of down
-// drift off it.
+// soft hairs standing out, two wings of down at its sides, one raised and
+// one held down (each one soft fan, its edge frayed into hairs), a fluffy
+// tail fanned behind, a curl of a crest, a short beak and little feet
+// below; wisps of down drift off it.
 void DrawFluffBird(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, cy = k.base - H * 0.36f, R = H * 0.25f;
     const Rgb fluff = Mix(Rgb{0.98f, 0.93f, 0.82f}, k.pal.body, 0.2f), shade = Lighten(fluff, -0.1f), pale = Lighten(fluff, 0.14f);
@@ -698,21 +698,25 @@ void DrawFluffBird(Ctx& k, float& hx, float& hy, float& hr) {
         Limb(k.L, cx + side * H * 0.06f, k.base - H * 0.1f, cx + side * H * 0.08f, k.base, H * 0.022f, H * 0.018f, beak);  // a foot
     for (int i = 0; i < 5; ++i)  // the tail, a fan of soft down behind and below
         k.L.Ellipse(cx + (i - 2) * R * 0.3f, cy + R * 0.95f, R * 0.22f, R * 0.14f, i % 2 ? shade : fluff, 1);
-    for (int side = -1; side <= 1; side += 2) {  // a wing: one soft fan raised from the side, its edge frayed
-        const float sx = cx + side * R * 0.7f, sy = cy - R * 0.1f;
+    for (int side = -1; side <= 1; side += 2) {  // a wing: one soft fan from the side, its edge frayed; one raised, one held down
+        const bool raised = side < 0;
+        const float from = raised ? -0.05f : -0.45f, span = raised ? 0.5f : 0.4f, len = raised ? 1.4f : 0.85f;
+        const float sx = cx + side * R * 0.7f, sy = cy + (raised ? -R * 0.1f : R * 0.1f);
         std::vector<float> wing = {sx, sy + R * 0.4f};
         for (int i = 0; i <= 8; ++i) {
-            const float a = kPi * (-0.05f + 0.5f * i / 8.f);
-            wing.insert(wing.end(), {sx + side * std::cos(a) * R * 1.4f, sy - std::sin(a) * R * 1.4f});
+            const float a = kPi * (from + span * i / 8.f);
+            wing.insert(wing.end(), {sx + side * std::cos(a) * R * len, sy - std::sin(a) * R * len});
         }
         wing.insert(wing.end(), {sx, sy - R * 0.2f});
         Shape(k.L, wing, shade);
         for (int i = 0; i < 4; ++i) {  // its layers of down, paler outward
-            const float a = kPi * (0.05f + 0.1f * i);
-            k.L.Ellipse(sx + side * std::cos(a) * R * 0.8f, sy - std::sin(a) * R * 0.8f, R * 0.3f, R * 0.22f, i % 2 ? fluff : pale, 0.9f);
+            const float a = kPi * (from + 0.1f + span * 0.2f * i);
+            k.L.Ellipse(sx + side * std::cos(a) * R * len * 0.57f, sy - std::sin(a) * R * len * 0.57f, R * len * 0.21f, R * len * 0.16f,
+                        i % 2 ? fluff : pale, 0.9f);
         }
         for (int i = 0; i <= 24; ++i) {  // the hairs along its edge
-            const float a = kPi * (-0.05f + 0.5f * i / 24.f), ex = sx + side * std::cos(a) * R * 1.3f, ey = sy - std::sin(a) * R * 1.3f;
+            const float a = kPi * (from + span * i / 24.f);
+            const float ex = sx + side * std::cos(a) * R * len * 0.93f, ey = sy - std::sin(a) * R * len * 0.93f;
             hairs(ex, ey, side > 0 ? a : kPi - a, R * 0.3f, i);
         }
     }

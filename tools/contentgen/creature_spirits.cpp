@@ -119,7 +119,7 @@ void DrawGrudge(Ctx& k, float& hy, float& hr) {
 
 // One of the dead: a gaunt corpse stumbling forward, bent at the hips, its
 // arms held out before it, its shroud torn, its ribs bare; the name hangs
-// chains and a ball from it, grows mistletoe out of it, or binds its legs
+// chains and a ball from it, grows a clump of mistletoe out of it, or binds its legs
 // in the roots it haunts.
 void DrawDead(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
@@ -186,7 +186,21 @@ void DrawDead(Ctx& k, float& hy, float& hr) {
         Ball(k.L, bx, by, H * 0.07f, H * 0.07f, kIron);
         k.L.Ellipse(handX - H * 0.02f, shY + H * 0.06f, H * 0.03f, H * 0.04f, Lighten(kIron, -0.2f), 1);
     }
-    if (k.marked(MARK_MISTLETOE))  // mistletoe sprouting from its back and head, white berries among the leaves
+    if (k.marked(MARK_MISTLETOE)) {  // a great round clump of mistletoe grown out of its back, forked twigs and leaves, white berries
+        const float mx = shX - H * 0.2f, my = shY + H * 0.01f, mr = H * 0.16f;
+        const Rgb twig = Hsl(70, 0.3f, 0.32f), leaf = Hsl(90, 0.45f, 0.42f);
+        Ball(k.L, mx, my, mr, mr * 0.9f, Lighten(leaf, -0.18f));
+        for (int i = 0; i < 28; ++i) {
+            const float a = i * 2.4f, r = mr * (0.35f + 0.6f * float((i * 5) % 7) / 6);
+            const float x = mx + std::cos(a) * r, y = my + std::sin(a) * r * 0.9f;
+            Limb(k.L, (mx + x) / 2, (my + y) / 2, x, y, H * 0.008f, H * 0.006f, twig);
+            for (int l = -1; l <= 1; l += 2)
+                Ball(k.L, x + l * H * 0.018f * std::sin(a), y - l * H * 0.018f * std::cos(a), H * 0.026f, H * 0.013f,
+                     Lighten(leaf, 0.06f * float(i % 3) - 0.04f));
+            if (i % 3 == 0) Ball(k.L, x, y, H * 0.014f, H * 0.014f, Rgb{0.96f, 0.96f, 0.88f});
+        }
+    }
+    if (k.marked(MARK_MISTLETOE))  // and sprigs sprouting from its head and back
         for (int s = 0; s < 3; ++s) {
             const float ox = s == 0 ? hx - hr * 0.2f : shX - H * (0.05f + 0.07f * s),
                         oy = s == 0 ? hy - hr * 0.9f : shY + H * 0.04f * s;

@@ -811,16 +811,18 @@ void DrawTreeOniKing(Ctx& k, float& hy, float& hr) {
     hr = H * 0.12f;
 }
 
-// A blessed old tree: a short thick trunk under a high round crown of many
+// A blessed old tree: a short thick trunk on great flaring roots under a high round crown of many
 // tufts, a sacred rope girding it with paper streamers, a gentle face.
 void DrawBlessedTree(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb bark = BarkOf(k), leaf = k.pal.accent;
     const float crownY = k.base - H * 0.66f;
-    for (int i = -2; i <= 2; ++i)
-        Limb(k.L, cx + i * H * 0.05f, k.base - H * 0.1f, cx + i * H * 0.12f, k.base, H * 0.04f, H * 0.012f, bark);
-    Shape(k.L, {cx - H * 0.2f, k.base - H * 0.03f, cx + H * 0.2f, k.base - H * 0.03f, cx + H * 0.13f, crownY + H * 0.1f,
-                cx - H * 0.13f, crownY + H * 0.1f},
+    for (int side = -1; side <= 1; side += 2)  // great roots flaring out over the ground
+        for (int i = 0; i < 2; ++i)
+            Limb(k.L, cx + side * H * (0.1f + 0.06f * i), k.base - H * (0.2f - 0.05f * i), cx + side * H * (0.3f + 0.1f * i),
+                 k.base - H * 0.015f, H * (0.09f - 0.02f * i), H * 0.03f, Lighten(bark, -0.06f * i));
+    Shape(k.L, {cx - H * 0.26f, k.base - H * 0.02f, cx + H * 0.26f, k.base - H * 0.02f, cx + H * 0.16f, k.base - H * 0.2f,
+                cx + H * 0.13f, crownY + H * 0.1f, cx - H * 0.13f, crownY + H * 0.1f, cx - H * 0.16f, k.base - H * 0.2f},
           bark);
     for (int ring = 0; ring < 3; ++ring)  // the high crown in rings of tufts, the lowest darkest
         for (int i = 0; i < 7 - 2 * ring; ++i) {

@@ -378,13 +378,21 @@ void DawnLion(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 
-// An oni beast of diamond: a hulk walking on its knuckles, seen from the
-// front, broad shoulders plated in cut facets, a horn of crystal.
+// An oni beast of diamond: a hulk on its knuckles, seen from the front, one
+// fist raised to smash, broad shoulders plated in cut facets, a horn of crystal.
 void DiamondOni(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, sy = k.base - H * 0.58f;
     const Rgb hide = Mix(Hsl(260, 0.2f, 0.35f), k.pal.body, 0.3f), gem = Hsl(190, 0.35f, 0.82f);
-    for (int side = -1; side <= 1; side += 2) {  // short hind legs, long arms down to the knuckles
+    for (int side = -1; side <= 1; side += 2) {  // short hind legs, long arms: the left down to the knuckles, the right raised to smash
         Limb(k.L, cx + side * H * 0.1f, k.base - H * 0.25f, cx + side * H * 0.14f, k.base - H * 0.02f, H * 0.06f, H * 0.05f, Lighten(hide, -0.2f));
+        if (side > 0) {
+            const float ex = cx + H * 0.42f, ey = sy - H * 0.12f, fx = cx + H * 0.36f, fy = sy - H * 0.34f;
+            Limb(k.L, cx + H * 0.26f, sy, ex, ey, H * 0.09f, H * 0.07f, hide);
+            Limb(k.L, ex, ey, fx, fy, H * 0.07f, H * 0.06f, hide);
+            Ball(k.L, fx, fy, H * 0.075f, H * 0.07f, Lighten(hide, -0.25f));  // its fist, a diamond set in the knuckles
+            Shape(k.L, {fx - H * 0.04f, fy - H * 0.05f, fx, fy - H * 0.1f, fx + H * 0.04f, fy - H * 0.05f, fx, fy}, gem);
+            continue;
+        }
         Limb(k.L, cx + side * H * 0.26f, sy, cx + side * H * 0.34f, k.base - H * 0.2f, H * 0.09f, H * 0.07f, hide);
         Limb(k.L, cx + side * H * 0.34f, k.base - H * 0.2f, cx + side * H * 0.32f, k.base - H * 0.03f, H * 0.07f, H * 0.06f, hide);
         Ball(k.L, cx + side * H * 0.32f, k.base - H * 0.03f, H * 0.075f, H * 0.045f, Lighten(hide, -0.25f));
