@@ -268,6 +268,16 @@ struct LabCells {
     std::vector<double> lab, cover;  // cols * rows * 3, cols * rows
 };
 
+// A colour (red, green and blue, 0 - 1) in CIE L*a*b*.
+void LabOf(const double* rgb, double* out) {
+    double l[3];
+    for (int k = 0; k < 3; ++k) l[k] = rgb[k] <= 0.04045 ? rgb[k] / 12.92 : std::pow((rgb[k] + 0.055) / 1.055, 2.4);
+    const double X = (0.4124 * l[0] + 0.3576 * l[1] + 0.1805 * l[2]) / 0.9505, Y = 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2],
+                 Z = (0.0193 * l[0] + 0.1192 * l[1] + 0.9505 * l[2]) / 1.089;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    out[0] = 116 * f(Y) - 16, out[1] = 500 * (f(X) - f(Y)), out[2] = 200 * (f(Y) - f(Z));
+}
+
 LabCells LabCellsOf(const BustPicture& p) {
     constexpr int kCell = 4;
     const double plate[3] = {0.11, 0.125, 0.25};
@@ -286,15 +296,9 @@ LabCells LabCellsOf(const BustPicture& p) {
             ++count[cell];
         }
     for (size_t c = 0; c < count.size(); ++c) {
-        double l[3];
-        for (int k = 0; k < 3; ++k) {
-            const double v = rgb[c * 3 + k] / std::max(1, count[c]);
-            l[k] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        }
-        const double X = (0.4124 * l[0] + 0.3576 * l[1] + 0.1805 * l[2]) / 0.9505, Y = 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2],
-                     Z = (0.0193 * l[0] + 0.1192 * l[1] + 0.9505 * l[2]) / 1.089;
-        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
-        out.lab[c * 3] = 116 * f(Y) - 16, out.lab[c * 3 + 1] = 500 * (f(X) - f(Y)), out.lab[c * 3 + 2] = 200 * (f(Y) - f(Z));
+        double v[3];
+        for (int k = 0; k < 3; ++k) v[k] = rgb[c * 3 + k] / std::max(1, count[c]);
+        LabOf(v, &out.lab[c * 3]);
     }
     return out;
 }
@@ -349,84 +353,138 @@ TEST_F(Busts, EveryTwoPeopleDifferInTheirTinyAndSmallPortraits) {
 namespace busts {
 
 // The mean colour (CIE L*a*b* over the rows' plate) of a tiny band's hair:
-// its ink above the eyes, below the row's border.
+// its ink above the eyes, below the row's border, each pixel laid over the
+// plate (its colour is premultiplied by its cover).
 std::vector<double> HairColourOf(const BustPicture& p, int eyesTop) {
+    const double plate[3] = {0.11, 0.125, 0.25};
     double sum[3] = {0, 0, 0};
     int n = 0;
-    BustPicture one = p;  // one pixel at a time
-    one.w = one.h = 1, one.px.assign(1, 0);
     for (int y = 3; y < eyesTop && y < p.h; ++y)
         for (int x = 0; x < p.w; ++x) {
             const uint32_t q = p.px[size_t(y) * p.w + x];
             if ((q >> 24) < 128) continue;
-            one.px[0] = q;
-            const LabCells cell = LabCellsOf(one);
-            for (int k = 0; k < 3; ++k) sum[k] += cell.lab[size_t(k)];
+            const double a = (q >> 24) / 255.0;
+            const double over[3] = {plate[0] * (1 - a) + ((q >> 16) & 255) / 255.0, plate[1] * (1 - a) + ((q >> 8) & 255) / 255.0,
+                                    plate[2] * (1 - a) + (q & 255) / 255.0};
+            double lab[3];
+            LabOf(over, lab);
+            for (int k = 0; k < 3; ++k) sum[k] += lab[k];
             ++n;
         }
     return {sum[0] / std::max(1, n), sum[1] / std::max(1, n), sum[2] / std::max(1, n)};
 }
 
-TEST_F(Busts, PeopleTakenForEachOtherDifferInTheirHairAtTheTinySize) {
-    // Players took these members for one another on the battle's status
-    // rows (their tiny bands both red-haired under a circlet's gem, both
-    // green-haired, green and teal under a red pin, blond and yellow under a
-    // band): each pair's hair differs there by a plain change of colour.
+// What each roster member shows of its hair where the tiny bands draw it
+// (contentgen --looks): its length beside the face (or hidden), the kind
+// of thing worn on it and its beard, by roster number.
+struct HairKind {
+    std::string length, worn, beard;
+};
+
+std::map<int, HairKind> HairKinds() {
+    std::map<int, HairKind> out;
+    const std::string cmd = "'" + std::string(TEST_BINARY_DIR) + "/bin/contentgen' --manifest '" + TEST_SOURCE_DIR +
+                            "/content/manifest' --looks";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char line[256], length[32], worn[32], beard[32];
+    int roster = 0;
+    while (std::fgets(line, sizeof line, pipe) != nullptr)
+        if (std::sscanf(line, "%d %31s %31s %31s", &roster, length, worn, beard) == 4) out[roster] = {length, worn, beard};
+    EXPECT_EQ(pclose(pipe), 0) << cmd;
+    return out;
+}
+
+TEST_F(Busts, EveryTwoPeopleOfAlikeHairDifferInItsColourAtTheTinySize) {
+    // The battle's status rows draw the tiny bands: there a player tells
+    // two members whose hair shows, of one length, under the same kind of
+    // thing worn on it (or none) and both bearded or neither, apart by the
+    // hair's colour alone. Two bare-headed members of one purple short hair
+    // came to 9.8 and were taken for each other, two bearded ones in purple
+    // to 22; every two such differ in their hair by a plain change of colour.
     const std::map<std::string, test_support::FacePlace> places = test_support::FacePlaces();
-    const std::pair<const char*, const char*> kTakenAlike[] = {
-        {"Dalia", "Ivo"}, {"Dova", "Faro"}, {"Aria", "Sefa"}, {"Yessa", "Zorn"}};
-    std::map<std::string, std::string> tiny;  // name -> the path of its tiny band
+    const std::map<int, HairKind> kinds = HairKinds();
+    std::map<int, std::string> tiny;  // roster -> the path of its tiny band
     for (const auto& r : PortraitRows())
-        if (r.style == "portrait_ss" && r.params.size() == 1) {
-            const std::string file = r.path.substr(r.path.rfind('/') + 1);
-            tiny.emplace(file.substr(0, file.size() - std::string("_SS.png").size()), r.path);
-        }
-    for (const auto& [a, b] : kTakenAlike) {
-        ASSERT_TRUE(tiny.count(a) && tiny.count(b)) << a << " " << b;
-        std::vector<double> hair[2];
-        const std::string paths[2] = {tiny[a], tiny[b]};
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(places.count(paths[i])) << paths[i];
-            const auto& eyes = places.at(paths[i]).eyes;
-            hair[i] = HairColourOf(BustPicture(paths[i]), int(std::min(eyes[0][1], eyes[1][1])));
-        }
-        double d = 0;
-        for (int k = 0; k < 3; ++k) d += (hair[0][k] - hair[1][k]) * (hair[0][k] - hair[1][k]);
-        EXPECT_GT(std::sqrt(d), 25.0) << a << " and " << b << ": their hair differs by " << std::sqrt(d);
+        if (r.style == "portrait_ss" && r.params.size() == 1) tiny.emplace(int(r.Num("roster", 0)), r.path);
+    ASSERT_EQ(kinds.size(), 56u);
+    std::map<int, std::vector<double>> hair;
+    for (const auto& [roster, kind] : kinds) {
+        if (kind.length == "hidden") continue;
+        ASSERT_TRUE(tiny.count(roster) && places.count(tiny[roster])) << "roster " << roster;
+        const auto& eyes = places.at(tiny[roster]).eyes;
+        hair[roster] = HairColourOf(BustPicture(tiny[roster]), int(std::min(eyes[0][1], eyes[1][1])));
     }
+    int pairs = 0;
+    double closest = 1e9;
+    std::string closestPair;
+    for (const auto& [a, ka] : kinds)
+        for (const auto& [b, kb] : kinds) {
+            if (b <= a || ka.length == "hidden" || ka.length != kb.length || ka.worn != kb.worn || ka.beard != kb.beard)
+                continue;
+            ++pairs;
+            double d = 0;
+            for (int k = 0; k < 3; ++k) d += (hair[a][k] - hair[b][k]) * (hair[a][k] - hair[b][k]);
+            d = std::sqrt(d);
+            if (d < closest) closest = d, closestPair = tiny[a] + " and " + tiny[b];
+            EXPECT_GE(d, 25.0) << tiny[a] << " and " << tiny[b] << " (" << ka.length << " hair, " << ka.worn << ", "
+                               << ka.beard << "): their hair differs by " << d;
+        }
+    EXPECT_GT(pairs, 56);
+    std::printf("%d pairs of alike hair, the closest %s (%.1f)\n", pairs, closestPair.c_str(), closest);
 }
 
 }  // namespace busts
 
 namespace busts {
 
-TEST_F(Busts, AWitchsHatKeepsItsConeOnTheSmallPortrait) {
-    // The party rows draw the small portraits as they are: a witch's hat
-    // there is its brim (the widest run of the head's rows) with a cone
-    // standing over it, not a brim alone.
-    const char* const kWitches[] = {"img4/Chara/Bren_S.png", "img4/Chara/Pella_S.png"};
+TEST_F(Busts, AWitchsHatKeepsItsCone) {
+    // The party rows draw the small portraits as they are, the pages and the
+    // scenes the large ones: a witch's hat there is its brim (the widest run
+    // of the head's rows, and the rows over it as wide as three quarters of
+    // it) with a cone standing over it, at least an eighth of the picture's
+    // height, not a brim alone.
+    const char* const kWitches[] = {"img4/Chara/Bren_S.png", "img4/Chara/Pella_S.png", "img4/Chara/Bren_L.png",
+                                    "img4/Chara/Pella_L.png"};
     for (const char* path : kWitches) {
         SCOPED_TRACE(path);
         const BustPicture p(path);
         ASSERT_FALSE(p.px.empty());
+        // (the width of the ink in row y, negative where it holds none)
+        auto run = [&](int y) {
+            int first = p.w, last = -1;
+            for (int x = 0; x < p.w; ++x)
+                if (p.Ink(x, y)) first = std::min(first, x), last = std::max(last, x);
+            return last - first;
+        };
         int brim = 0, widest = 0;
-        for (int y = 0; y < p.h / 2; ++y) {
-            int first = p.w, last = -1;
-            for (int x = 0; x < p.w; ++x)
-                if (p.Ink(x, y)) first = std::min(first, x), last = std::max(last, x);
-            if (last - first > widest) widest = last - first, brim = y;
-        }
+        for (int y = 0; y < p.h / 2; ++y)
+            if (run(y) > widest) widest = run(y), brim = y;
+        while (brim > 0 && run(brim - 1) >= widest * 3 / 4) --brim;  // the brim's own rows
         int cone = 0, coneWidest = 0;  // rows of ink above the brim, and their widest run
-        for (int y = 0; y < brim - 1; ++y) {
-            int first = p.w, last = -1;
-            for (int x = 0; x < p.w; ++x)
-                if (p.Ink(x, y)) first = std::min(first, x), last = std::max(last, x);
-            if (last >= first) ++cone, coneWidest = std::max(coneWidest, last - first);
-        }
+        for (int y = 0; y < brim - 1; ++y)
+            if (run(y) >= 0) ++cone, coneWidest = std::max(coneWidest, run(y));
         std::printf("%s: brim %d px wide at row %d, cone %d rows, %d px wide\n", path, widest, brim, cone, coneWidest);
-        EXPECT_GE(cone, 7) << "the cone stands " << cone << " rows over the brim";
+        EXPECT_GE(cone, (p.h + 7) / 8) << "the cone stands " << cone << " rows over the brim";
         EXPECT_LT(coneWidest, widest * 3 / 4) << "what stands over the brim is no cone";
     }
+}
+
+TEST_F(Busts, NoLargePortraitReachesTheScreensTopRows) {
+    // The pages and the scenes draw a large portrait with its upper edge on
+    // the screen's: a hat or hair touching that edge reads as cut by it, so
+    // the picture's top four rows hold nothing.
+    int checked = 0;
+    for (const auto& r : PortraitRows()) {
+        if (r.style != "portrait_l" || r.width <= r.height || r.path.find("/Chara/") == std::string::npos) continue;
+        const BustPicture p(r.path);
+        ++checked;
+        int inked = 0;
+        for (int y = 0; y < 4 && y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) inked += (p.px[size_t(y) * p.w + x] >> 24) > 0;
+        EXPECT_EQ(inked, 0) << r.path << " has " << inked << " pixels in its top four rows";
+    }
+    EXPECT_GE(checked, 56);
 }
 
 }  // namespace busts

@@ -156,8 +156,9 @@ void DrawHeadgear(const Bust& b, const CharacterLook& k, const Head& h, int deta
                           hat, 1);
         } else {
             // (a cone with no room to stand bends over at the height there is,
-            // its tip hanging out to the side: still a witch's hat)
-            const float up = std::max(kWitchConeRise * rise, 0.07f);
+            // its tip hanging out to the side: still a witch's hat; however
+            // low, never above the ceiling)
+            const float up = std::min(std::max(kWitchConeRise * rise, 0.07f), std::max(0.0f, foot - h.ceiling));
             c.FillPolygon({b.X(hx - w * 1.0f), b.Y(top + 0.04f), b.X(hx + w * 1.0f), b.Y(top + 0.04f),
                            b.X(hx + w * 0.55f), b.Y(foot - up * 0.7f), b.X(hx + w * 1.6f), b.Y(foot - up * 0.25f),
                            b.X(hx + w * 1.45f), b.Y(foot - up * 0.62f), b.X(hx + w * 0.55f), b.Y(foot - up),

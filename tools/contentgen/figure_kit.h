@@ -44,7 +44,23 @@ const Rgb kHairColours[] = {
     Hsl(25, 0.25f, 0.12f), Hsl(25, 0.45f, 0.25f), Hsl(18, 0.55f, 0.36f), Hsl(42, 0.70f, 0.62f),
     Hsl(8, 0.65f, 0.42f),  Hsl(210, 0.10f, 0.72f), Hsl(215, 0.55f, 0.45f), Hsl(150, 0.40f, 0.38f),
     Hsl(330, 0.45f, 0.65f), Hsl(270, 0.35f, 0.40f), Hsl(35, 0.35f, 0.48f), Hsl(0, 0.0f, 0.90f),
+    Hsl(180, 0.45f, 0.36f), Hsl(25, 0.75f, 0.50f), Hsl(265, 0.40f, 0.70f), Hsl(340, 0.50f, 0.30f),
 };
+constexpr int kHairColourCount = int(std::size(kHairColours));
+// Each colour but the greys is also worn a tone darker: hair colour i +
+// kHairColourCount of a member is colour i in that tone.
+constexpr float kHairTones[] = {0, -0.3f};
+constexpr int kHairChoices = kHairColourCount * int(std::size(kHairTones));
+// Whether a member of the age (0 young, 1 adult, 2 old) wears a hair
+// choice: white is for the old, silver for the grown (on the young it reads
+// as white), and a grey darkened is the grey of age.
+inline bool HairChoiceWorn(int choice, int age) {
+    const int colour = choice % kHairColourCount;
+    const Rgb& c = kHairColours[colour];
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    const bool grey = hi - lo <= 0.15f * (1 - std::fabs(hi + lo - 1));
+    return (colour != 11 || age == 2) && (colour != 5 || age > 0) && (choice < kHairColourCount || !grey);
+}
 
 // The roster members drawn as busts.
 constexpr int kRosterFigures = 56;

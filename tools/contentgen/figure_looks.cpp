@@ -116,7 +116,7 @@ Rgb TurnHue(Rgb c, float deg) {
 // do not share one).
 int RoundHairIndex(int roster) {
     const int dozen = std::clamp((roster - 1) / 12, 0, 4);
-    return (roster * 7 + dozen * 5) % int(std::size(kHairColours));
+    return (roster * 7 + dozen * 5) % kHairColourCount;
 }
 // Hair the story names: the party first knows roster 24 by his red hair.
 struct NamedHair {
@@ -201,18 +201,22 @@ CharacterLook LookWithHair(int roster, int hairIndexGiven) {
     // Hair colours: the round's or the one dealt (see DealtHairIndex).
     rng.Next();
     const int dozen = std::clamp((roster - 1) / 12, 0, 4);
-    int hairIndex = hairIndexGiven >= 0 ? hairIndexGiven : RoundHairIndex(roster);
+    const int given = hairIndexGiven >= 0 ? hairIndexGiven % kHairChoices : RoundHairIndex(roster);
+    int hairIndex = given % kHairColourCount;
     if (hairIndex == 11 && k.age < 2) hairIndex = 3;  // white hair is for the old
     k.hair = kHairColours[hairIndex];
     // Each dozen also wears its colours in its own shade (lighter, darker,
     // turned warmer or cooler; the browns and the blond, the first four,
     // turned a little only, so that they stay natural, and the light brown
-    // by 20 degrees at most: turned further it went green, and so a second
-    // man's beard).
+    // and the orange by 20 degrees at most: turned further they went green,
+    // and so a second man's beard), and in the tone dealt.
     static const float kShadeHue[5] = {0, 20, -20, 40, 70}, kShadeLight[5] = {0, 0.1f, -0.08f, -0.14f, 0.14f};
     const float turn = hairIndex < 4 ? kShadeHue[dozen] * 0.25f
-                       : hairIndex == 10 ? std::clamp(kShadeHue[dozen], -20.0f, 20.0f) : kShadeHue[dozen];
-    k.hair = Lighten(TurnHue(k.hair, turn), kShadeLight[dozen]);
+                       : hairIndex == 10 || hairIndex == 13 ? std::clamp(kShadeHue[dozen], -20.0f, 20.0f)
+                                                            : kShadeHue[dozen];
+    // (silver lightened reads as white, which is for the old)
+    const float lighter = hairIndex == 5 ? std::min(0.0f, kShadeLight[dozen]) : kShadeLight[dozen];
+    k.hair = Lighten(Lighten(TurnHue(k.hair, turn), lighter), kHairTones[given / kHairColourCount]);
     // The old go grey, keeping a tinge of their colour.
     if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.3f);
     if (const Rgb* named = StoryHair(roster)) k.hair = *named;

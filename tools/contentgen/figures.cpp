@@ -45,6 +45,8 @@ constexpr float kSmallMaxSink = 0.08f;
 // The part of a hat's crown a small portrait keeps, and how far it may sink
 // in all to keep it.
 constexpr float kCrownKept = 0.75f, kConeKept = 0.5f, kSmallHatSink = 0.14f;
+// The rows at a large portrait's top that its hat leaves clear.
+constexpr int kLargeHatClear = 4;
 // A story scene stands its speakers' large portraits side by side, the
 // nearest 142 pixels apart (the left row; the right row 160), each over the
 // next: there the upper bust's side lies over its neighbour's nearer eye.
@@ -246,14 +248,15 @@ Placing PlacePortrait(const AssetRow& r, const CharacterLook& look, int w, int h
     return Placing{ox, oy, s, crop, top, below};
 }
 
-// A portrait of the look at the row's size and placing.
-void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int detail) {
-    const Placing p = PlacePortrait(r, look, c.W(), c.H(), detail);
+// A portrait of the look at the row's size and placing (which its colours
+// do not change).
+void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int detail, const Placing& p) {
     // (a small portrait's hat keeps its crown below the rows left clear)
     const int clear = p.crop ? std::max(kSmallClear, int(p.top) + int(kSmallSink)) : 0;
-    // (a large portrait's hat keeps its crown inside the picture, whose upper
-    // edge the screen's is)
-    const float ceiling = p.crop ? float(clear) + 0.5f : (detail == 2 && c.W() > c.H() ? 0.5f : -1e9f);
+    // (a large portrait's hat keeps its crown below the picture's top
+    // kLargeHatClear rows: the picture's upper edge is the screen's, and a
+    // crown touching it reads as cut there)
+    const float ceiling = p.crop ? float(clear) + 0.5f : (detail == 2 && c.W() > c.H() ? kLargeHatClear + 0.5f : -1e9f);
     const float edge = detail == 2 && c.W() > c.H() ? kEdgeReach : 1e9f;
     figures::DrawBust(c, look, p.ox, p.oy, p.s, detail, r.Param("shadow") == "1", ceiling, edge);
     // (the clothes of a bust drawn smaller about its head go on straight
@@ -276,6 +279,9 @@ void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int d
         ClearRows(c, c.H() - kTinyInset, c.H());
     }
     if (p.crop) ClearRows(c, 0, clear);
+}
+void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int detail) {
+    DrawPortrait(r, look, c, detail, PlacePortrait(r, look, c.W(), c.H(), detail));
 }
 
 // The look a portrait row draws.
@@ -305,113 +311,459 @@ void Lab(Rgb c, float* out) {
     auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
     out[0] = 116 * f(y) - 16, out[1] = 500 * (f(x) - f(y)), out[2] = 200 * (f(y) - f(z));
 }
-float LabDistance(Rgb a, Rgb b) {
-    float la[3], lb[3];
-    Lab(a, la), Lab(b, lb);
-    return std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) + (la[2] - lb[2]) * (la[2] - lb[2]));
+float LabDistance(const float* a, const float* b) {
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-// How far apart two pictures of one size look where they are drawn: each
-// laid over the rows' plate and averaged into cells of 4 pixels, the mean
-// distance of their colours (CIE L*a*b*, a plain step about 2.3) over the
-// cells either covers.
-float CellsApart(const Canvas& a, const Canvas& b) {
+// A picture as the rows show it: laid over the rows' plate and averaged
+// into cells of 4 pixels, each cell's colour (CIE L*a*b*, a plain step
+// about 2.3) and how much of it the picture covers at the most.
+struct Cells {
+    std::vector<float> lab, cover;
+};
+Cells CellsOf(const Canvas& c) {
     constexpr int kCell = 4;
     const Rgb plate{0.11f, 0.125f, 0.25f};
-    float sum = 0;
-    int cells = 0;
-    for (int cy = 0; cy < a.H(); cy += kCell)
-        for (int cx = 0; cx < a.W(); cx += kCell) {
-            Rgb ca{0, 0, 0}, cb{0, 0, 0};
+    Cells out;
+    for (int cy = 0; cy < c.H(); cy += kCell)
+        for (int cx = 0; cx < c.W(); cx += kCell) {
+            Rgb sum{0, 0, 0};
             float cover = 0;
             int n = 0;
-            for (int y = cy; y < std::min(a.H(), cy + kCell); ++y)
-                for (int x = cx; x < std::min(a.W(), cx + kCell); ++x, ++n) {
-                    const float *p = a.At(x, y), *q = b.At(x, y);
-                    ca = ca + Mix(plate, Rgb{p[0], p[1], p[2]}, p[3]);
-                    cb = cb + Mix(plate, Rgb{q[0], q[1], q[2]}, q[3]);
-                    cover = std::max({cover, p[3], q[3]});
+            for (int y = cy; y < std::min(c.H(), cy + kCell); ++y)
+                for (int x = cx; x < std::min(c.W(), cx + kCell); ++x, ++n) {
+                    const float* p = c.At(x, y);
+                    sum = sum + Mix(plate, Rgb{p[0], p[1], p[2]}, p[3]);
+                    cover = std::max(cover, p[3]);
                 }
-            if (cover < 0.1f) continue;
-            sum += LabDistance(ca * (1.0f / n), cb * (1.0f / n));
-            ++cells;
+            float lab[3];
+            Lab(sum * (1.0f / float(n)), lab);
+            out.lab.insert(out.lab.end(), lab, lab + 3);
+            out.cover.push_back(cover);
         }
-    return cells > 0 ? sum / cells : 0;
+    return out;
+}
+// The tiny band (the battle's status rows) and the small portrait (the
+// party rows) as the dealing of hair colours draws them.
+constexpr int kTinyW = 100, kTinyH = 32, kSmallW = 96, kSmallH = 54;
+
+// The mean colour (CIE L*a*b* over the rows' plate) of a tiny band's hair
+// (drawn at placing p): its opaque ink above the eyes' rows, below the
+// row's border.
+void TinyHairLab(const CharacterLook& look, const Canvas& tiny, const Placing& p, float* out) {
+    const FaceBoxes f = figures::FaceBoxesOf(look, p.ox, p.oy, p.s);
+    // (the eyes' top to a tenth of a pixel, as contentgen --eyes lists it
+    // for the busts test to measure the same rows)
+    const int eyesTop = int(std::round(std::min(f.eyes[0].y0, f.eyes[1].y0) * 10) / 10);
+    const Rgb plate{0.11f, 0.125f, 0.25f};
+    float sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = kTinyInset; y < eyesTop && y < tiny.H(); ++y)
+        for (int x = 0; x < tiny.W(); ++x) {
+            const float* q = tiny.At(x, y);
+            if (q[3] < 0.5f) continue;
+            float lab[3];
+            Lab(Mix(plate, Rgb{q[0], q[1], q[2]}, q[3]), lab);
+            for (int k = 0; k < 3; ++k) sum[k] += lab[k];
+            ++n;
+        }
+    for (int k = 0; k < 3; ++k) out[k] = sum[k] / float(std::max(1, n));
 }
 
-// The hair colours of the roster, dealt in roster order: each member (but
-// one whose hair the story names) takes the first colour of the round, from
-// the one the round gives it on, whose tiny and small portraits (the
-// battle's status rows, the party rows) stand apart from every earlier
-// member's by kTinyApart and kSmallApart; where no colour does, the one
-// that stands clearly farthest apart, if any (a hood or a helmet hides the
-// hair). At a glance a player tells the tiny bands apart by the hair's
-// colour and what is worn on it, more than the measure weighs them: two
-// members wearing the same kind of headgear over their hair (or none) also
-// have hair colours kHairApart apart (CIE L*a*b*), a band of one red-haired
-// member with a gem on a circlet taken for another's at 16 - 23. Kinds of
-// headgear that read alike there count as one: a band round the brow
-// (circlet, headband, goggles), a thing at one side of the crown (ornament,
-// flower, ribbon), a hat.
-constexpr float kTinyApart = 10.5f, kSmallApart = 14.0f, kHairApart = 22.0f;
-bool HairShows(const CharacterLook& k) {
-    return k.headgear != figures::HG_HOOD && k.headgear != figures::HG_VEIL && k.headgear != figures::HG_HELM;
-}
-int WornKind(int headgear) {
+// What the tiny band shows of a member's hair at a glance: how long it is
+// beside the face (long hair and twin tails come down past the cheeks; a
+// bun or spikes on the crown lie under the row's border, so every other
+// style is short there), or that a hood, a veil or a helmet hides it; what
+// is worn on it, kinds that read alike there counting as one (a band round
+// the brow: circlet, headband, goggles; a pin at one side of the crown:
+// ornament, flower, ribbon; a hat; a hood thrown back lies round the neck,
+// out of the band); and a beard.
+enum HairLength { kHidden, kLong, kShort };
+enum Worn { kBare, kBand, kPin, kHat, kBandana, kMask };
+const char* const kLengthNames[] = {"hidden", "long", "short"};
+const char* const kWornNames[] = {"none", "band", "pin", "hat", "bandana", "mask"};
+struct HairKind {
+    int length, worn;
+    bool beard;
+};
+HairKind HairKindOf(const CharacterLook& k) {
     using namespace figures;
-    switch (headgear) {
-    case HG_CIRCLET: case HG_HEADBAND: case HG_GOGGLES: return HG_CIRCLET;
-    case HG_ORNAMENT: case HG_FLOWER: case HG_RIBBON: return HG_ORNAMENT;
-    case HG_WITCH_HAT: case HG_BRIM_HAT: case HG_JESTER: return HG_BRIM_HAT;
-    default: return headgear;
+    HairKind out{k.hairStyle == 0 || k.hairStyle == 1 || k.hairStyle == 5 ? kLong : kShort, kBare, k.beard};
+    switch (k.headgear) {
+    case HG_HOOD: case HG_VEIL: case HG_HELM: out.length = kHidden; break;
+    case HG_CIRCLET: case HG_HEADBAND: case HG_GOGGLES: out.worn = kBand; break;
+    case HG_ORNAMENT: case HG_FLOWER: case HG_RIBBON: out.worn = kPin; break;
+    case HG_WITCH_HAT: case HG_BRIM_HAT: case HG_JESTER: out.worn = kHat; break;
+    case HG_BANDANA: out.worn = kBandana; break;
+    case HG_MASK: out.worn = kMask; break;
+    default: break;
     }
+    return out;
 }
-bool WornAlike(const CharacterLook& a, const CharacterLook& b) { return WornKind(a.headgear) == WornKind(b.headgear); }
+// How alike two members' hair is but for its colour: 2 alike in length,
+// what is worn on it and beard; 1 unlike in one of them only (a band, a pin
+// or nothing worn counting as small things); else 0, as for hidden hair.
+int HairLikeness(const HairKind& a, const HairKind& b) {
+    if (a.length == kHidden || b.length == kHidden) return 0;
+    auto small = [](int worn) { return worn == kBare || worn == kBand || worn == kPin; };
+    if (a.worn != b.worn && !(small(a.worn) && small(b.worn))) return 0;
+    const int unlike = (a.length != b.length) + (a.worn != b.worn) + (a.beard != b.beard);
+    return unlike == 0 ? 2 : unlike == 1 ? 1 : 0;
+}
+
+// The hair colours of the roster. Every member (but one whose hair the
+// story names, who keeps it) may take any colour of the list, in its
+// dozen's shade, in either tone. At a glance a player tells the tiny bands
+// apart by the hair's colour and shape more than the pictures' cells weigh
+// them: two bare-headed members of one purple short hair came to 9.8 in
+// hair colour (CIE L*a*b*, as TinyHairLab measures it) and were taken for
+// each other, two bearded ones in purple to 22, a long-haired and a
+// short-haired one of one lime green to 11. So the colours are dealt to
+// floors and aims: the hair of every two alike but for its colour
+// (HairLikeness 2) at least kHairFloor apart, before all; the floors of
+// the checks the pictures are held to (FloorsMissed) and the aims, farther
+// apart (AimsMissed: the tiny and small portraits kTinyApart and
+// kSmallApart, as ChoicesApart measures them, the hair alike kHairApart,
+// of two unlike in one way only kNearHairApart). From the round's colours
+// dealt in roster order (each member the colour missing least beside
+// those before it), the deal is bettered by annealing one member's colour
+// at a time from seeds of kDealSeed: the hair's floor, then the other
+// floors without missing the first more, then the aims without missing
+// any floor more. (A change to the busts deals anew; where the deal then
+// misses a check the pictures are held to that it does not weigh, such as
+// the enemy pictures of the members' shadows, another seed may keep it.)
+constexpr float kTinyApart = 10.5f, kSmallApart = 14.0f, kHairApart = 27.0f, kNearHairApart = 20.0f;
+constexpr float kTinyFloor = 9.0f, kSmallFloor = 11.5f, kHairFloor = 25.5f;
+constexpr uint64_t kDealSeed = 300;
+
+// A portrait as its hair's colour makes it: the hair tints its layers (the
+// hair, its shades, the brows and the beard) by mixing and blending only,
+// so every pixel's colour is base + per * hair, channel by channel, and its
+// cover is the same whatever the hair.
+struct HairPicture {
+    int w = 0, h = 0;
+    std::vector<float> base, per;
+    HairPicture(const AssetRow& row, CharacterLook look, int detail, const Placing& p) : w(row.width), h(row.height) {
+        Canvas dark(w, h), light(w, h);
+        look.hair = Rgb{0, 0, 0};
+        DrawPortrait(row, look, dark, detail, p);
+        look.hair = Rgb{1, 1, 1};
+        DrawPortrait(row, look, light, detail, p);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float *a = dark.At(x, y), *b = light.At(x, y);
+                base.insert(base.end(), a, a + 4);
+                per.insert(per.end(), {b[0] - a[0], b[1] - a[1], b[2] - a[2], 0});
+            }
+    }
+    Canvas With(Rgb hair) const {
+        Canvas c(w, h);
+        const float k[4] = {hair.r, hair.g, hair.b, 0};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = (size_t(y) * w + x) * 4;
+                for (int q = 0; q < 4; ++q) c.At(x, y)[q] = base[i + q] + per[i + q] * k[q];
+            }
+        return c;
+    }
+};
+
+// What the content checks compare of the roster's pictures at a glance, as
+// they read the archives (colours premultiplied by their cover): a 12 x 12
+// thumbnail of colour and cover, and the shares of the covered area (of
+// the top `rows` part of the picture) in 12 hues, light and dark apart, and
+// 3 greys.
+std::vector<float> Thumbnail(const Canvas& c) {
+    constexpr int n = 12;
+    std::vector<float> cells(size_t(n) * n * 4, 0);
+    std::vector<int> count(size_t(n) * n, 0);
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            const float* p = c.At(x, y);
+            const size_t cell = size_t(y * n / c.H()) * n + size_t(x * n / c.W());
+            for (int k = 0; k < 3; ++k) cells[cell * 4 + k] += p[3] * p[3] * p[k];
+            cells[cell * 4 + 3] += p[3];
+            ++count[cell];
+        }
+    for (size_t i = 0; i < count.size(); ++i)
+        for (int k = 0; k < 4; ++k) cells[i * 4 + k] /= float(std::max(1, count[i]));
+    return cells;
+}
+int ShareBin(const float* p) {
+    const float a = p[3], r = p[0] * a, g = p[1] * a, b = p[2] * a;
+    const float mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    if (mx - mn < 0.12f) return 24 + std::min(2, int(mx * 3));
+    const float hue = mx == r ? std::fmod((g - b) / (mx - mn) + 6, 6.0f) : (mx == g ? (b - r) / (mx - mn) + 2 : (r - g) / (mx - mn) + 4);
+    return std::min(11, int(hue * 2)) * 2 + (mx > 0.55f ? 1 : 0);
+}
+// (the shares of a hair picture for any hair: the pixels the hair does not
+// tint are binned once)
+struct HairShares {
+    const HairPicture& picture;
+    std::vector<float> untinted = std::vector<float>(27, 0);
+    float total = 0;
+    std::vector<size_t> tinted;
+    HairShares(const HairPicture& p, float rows) : picture(p) {
+        for (size_t i = 0; i < size_t(int(float(p.h) * rows)) * size_t(p.w); ++i) {
+            const float* q = &p.base[i * 4];
+            total += q[3];
+            if (p.per[i * 4] != 0 || p.per[i * 4 + 1] != 0 || p.per[i * 4 + 2] != 0) tinted.push_back(i);
+            else untinted[size_t(ShareBin(q))] += q[3];
+        }
+    }
+    std::vector<float> With(Rgb hair) const {
+        std::vector<float> bins = untinted;
+        for (const size_t i : tinted) {
+            const float *b = &picture.base[i * 4], *k = &picture.per[i * 4];
+            const float q[4] = {b[0] + k[0] * hair.r, b[1] + k[1] * hair.g, b[2] + k[2] * hair.b, b[3]};
+            bins[size_t(ShareBin(q))] += q[3];
+        }
+        for (float& v : bins) v /= std::max(1.0f, total);
+        return bins;
+    }
+};
+float MeanDifference(const std::vector<float>& a, const std::vector<float>& b) {
+    float sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) sum += std::fabs(a[i] - b[i]);
+    return sum / float(a.size());
+}
+
+// The content checks' bounds on those, with room: no two small thumbnails
+// nearer than kThumbFloor (aiming at kThumbApart); each small picture's
+// shares nearer to its own large picture's than to another's (aiming at a
+// fifth nearer).
+constexpr float kThumbApart = 0.025f, kThumbFloor = 0.021f, kOwnLarge = 1.2f;
+
+struct HairChoice {
+    int index;  // a hair colour with its tone (see LookWithHair)
+    Cells tiny, small;
+    float hair[3];
+    std::vector<float> thumb, shares, large, head, tinyShares;
+    float ownLarge, ownHead;
+};
+struct Member {
+    HairKind kind;
+    std::vector<HairChoice> choices;  // in the order of the member's round
+};
+
+// How far two members fall short of the floors (the least that the
+// checks hold the pictures to, with a little room), as the shares of each
+// floor missed, summed: their tiny and small portraits and their small
+// thumbnails so far apart, and each small picture's shares nearer to its
+// own large picture's than to the other's (the hair's floor, where it is
+// alike but for its colour, comes before all).
+float Miss(float value, float bound) { return std::max(0.0f, 1 - value / bound); }
+float FloorsMissed(float tinyApart, float smallApart, float thumbApart, const HairChoice& a, const HairChoice& b) {
+    return 3 * (Miss(tinyApart, kTinyFloor) + Miss(smallApart, kSmallFloor) + Miss(thumbApart, kThumbFloor)) +
+           Miss(MeanDifference(a.shares, b.large), a.ownLarge) + Miss(MeanDifference(b.shares, a.large), b.ownLarge);
+}
+// ... and of the aims: the same farther apart (the hair alike counting
+// four times), the hair of two unlike in one way only apart too, and each
+// tiny band's shares nearer to its own small picture's head's than to the
+// other's (the checks allow a few nearer: skin and hair alike are shared
+// by several).
+float AimsMissed(float tinyApart, float smallApart, int likeness, float hairApart, float thumbApart,
+                 const HairChoice& a, const HairChoice& b) {
+    auto ownLarge = [](const HairChoice& x, const HairChoice& y) {
+        return Miss(MeanDifference(x.shares, y.large), kOwnLarge * x.ownLarge);
+    };
+    return Miss(tinyApart, kTinyApart) + Miss(smallApart, kSmallApart) +
+           (likeness == 2 ? 4 * Miss(hairApart, kHairApart) : likeness == 1 ? Miss(hairApart, kNearHairApart) : 0) +
+           Miss(thumbApart, kThumbApart) + ownLarge(a, b) + ownLarge(b, a) +
+           0.25f * Miss(MeanDifference(a.tinyShares, b.head), a.ownHead) +
+           0.25f * Miss(MeanDifference(b.tinyShares, a.head), b.ownHead);
+}
+
+// How far apart every choice of one member stands from every choice of
+// another in one size's pictures, [c * b.size() + d]: how far apart two
+// pictures look where they are drawn is the mean distance of their cells'
+// colours over the cells either covers (the cells that neither's choice
+// changes summed once).
+std::vector<float> ChoicesApart(const std::vector<const Cells*>& a, const std::vector<const Cells*>& b) {
+    auto varying = [](const std::vector<const Cells*>& pictures, size_t cell) {
+        for (const Cells* p : pictures)
+            if (LabDistance(&p->lab[cell * 3], &pictures[0]->lab[cell * 3]) > 0) return true;
+        return false;
+    };
+    float same = 0;
+    int cells = 0;
+    std::vector<size_t> changing;
+    for (size_t c = 0; c < a[0]->cover.size(); ++c) {
+        if (a[0]->cover[c] < 0.1f && b[0]->cover[c] < 0.1f) continue;
+        ++cells;
+        if (varying(a, c) || varying(b, c)) changing.push_back(c);
+        else same += LabDistance(&a[0]->lab[c * 3], &b[0]->lab[c * 3]);
+    }
+    std::vector<float> out(a.size() * b.size(), 0);
+    for (size_t c = 0; c < a.size(); ++c)
+        for (size_t d = 0; d < b.size(); ++d) {
+            float sum = same;
+            for (const size_t cell : changing) sum += LabDistance(&a[c]->lab[cell * 3], &b[d]->lab[cell * 3]);
+            out[c * b.size() + d] = cells > 0 ? sum / float(cells) : 0;
+        }
+    return out;
+}
+
+// How far apart every choice of one member's small thumbnail stands from
+// every choice of another's (MeanDifference of each two, [c * b.size() +
+// d]; the entries that neither's choice changes summed once).
+std::vector<float> ThumbsApart(const std::vector<const std::vector<float>*>& a, const std::vector<const std::vector<float>*>& b) {
+    auto varying = [](const std::vector<const std::vector<float>*>& thumbs, size_t k) {
+        for (const std::vector<float>* t : thumbs)
+            if ((*t)[k] != (*thumbs[0])[k]) return true;
+        return false;
+    };
+    float same = 0;
+    std::vector<size_t> changing;
+    const size_t entries = a[0]->size();
+    for (size_t k = 0; k < entries; ++k) {
+        if (varying(a, k) || varying(b, k)) changing.push_back(k);
+        else same += std::fabs((*a[0])[k] - (*b[0])[k]);
+    }
+    std::vector<float> out(a.size() * b.size(), 0);
+    for (size_t c = 0; c < a.size(); ++c)
+        for (size_t d = 0; d < b.size(); ++d) {
+            float sum = same;
+            for (const size_t k : changing) sum += std::fabs((*a[c])[k] - (*b[d])[k]);
+            out[c * b.size() + d] = sum / float(entries);
+        }
+    return out;
+}
+
+std::vector<Member> MembersWithTheirChoices() {
+    std::vector<Member> members;
+    AssetRow tinyRow, smallRow, largeRow;
+    tinyRow.width = kTinyW, tinyRow.height = kTinyH, smallRow.width = kSmallW, smallRow.height = kSmallH;
+    largeRow.width = 800, largeRow.height = 600;
+    for (int r = 1; r <= figures::kRosterFigures; ++r) {
+        Member m;
+        const CharacterLook round = figures::LookWithHair(r, -1);
+        m.kind = HairKindOf(round);
+        // (the colours change no placing; the large picture's shares are
+        // taken at a quarter of its size)
+        const Placing tinyPlace = PlacePortrait(tinyRow, round, kTinyW, kTinyH, 0),
+                      smallPlace = PlacePortrait(smallRow, round, kSmallW, kSmallH, 1);
+        Placing largePlace = PlacePortrait(largeRow, round, 800, 600, 2);
+        largePlace.ox /= 4, largePlace.oy /= 4, largePlace.s /= 4, largePlace.below /= 4;
+        AssetRow quarter = largeRow;
+        quarter.width = 200, quarter.height = 150;
+        const HairPicture tiny(tinyRow, round, 0, tinyPlace), small(smallRow, round, 1, smallPlace),
+            large(quarter, round, 2, largePlace);
+        const HairShares tinyShares(tiny, 1), smallShares(small, 1), headShares(small, 0.6f), largeShares(large, 1);
+        const int first = figures::RoundHairIndex(r), colours = figures::kHairColourCount;
+        for (int step = 0; step < (figures::StoryHair(r) ? 1 : figures::kHairChoices); ++step) {
+            HairChoice h;
+            h.index = (first + step) % colours + step / colours * colours;
+            if (!figures::HairChoiceWorn(h.index, round.age)) continue;
+            const CharacterLook look = figures::LookWithHair(r, h.index);
+            const Canvas t = tiny.With(look.hair), sm = small.With(look.hair);
+            h.tiny = CellsOf(t), h.small = CellsOf(sm);
+            TinyHairLab(look, t, tinyPlace, h.hair);
+            h.thumb = Thumbnail(sm), h.shares = smallShares.With(look.hair), h.head = headShares.With(look.hair);
+            h.large = largeShares.With(look.hair), h.tinyShares = tinyShares.With(look.hair);
+            h.ownLarge = MeanDifference(h.shares, h.large), h.ownHead = MeanDifference(h.tinyShares, h.head);
+            m.choices.push_back(std::move(h));
+        }
+        members.push_back(std::move(m));
+    }
+    return members;
+}
+
 int DealtHairIndex(int roster) {
     static const std::vector<int> dealt = [] {
-        std::vector<int> out(figures::kRosterFigures + 1, -1);
-        std::vector<std::pair<Canvas, Canvas>> earlier;  // tiny, small
-        std::vector<CharacterLook> earlierLooks;
-        AssetRow tinyRow, smallRow;
-        tinyRow.width = 100, tinyRow.height = 32, smallRow.width = 96, smallRow.height = 54;
-        auto facesOf = [&](const CharacterLook& look) {
-            std::pair<Canvas, Canvas> faces{Canvas(tinyRow.width, tinyRow.height), Canvas(smallRow.width, smallRow.height)};
-            DrawPortrait(tinyRow, look, faces.first, 0);
-            DrawPortrait(smallRow, look, faces.second, 1);
-            return faces;
+        const std::vector<Member> members = MembersWithTheirChoices();
+        const size_t n = members.size();
+        // Every choice of every member, and what every two of them miss.
+        std::vector<size_t> firstChoice(n + 1, 0);
+        for (size_t i = 0; i < n; ++i) firstChoice[i + 1] = firstChoice[i] + members[i].choices.size();
+        const size_t all = firstChoice[n];
+        std::vector<float> hairFloor(all * all, 0), floors(all * all, 0), aims(all * all, 0);
+        std::vector<std::vector<const Cells*>> tiny(n), small(n);
+        std::vector<std::vector<const std::vector<float>*>> thumbs(n);
+        for (size_t i = 0; i < n; ++i)
+            for (const HairChoice& h : members[i].choices)
+                tiny[i].push_back(&h.tiny), small[i].push_back(&h.small), thumbs[i].push_back(&h.thumb);
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j) {
+                const std::vector<float> tinyApart = ChoicesApart(tiny[i], tiny[j]), smallApart = ChoicesApart(small[i], small[j]),
+                                         thumbApart = ThumbsApart(thumbs[i], thumbs[j]);
+                const int likeness = HairLikeness(members[i].kind, members[j].kind);
+                const size_t others = members[j].choices.size();
+                for (size_t c = 0; c < members[i].choices.size(); ++c)
+                    for (size_t d = 0; d < others; ++d) {
+                        const HairChoice &hc = members[i].choices[c], &hd = members[j].choices[d];
+                        const size_t a = firstChoice[i] + c, b = firstChoice[j] + d;
+                        const float t = tinyApart[c * others + d], sm = smallApart[c * others + d], h = LabDistance(hc.hair, hd.hair),
+                                    th = thumbApart[c * others + d];
+                        hairFloor[a * all + b] = hairFloor[b * all + a] = likeness == 2 ? Miss(h, kHairFloor) : 0;
+                        floors[a * all + b] = floors[b * all + a] = FloorsMissed(t, sm, th, hc, hd);
+                        aims[a * all + b] = aims[b * all + a] = AimsMissed(t, sm, likeness, h, th, hc, hd);
+                    }
+            }
+        // What member i wearing choice c misses beside all the others (of the
+        // members [0, upto)).
+        std::vector<size_t> pick(n, 0);
+        auto against = [&](const std::vector<float>& table, size_t i, size_t c, size_t upto) {
+            float sum = 0;
+            const float* row = &table[(firstChoice[i] + c) * all];
+            for (size_t j = 0; j < upto; ++j)
+                if (j != i) sum += row[firstChoice[j] + pick[j]];
+            return sum;
         };
-        for (int r = 1; r <= figures::kRosterFigures; ++r) {
-            // (one whose hair the story names keeps it)
-            const int first = figures::RoundHairIndex(r);
-            const int colours = figures::StoryHair(r) ? 1 : int(std::size(figures::kHairColours));
-            float best = -1, roundApart = 0;
-            std::pair<Canvas, Canvas> chosen{Canvas(1, 1), Canvas(1, 1)};
-            for (int step = 0; step < colours; ++step) {
-                const int index = (first + step) % int(std::size(figures::kHairColours));
-                const CharacterLook look = figures::LookWithHair(r, index);
-                std::pair<Canvas, Canvas> faces = facesOf(look);
-                float nearest = 1e9f, hair = 1e9f;  // in steps of the bounds
-                for (size_t e = 0; e < earlier.size(); ++e) {
-                    nearest = std::min({nearest, CellsApart(faces.first, earlier[e].first) / kTinyApart,
-                                        CellsApart(faces.second, earlier[e].second) / kSmallApart});
-                    const CharacterLook& o = earlierLooks[e];
-                    if (HairShows(look) && HairShows(o) && WornAlike(look, o))
-                        hair = std::min(hair, LabDistance(look.hair, o.hair) / kHairApart);
-                }
-                // (the pictures' bounds first: of the colours that keep them,
-                // the one whose hair stands farthest from the alike-worn)
-                const float score = nearest >= 1 ? 1 + std::min(hair, 1.0f) : nearest;
-                if (step == 0) roundApart = score;
-                if (score > best) best = score, out[size_t(r)] = index, chosen = std::move(faces);
-                if (nearest >= 1 && hair >= 1) break;
-            }
-            if (best < 1 && best < roundApart * 1.1f) {  // no colour does much better than the round's
-                out[size_t(r)] = first, best = roundApart;
-                chosen = facesOf(figures::LookWithHair(r, first));
-            }
-            earlier.push_back(std::move(chosen));
-            earlierLooks.push_back(figures::LookWithHair(r, out[size_t(r)]));
+        auto total = [&](const std::vector<float>& table) {
+            float sum = 0;
+            for (size_t i = 0; i < n; ++i) sum += against(table, i, pick[i], n) / 2;
+            return sum;
+        };
+        // Dealt in roster order, the floors first.
+        for (size_t i = 0; i < n; ++i) {
+            float least = 1e9f;
+            for (size_t c = 0; c < members[i].choices.size(); ++c)
+                if (const float s = 100 * (against(hairFloor, i, c, i) + against(floors, i, c, i)) + against(aims, i, c, i); s < least)
+                    least = s, pick[i] = c;
         }
+        // Bettered by annealing one member's colour at a time: the hair's
+        // floor first, then the other floors without missing it more, then
+        // the aims without missing any floor more.
+        auto anneal = [&](const std::vector<float>& table, const std::vector<const std::vector<float>*>& keep, float heat0,
+                          int steps, uint64_t seed) {
+            Rng rng(seed);
+            float now = total(table), least = now;
+            std::vector<size_t> best = pick;
+            for (int step = 0; step < steps && least > 0; ++step) {
+                const float heat = heat0 * std::pow(0.001f, float(step) / float(steps));
+                const size_t i = size_t(rng.Int(int(n)));
+                const size_t c = size_t(rng.Int(int(members[i].choices.size())));
+                if (c == pick[i]) continue;
+                bool worse = false;
+                for (const std::vector<float>* k : keep) worse = worse || against(*k, i, c, n) > against(*k, i, pick[i], n) + 1e-6f;
+                if (worse) continue;
+                const float change = against(table, i, c, n) - against(table, i, pick[i], n);
+                if (change <= 0 || rng.Unit() < std::exp(-change / heat)) {
+                    pick[i] = c, now += change;
+                    if (now < least - 1e-6f) least = now, best = pick;
+                }
+            }
+            pick = best;
+        };
+        for (uint64_t run = 0; run < 8 && total(hairFloor) > 0; ++run) anneal(hairFloor, {}, 0.05f, 500000, kDealSeed + 10 * run);
+        anneal(floors, {&hairFloor}, 0.3f, 400000, kDealSeed + 1);
+        anneal(aims, {&hairFloor, &floors}, 1.0f, 800000, kDealSeed + 2);
+        // (and each member in turn then takes the colour that misses the aims
+        // least beside all the others, no floor more, while one does better)
+        for (bool better = true; better;) {
+            better = false;
+            for (size_t i = 0; i < n; ++i) {
+                float least = against(aims, i, pick[i], n);
+                const float hair = against(hairFloor, i, pick[i], n), floor = against(floors, i, pick[i], n);
+                for (size_t c = 0; c < members[i].choices.size(); ++c)
+                    if (const float s = against(aims, i, c, n); s < least - 1e-6f && against(hairFloor, i, c, n) <= hair + 1e-6f &&
+                                                                against(floors, i, c, n) <= floor + 1e-6f)
+                        least = s, pick[i] = c, better = true;
+            }
+        }
+        std::vector<int> out(n + 1, -1);
+        for (size_t i = 0; i < n; ++i) out[i + 1] = members[i].choices[pick[i]].index;
         return out;
     }();
     return roster >= 1 && roster <= figures::kRosterFigures ? dealt[size_t(roster)] : -1;
@@ -419,5 +771,12 @@ int DealtHairIndex(int roster) {
 }  // namespace
 
 CharacterLook LookOf(int roster) { return figures::LookWithHair(roster, DealtHairIndex(roster)); }
+
+void PrintHairLooks() {
+    for (int r = 1; r <= figures::kRosterFigures; ++r) {
+        const HairKind k = HairKindOf(LookOf(r));
+        std::printf("%d\t%s\t%s\t%s\n", r, kLengthNames[k.length], kWornNames[k.worn], k.beard ? "beard" : "-");
+    }
+}
 
 }  // namespace contentgen

@@ -35,6 +35,8 @@ struct CharacterLook {
 };
 
 CharacterLook LookOf(int roster);
+// Prints what each roster member shows of its hair (see figures.cpp).
+void PrintHairLooks();
 // Another look of the same person (look=N of a portrait row): 2 possessed,
 // 3 the adversary's second form. A row's tears=1 draws the face in tears.
 void TakeLook(CharacterLook& k, int look);

@@ -2,7 +2,7 @@
 // from the manifest rows, deterministically.
 //
 //   contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list]
-//              [--enemy-looks FILE] [--eyes]
+//              [--enemy-looks FILE] [--eyes] [--looks]
 //
 // Each row becomes OUT/<path>. --clean removes OUT's eight archive folders
 // first (so a removed row leaves no stale file); --only keeps the rows whose
@@ -10,8 +10,10 @@
 // --enemy-looks names the table of the enemy classes' looks (written by the
 // enemy_looks tool) the enemy pictures are shaped by; --eyes prints where
 // the eyes lie in each kept portrait row's picture (the busts test keeps
-// every bust of a story scene off its neighbours' eyes) and exits. Where
-// the faces of the enemy pictures made lie goes to OUT/enemy_faces.tsv.
+// every bust of a story scene off its neighbours' eyes) and exits; --looks
+// prints what each roster member shows of its hair (the busts test holds
+// those alike to hair colours apart) and exits. Where the faces of the enemy
+// pictures made lie goes to OUT/enemy_faces.tsv.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -100,7 +102,7 @@ bool WriteEnemyFaces(const fs::path& file) {
 int main(int argc, char** argv) {
     fs::path manifestDir, outDir, enemyLooks;
     std::vector<std::string> only;
-    bool clean = false, list = false, eyes = false;
+    bool clean = false, list = false, eyes = false, looks = false;
     int jobs = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -113,12 +115,13 @@ int main(int argc, char** argv) {
         else if (a == "--clean") clean = true;
         else if (a == "--list") list = true;
         else if (a == "--eyes") eyes = true;
+        else if (a == "--looks") looks = true;
         else {
-            std::fprintf(stderr, "usage: contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list] [--enemy-looks FILE] [--eyes]\n");
+            std::fprintf(stderr, "usage: contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list] [--enemy-looks FILE] [--eyes] [--looks]\n");
             return 2;
         }
     }
-    if (manifestDir.empty() || (outDir.empty() && !list && !eyes)) {
+    if (manifestDir.empty() || (outDir.empty() && !list && !eyes && !looks)) {
         std::fprintf(stderr, "contentgen: --manifest and --out are required\n");
         return 2;
     }
@@ -184,6 +187,10 @@ int main(int argc, char** argv) {
     if (!LoadPeople(manifestDir / "people.tsv", peopleError)) {
         std::fprintf(stderr, "contentgen: %s\n", peopleError.c_str());
         return 1;
+    }
+    if (looks) {
+        PrintHairLooks();
+        return 0;
     }
     if (eyes) {  // path, then the boxes of the left eye, the right eye, the face and the mouth: x0 y0 x1 y1 in pixels
         for (const AssetRow& r : rows) {
