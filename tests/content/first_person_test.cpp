@@ -26,54 +26,40 @@ const Form kForms[] = {
     {"わたくし", {}},
     {"あたし", {}},
     {"あたい", {}},
-    {"私", {"私立", "私物", "私的", "私服", "私語"}},
-    {"僕", {"下僕", "公僕", "我が僕"}},  // a servant
+    {"私", {"私立"}},
+    {"僕", {"我が僕"}},  // a servant
     {"ぼく", {}},
     {"ボク", {}},
     {"俺", {}},
     {"わし", {"ざわし", "わしい"}},  // ざわざわして, ふさわしい
-    {"我", {"怪我", "我慢", "自我", "我流"}},
+    {"我", {"怪我", "我慢"}},
 };
 
-std::u32string Decode(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = n == 1 ? c : c & (0x7F >> n);
-        for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
-}
-std::u32string FromSource(const char* cp932) { return Decode(SjisToUtf8(cp932)); }
-
-bool Katakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; }
+bool Katakana(char16_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; }
 
 // The first-person forms a line uses, outside its quotes.
-std::set<std::string> FormsIn(const std::u32string& line) {
-    std::u32string own;
+std::set<std::string> FormsIn(const std::u16string& line) {
+    std::u16string own;
     int quoted = 0;
-    for (char32_t c : line) {
-        if (c == U'「' || c == U'『') {
+    for (char16_t c : line) {
+        if (c == u'「' || c == u'『') {
             ++quoted;
-        } else if ((c == U'」' || c == U'』') && quoted > 0) {
-            if (--quoted == 0) own.push_back(U' ');
+        } else if ((c == u'」' || c == u'』') && quoted > 0) {
+            if (--quoted == 0) own.push_back(u' ');
         } else if (quoted == 0) {
             own.push_back(c);
         }
     }
     std::set<std::string> found;
     for (const Form& f : kForms) {
-        const std::u32string form = FromSource(f.form);
+        const std::u16string form = SjisToUtf16(f.form);
         const bool katakana = Katakana(form[0]);
-        for (size_t at = own.find(form); at != std::u32string::npos; at = own.find(form, at + 1)) {
+        for (size_t at = own.find(form); at != std::u16string::npos; at = own.find(form, at + 1)) {
             // A katakana form is a word of its own, not part of a longer one.
             bool it = !(katakana && ((at > 0 && Katakana(own[at - 1])) ||
                                      (at + form.size() < own.size() && Katakana(own[at + form.size()]))));
             for (const char* word : f.notIt) {
-                const std::u32string w = FromSource(word);
+                const std::u16string w = SjisToUtf16(word);
                 const size_t in = w.find(form);
                 if (at >= in && own.compare(at - in, w.size(), w) == 0) it = false;
             }
@@ -89,7 +75,7 @@ std::set<std::string> FormsIn(const std::u32string& line) {
 struct Line {
     std::string where;
     int speaker;
-    std::u32string text;
+    std::u16string text;
 };
 
 std::vector<Line> LinesOf(const std::string& path, const std::string& src) {
@@ -143,7 +129,7 @@ std::vector<Line> LinesOf(const std::string& path, const std::string& src) {
             open.pop_back();
             endArg(g);
             if (g.args.size() >= 3 && isNumber(g.args[0]) && isNumber(g.args[1]) && !g.text.empty())
-                lines.push_back({path + ":" + std::to_string(g.line), std::stoi(g.args[1]), Decode(g.text)});
+                lines.push_back({path + ":" + std::to_string(g.line), std::stoi(g.args[1]), Utf8ToUtf16(g.text)});
         } else if (!open.empty() && c == ',') {
             endArg(open.back());
             open.back().args.emplace_back();
@@ -188,7 +174,7 @@ TEST(FirstPersonTest, TheTableTellsTheFormsFromWordsThatHoldThem) {
     for (const Case& c : cases) {
         std::set<std::string> want;
         for (const std::string& f : c.forms) want.insert(f);
-        EXPECT_EQ(FormsIn(FromSource(c.line)), want) << SjisToUtf8(c.line);
+        EXPECT_EQ(FormsIn(SjisToUtf16(c.line)), want) << SjisToUtf8(c.line);
     }
 }
 
@@ -204,7 +190,7 @@ TEST(FirstPersonTest, TheScanFindsEachLinesSpeakerAndText) {
         "Say(e, 3, \"F\", '\"');\n";
     const std::vector<Line> lines = LinesOf("x.cpp", src);
     ASSERT_EQ(lines.size(), 3u);
-    const std::pair<int, std::u32string> want[] = {{2, U"A"}, {35, U"BC"}, {1012, U"D"}};
+    const std::pair<int, std::u16string> want[] = {{2, u"A"}, {35, u"BC"}, {1012, u"D"}};
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].speaker, want[i].first) << i;
         EXPECT_EQ(lines[i].text, want[i].second) << i;

@@ -32,7 +32,7 @@
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
 // and the side fights won in 5.9 million frames of its bound of 22
-// million, 7,737 battles, 82 seconds under ctest (AMD EPYC family 25, a busy
+// million, 7,737 battles, 82 seconds under ctest (AMD EPYC family 26, a busy
 // machine), the front row at levels 8, 11-12, 19-20, 27-28, 28-30, 34-36,
 // 36-37, 80-85, 88-93 and 96-101 at each floor's end. The driver keeps the
 // reserve full with the recruits the story brings and chooses its front row

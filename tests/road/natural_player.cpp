@@ -627,7 +627,6 @@ int NaturalPlayer::Trip(int floor, int from, int wins, int level, bool& arrived)
     const int64_t frames = p_.figures().frames;
     const int64_t exp = g_.party->totalExp;
     const int64_t money = g_.party->money;
-    if (g_.system->scene != SCENE_TOWN && !p_.ReturnToTown()) return 0;
     if (!p_.ReachFloor(floor, from)) {
         lastWhy_ = "floor " + std::to_string(floor) + " not reached from warp point " + std::to_string(from) + "; " +
                    p_.Where();
@@ -691,8 +690,9 @@ int NaturalPlayer::Trip(int floor, int from, int wins, int level, bool& arrived)
     if (fights == 0) {
         char why[400];
         std::snprintf(why, sizeof why,
-                      "no fight met on floor %d from warp point %d: %zu of its %zu cells in reach clear of the roaming enemies (%d near "
-                      "them), the events (%d) and the shunned ground (%d), %zu tried, %d battles without foes there",
+                      "no fight met on floor %d from warp point %d: %zu of its %zu cells in reach clear of the roaming "
+                      "enemies (%d near them), the events (%d) and the shunned ground (%d), %zu tried, %d battles "
+                      "without foes there",
                       floor, from, spots.size(), reach.size(), nearFoes, onEvents, shunned, tried.size(),
                       p_.figures().noFoes - empty);
         lastWhy_ = why;

@@ -150,7 +150,8 @@ public:
     bool TownRound();
     // From the town or the dungeon to a floor of the tree: the gate's warp
     // point on it or the nearest below it (`from`, when given, the warp
-    // point to set out from, on the floor or below it), then the stairs up.
+    // point to set out from, on the floor or below it, the party going home
+    // first), then the stairs up.
     // A basement floor (40-50) the same way: the gate's warp point on it or
     // the nearest above it (floor 1's hole into floor 50 when none), then
     // the holes down.

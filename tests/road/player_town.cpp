@@ -397,6 +397,7 @@ bool Player::ReachBasementFloor(int floor) {
 }
 
 bool Player::ReachFloor(int floor, int from) {
+    if (from != 0 && g_.system->scene != SCENE_TOWN && !ReturnToTown()) return false;
     if (floor >= 40) return ReachBasementFloor(floor);
     if (!Settle()) return false;
     CDungeon& d = *g_.dungeon;
