@@ -1,6 +1,6 @@
 // More figures an enemy's name gives it: a scorpion with its pincers and
 // tail, a cocoon on its thread, a cluster of bubbles, a seed (a winged one
-// that dances on the air), a clump of water weed, a cactus, a spiral
+// that dances on the air), a clump of water weed, a spiral
 // shell, a jester, a machine soldier, a floating machine, and the five
 // guardians' winged crystal, each wrapped in its element. Each draws into
 // the layer a figure standing on y = base, centred on cx, of height about
@@ -176,55 +176,6 @@ void WaterWeed(Ctx& k, float& hy, float& hr) {
     for (int i = 0; i < 4; ++i)
         k.L.Ellipse(k.cx + (i - 1.5f) * hr * 0.6f, hy - H * (0.3f + 0.12f * (i % 2)), H * 0.025f, H * 0.025f, Rgb{0.8f, 0.95f, 1}, 0.7f);
     Eyes(k.L, k.cx, hy, hr * 0.7f, hr * 0.13f, 2, k.pal.eye, 2);
-}
-
-// A great cactus: a ribbed column with two raised arms, spines on it and a
-// flower on top of each.
-void Cactus(Ctx& k, bool fiveFold, float& hy, float& hr) {
-    const float H = k.H, cw = H * 0.13f;
-    const Rgb green = Mix(Hsl(120, 0.4f, 0.36f), k.pal.body, 0.3f);
-    static const float kFlowerHue[5] = {115, 8, 35, 55, 205};  // wood, fire, earth, metal, water
-    auto column = [&](float x0, float y0, float x1, float y1, float r) {
-        Limb(k.L, x0, y0, x1, y1, r, r * 0.9f, green);
-        Ball(k.L, x1, y1, r * 0.9f, r * 0.9f, green);
-        for (int i = -1; i <= 1; ++i)
-            k.L.Line(x0 + i * r * 0.45f, y0, x1 + i * r * 0.4f, y1, std::max(1.0f, r * 0.08f), Lighten(green, -0.35f), 0.8f);
-        for (int i = 0; i < 6; ++i) {
-            const float t = (i + 0.5f) / 6, x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t;
-            for (int side = -1; side <= 1; side += 2)
-                k.L.Line(x + side * r * 0.9f, y, x + side * r * 1.25f, y - r * 0.2f, std::max(1.0f, H * 0.004f), Rgb{0.95f, 0.92f, 0.8f}, 1);
-        }
-    };
-    const float top = k.base - H * 0.86f;
-    std::vector<std::pair<float, float>> flowers = {{k.cx, top}};
-    for (int side = -1; side <= 1; side += 2) {
-        const float ax = k.cx + side * H * 0.26f, ay = k.base - H * 0.6f;
-        Limb(k.L, k.cx, k.base - H * 0.38f, ax, k.base - H * 0.4f, cw * 0.6f, cw * 0.6f, green);
-        column(ax, k.base - H * 0.4f, ax, ay, cw * 0.6f);
-        flowers.push_back({ax, ay - cw * 0.5f});
-        if (fiveFold) {
-            const float bx = k.cx + side * H * 0.4f, bY = k.base - H * 0.38f;
-            Limb(k.L, ax, k.base - H * 0.3f, bx, k.base - H * 0.28f, cw * 0.45f, cw * 0.45f, green);
-            column(bx, k.base - H * 0.28f, bx, bY, cw * 0.45f);
-            flowers.push_back({bx, bY - cw * 0.4f});
-        }
-    }
-    column(k.cx, k.base, k.cx, top + cw, cw);
-    for (size_t i = 0; i < flowers.size(); ++i) {
-        const Rgb petal = fiveFold ? Hsl(kFlowerHue[i % 5], 0.8f, 0.58f) : Hsl(330, 0.7f, 0.65f);
-        for (int j = 0; j < 6; ++j) {
-            const float a = j * kPi / 3;
-            Ball(k.L, flowers[i].first + std::cos(a) * H * 0.035f, flowers[i].second + std::sin(a) * H * 0.025f, H * 0.03f,
-                 H * 0.022f, petal);
-        }
-        Ball(k.L, flowers[i].first, flowers[i].second, H * 0.018f, H * 0.018f, kGold);
-    }
-    hy = k.base - H * 0.62f;
-    hr = cw;
-    Eyes(k.L, k.cx, hy, cw * 0.9f, cw * 0.2f, 2, k.pal.eye, 2);
-    k.L.Ellipse(k.cx, hy + cw * 0.6f, cw * 0.35f, cw * 0.15f, kInk, 1);
-    hy = top - H * 0.02f;
-    hr = cw * 0.9f;
 }
 
 // A spiral shell of the deep, its creature looking out of the mouth.
@@ -479,7 +430,6 @@ void DrawForm(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case SEED: Seed(k, false, hy, hr); break;
     case WINGED_SEED: Seed(k, true, hy, hr); break;
     case WATER_WEED: WaterWeed(k, hy, hr); break;
-    case CACTUS: Cactus(k, false, hy, hr); break;
     case CONCH: Conch(k, hy, hr); break;
     case JESTER: Jester(k, hy, hr); break;
     case ROBOT: Robot(k, hy, hr); break;

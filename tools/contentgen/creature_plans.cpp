@@ -581,7 +581,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case WEASEL: DrawWolf(k, headX, headY, headR, 3); break;
     case BEE: DrawInsect(k, true, 1); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case DRAGONFLY: DrawInsect(k, true, 2); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
-    case SCORPION: case COCOON: case BUBBLES: case SEED: case WINGED_SEED: case WATER_WEED: case CACTUS: case CONCH:
+    case SCORPION: case COCOON: case BUBBLES: case SEED: case WINGED_SEED: case WATER_WEED: case CONCH:
     case JESTER: case ROBOT: case DRONE: case WING: case GUARDIAN:
         DrawForm(k, plan, headX, headY, headR);
         break;

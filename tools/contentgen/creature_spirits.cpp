@@ -199,8 +199,7 @@ void DrawDead(Ctx& k, float& hy, float& hr) {
                      Lighten(leaf, 0.06f * float(i % 3) - 0.04f));
             if (i % 3 == 0) Ball(k.L, x, y, H * 0.014f, H * 0.014f, Rgb{0.96f, 0.96f, 0.88f});
         }
-    }
-    if (k.marked(MARK_MISTLETOE))  // and sprigs sprouting from its head and back
+        // Sprigs sprouting from its head and back.
         for (int s = 0; s < 3; ++s) {
             const float ox = s == 0 ? hx - hr * 0.2f : shX - H * (0.05f + 0.07f * s),
                         oy = s == 0 ? hy - hr * 0.9f : shY + H * 0.04f * s;
@@ -212,6 +211,7 @@ void DrawDead(Ctx& k, float& hy, float& hr) {
                 Ball(k.L, (ox + ex) / 2, (oy + ey) / 2, H * 0.014f, H * 0.014f, Rgb{0.96f, 0.96f, 0.88f});
             }
         }
+    }
     if (k.marked(MARK_ROOTS))  // roots coming out of the ground and twining up its legs
         for (int r = 0; r < 5; ++r) {
             const float x0 = cx + H * (-0.36f + 0.18f * r);

@@ -641,11 +641,6 @@ constexpr float kHiddenShare = 0.065f;
 // character's bust, cut straight across, rises by less).
 constexpr int kHeadroom = 24, kBustHeadroom = 12;
 
-// How many rows a picture's content must rise so that it stands on the
-// plate: its lowest ink at most kFeetBelow below the plate's top line, no
-// more than kHiddenShare of its ink behind the plate and icon row, and
-// nothing of the upper two thirds of its ink there. Ink is what the screen
-// shows plainly (alpha above a quarter).
 // A picture's ink: what the screen shows plainly (alpha above a quarter,
 // 64 of the picture's 255).
 struct Mask {
@@ -659,6 +654,10 @@ struct Mask {
     std::vector<char> on;
 };
 
+// How many rows a picture's content must rise so that it stands on the
+// plate: its lowest ink at most kFeetBelow below the plate's top line, no
+// more than kHiddenShare of its ink behind the plate and icon row, and
+// nothing of the upper two thirds of its ink there.
 int RiseOntoPlate(const Mask& c) {
     const int w = c.w, h = c.h;
     const int x0 = std::max(0, w / 2 + kPlateLeft), x1 = std::min(w, w / 2 + kPlateLeft + kPlateWidth);
@@ -699,16 +698,29 @@ EyeBox PlacedBox(const EyeBox& b, float s, float narrow, float cx, float cy, flo
     return {std::min(across.x0, across.x1), down.y0, std::max(across.x0, across.x1), down.y1};
 }
 
+// Moves the face's boxes as PlacedBox moves one.
+void PlaceFace(EnemyFace& f, float s, float narrow, float cx, float cy, float dx, float dy) {
+    f.face = PlacedBox(f.face, s, narrow, cx, cy, dx, dy);
+    for (EyeBox& e : f.features) e = PlacedBox(e, s, narrow, cx, cy, dx, dy);
+}
+
+// A person's face drawn at boxes, where the picture scaled by s about
+// (cx, cy) and moved by (dx, dy) puts it: its box, its eyes and its mouth.
+EnemyFace FaceOf(const FaceBoxes& boxes, float s, float cx, float cy, float dx, float dy) {
+    EnemyFace face;
+    face.known = true;
+    face.face = MovedBox(boxes.face, s, cx, cy, dx, dy);
+    for (const EyeBox& b : {boxes.eyes[0], boxes.eyes[1], boxes.mouth}) face.features.push_back(MovedBox(b, s, cx, cy, dx, dy));
+    return face;
+}
+
 // Redraws the canvas scaled by s about (cx, cy) (a box filter) and then
 // moved by (dx, dy); the face, when there is one, moves with it.
 // With narrow below 1 it is narrowed across by that much more (and turned
 // about where narrow is below 0).
 void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy, EnemyFace* face = nullptr, float narrow = 1) {
     if (s == 1 && narrow == 1 && dx == 0 && dy == 0) return;
-    if (face) {
-        face->face = PlacedBox(face->face, s, narrow, cx, cy, float(dx), float(dy));
-        for (EyeBox& f : face->features) f = PlacedBox(f, s, narrow, cx, cy, float(dx), float(dy));
-    }
+    if (face) PlaceFace(*face, s, narrow, cx, cy, float(dx), float(dy));
     const Canvas from = c;
     const int n = s != 1 || narrow != 1 ? 3 : 1;  // samples per pixel and axis
     for (int y = 0; y < c.H(); ++y)
@@ -835,12 +847,14 @@ constexpr int kMostHover = 48;
 // enemy's place.
 constexpr int kGapLeft = kBackX[0] + kPlateLeft + kPlateWidth - kFrontX[1], kGapRight = kBackX[1] + kPlateLeft - kFrontX[1];
 
-// How far across a face whose eyes and mouth span x0 .. x1 (from the
-// enemy's place) must move to stand in the gap between the back plates,
-// with a few pixels of room: to its near side, or its middle where it is
-// too broad.
-float IntoTheGap(float x0, float x1) {
+// How far across the face of a picture w wide must move for its eyes and
+// mouth to stand in the gap between the back plates, with a few pixels of
+// room: to its near side, or its middle where they span too broad.
+float IntoTheGap(const EnemyFace& face, int w) {
     constexpr float kRoom = 3;
+    float x0 = 1e9f, x1 = -1e9f;  // (from the enemy's place)
+    for (const EyeBox& f : face.features) x0 = std::min(x0, f.x0), x1 = std::max(x1, f.x1);
+    x0 -= w / 2.f, x1 -= w / 2.f;
     if (x1 - x0 > kGapRight - kGapLeft - 2 * kRoom) return (kGapLeft + kGapRight) / 2.f - (x0 + x1) / 2;
     if (x0 < kGapLeft + kRoom) return kGapLeft + kRoom - x0;
     return std::min(0.f, kGapRight - kRoom - x1);
@@ -1007,8 +1021,7 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
                     const float s = 1 + step * 0.02f;
                     if (s > most) break;
                     EnemyFace moved = face ? *face : EnemyFace{};
-                    moved.face = PlacedBox(moved.face, s, narrow, cx, cy, 0, float(dy));
-                    for (EyeBox& f : moved.features) f = PlacedBox(f, s, narrow, cx, cy, 0, float(dy));
+                    PlaceFace(moved, s, narrow, cx, cy, 0, float(dy));
                     const InkRows at(MovedMask(mask, s, narrow, cx, cy, 0, dy));
                     int lowest, highest;
                     across(at, lowest, highest);
@@ -1045,8 +1058,7 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
             const Mask risen = rise == 0 ? moved : MovedMask(moved, 1, 1, 0, 0, 0, -rise);
             if (RiseOntoPlate(risen) != 0 || (inTheBook && !ClearOfTheBook(risen, nameWidth))) continue;
             EnemyFace f = face ? *face : EnemyFace{};
-            f.face = PlacedBox(f.face, t.s, t.narrow, cx, cy, float(t.dx), float(t.dy - rise));
-            for (EyeBox& e : f.features) e = PlacedBox(e, t.s, t.narrow, cx, cy, float(t.dx), float(t.dy - rise));
+            PlaceFace(f, t.s, t.narrow, cx, cy, float(t.dx), float(t.dy - rise));
             if (!(FrontRowOf(InkRows(risen), face ? &f : nullptr, 0) < best)) continue;
             ++redrawn;
             Canvas again = c;
@@ -1116,10 +1128,7 @@ void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
         const float top = float(EnemyFeetLine(c.H()) - frame);
         out = blank;
         out.Over(portrait, shift, EnemyFeetLine(c.H()) - frame);
-        face = EnemyFace{};
-        face.known = true;
-        face.face = MovedBox(boxes.face, 1, 0, 0, float(shift), top);
-        for (const EyeBox& b : {boxes.eyes[0], boxes.eyes[1], boxes.mouth}) face.features.push_back(MovedBox(b, 1, 0, 0, float(shift), top));
+        face = FaceOf(boxes, 1, 0, 0, float(shift), top);
         StandOnPlate(out, r.Param("bookname", EnemyNameOf(r.path)), &face, true);
         return FrontRowOf(InkRows(Mask(out)), &face, 0);
     };
@@ -1129,9 +1138,7 @@ void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
     // moved across as a bust is.
     int shift = 0;
     for (int again = 0; again < 2 && !fits.Clear(); ++again) {
-        float x0 = 1e9f, x1 = -1e9f;
-        for (const EyeBox& f : face.features) x0 = std::min(x0, f.x0), x1 = std::max(x1, f.x1);
-        shift += int(std::lround(IntoTheGap(x0 - c.W() / 2.f, x1 - c.W() / 2.f)));
+        shift += int(std::lround(IntoTheGap(face, c.W())));
         Canvas moved = blank;
         EnemyFace there;
         const FrontRowFit movedFits = lay(shift, moved, there);
@@ -1172,10 +1179,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
             out.Over(frame, 0, frameTop);
             // The bust's face where the fitting put it.
             const FaceBoxes boxes = figures::FaceBoxesOf(look, (w - s) / 2 + shift, padTop + h - s, s);
-            const auto fit = [&](const EyeBox& b) { return MovedBox(b, fitted, w / 2.f, float(sheet.H()), 0, float(h + frameTop - sheet.H())); };
-            face.known = true;
-            face.face = fit(boxes.face);
-            for (const EyeBox& b : {boxes.eyes[0], boxes.eyes[1], boxes.mouth}) face.features.push_back(fit(b));
+            face = FaceOf(boxes, fitted, w / 2.f, float(sheet.H()), 0, float(h + frameTop - sheet.H()));
             StandOnPlate(out, r.Param("bookname", name), &face, true);
             return std::pair{FrontRowOf(InkRows(Mask(out)), &face, 0), fitted};
         };
@@ -1187,9 +1191,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
         // that put them.
         float shift = 0;
         for (int again = 0; again < 2 && !fits.Clear(); ++again) {
-            float x0 = 1e9f, x1 = -1e9f;
-            for (const EyeBox& f : face.features) x0 = std::min(x0, f.x0), x1 = std::max(x1, f.x1);
-            shift += IntoTheGap(x0 - w / 2.f, x1 - w / 2.f) / fitted;
+            shift += IntoTheGap(face, w) / fitted;
             Canvas moved(picture.W(), picture.H());
             EnemyFace there;
             const auto [movedFits, movedFitted] = draw(shift, moved, there);

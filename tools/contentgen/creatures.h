@@ -34,7 +34,7 @@ enum Plan { SLIME, BEAST_PLAN, BIRD, BUG, TREANT, WRAITH, WYRM, FIGHTER, GOLEM, 
             // The restless dead, the holy spirits and a monk (creature_spirits.cpp).
             GRUDGE, DEAD, HOLY, MIST, MONK,
             // Figures of creature_forms.cpp, and the kin of the wolf and the moth.
-            SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CACTUS, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
+            SCORPION, COCOON, BUBBLES, SEED, WINGED_SEED, WATER_WEED, CONCH, JESTER, ROBOT, DRONE, WING, GUARDIAN,
             FOX, HOUND, WEASEL, BEE, DRAGONFLY, CAT, LEOPARD, BEETLE, CENTIPEDE, OWL, SHIELD_ONI,
             // Ice, glass and the deep of creature_glass.cpp.
             ICICLE, FLOAT_CRYSTAL, CRYSTAL_PIECE, SACRED_MIRROR, FIN_GOD, PULSING_CRYSTAL, LONE_SHADOW,

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tests/content/manifest_rows.h"
 #include "tools/contentgen/creature_humanoid.h"
 #include "tools/contentgen/creatures.h"
 #include "tools/contentgen/manifest.h"
@@ -26,9 +26,7 @@ struct EnemyPicture {
 };
 
 std::vector<EnemyPicture> EnemyPictures() {
-    std::vector<std::string> errors;
-    const auto rows = contentgen::ReadManifest(std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest", errors);
-    for (const std::string& e : errors) ADD_FAILURE() << e;
+    const auto rows = content_test::ManifestRows();
     std::vector<EnemyPicture> pictures;
     std::map<std::string, std::vector<size_t>> byId;
     for (const contentgen::AssetRow& r : rows) {
