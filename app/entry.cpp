@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <cstdio>
@@ -312,18 +313,21 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
 namespace {
 
 // The signal that asked the run to end (SIGINT, SIGTERM, SIGHUP), or 0. The
-// handler only sets it; the run ends after the frame under way.
-volatile std::sig_atomic_t g_interrupted = 0;
+// handler only sets it; the run ends after the frame under way. Lock-free,
+// as a handler that runs on a worker thread sets it for the main one.
+std::atomic<int> g_interrupted{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void OnInterrupt(int signal) {
-    if (g_interrupted != 0) {
-        // Asked twice (the run is held up, writing to a pipe nobody reads):
-        // it ends at once, as the signal would end it.
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-        return;
-    }
-    g_interrupted = signal;
+    int none = 0;
+    if (g_interrupted.compare_exchange_strong(none, signal)) return;
+    // Asked twice (the run is held up, writing to a pipe nobody reads): it
+    // ends at once, as the signal would end it, once this handler returns.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(signal, &standard, nullptr);
+    raise(signal);
 }
 
 void CatchInterrupts() {
