@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <cstdio>
@@ -312,18 +313,21 @@ int StartUp(GameObjects& g, bool resolveSaveRoot) {
 namespace {
 
 // The signal that asked the run to end (SIGINT, SIGTERM, SIGHUP), or 0. The
-// handler only sets it; the run ends after the frame under way.
-volatile std::sig_atomic_t g_interrupted = 0;
+// handler only sets it; the run ends after the frame under way. Lock-free,
+// as a handler that runs on a worker thread sets it for the main one.
+std::atomic<int> g_interrupted{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void OnInterrupt(int signal) {
-    if (g_interrupted != 0) {
-        // Asked twice (the run is held up, writing to a pipe nobody reads):
-        // it ends at once, as the signal would end it.
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-        return;
-    }
-    g_interrupted = signal;
+    int none = 0;
+    if (g_interrupted.compare_exchange_strong(none, signal)) return;
+    // Asked twice (the run is held up, writing to a pipe nobody reads): it
+    // ends at once, as the signal would end it, once this handler returns.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(signal, &standard, nullptr);
+    raise(signal);
 }
 
 void CatchInterrupts() {
@@ -338,23 +342,14 @@ void CatchInterrupts() {
 bool Interrupted() { return g_interrupted != 0; }
 
 // Every output of the run, tried before anything runs: one that could not
-// be written is named, and why, rather than after the whole run.
+// be written is named, and why, as its writer names it, rather than after
+// the whole run.
 bool OutputsCanBeWritten(const RunOptions& options) {
-    // Each named as its writer names it when a write fails.
-    std::vector<std::pair<std::string, std::string>> outputs;  // path, what is said
-    const auto to = [](const std::string& path) { return " to " + plat::QuotedName(path); };
-    if (!options.frameHashes.empty())
-        outputs.emplace_back(options.frameHashes, "the frame hashes" + to(options.frameHashes));
-    if (!options.soundOut.empty()) outputs.emplace_back(options.soundOut, "the sound" + to(options.soundOut));
-    if (!options.stateOut.empty())
-        outputs.emplace_back(options.stateOut, "the state file '" + plat::QuotedName(options.stateOut) + "'");
-    for (const CaptureRequest& capture : options.captures)
-        outputs.emplace_back(capture.path, "capture of frame " + std::to_string(capture.frame) + to(capture.path));
     bool all = true;
-    for (const auto& [path, said] : outputs) {
-        const std::string why = plat::CheckOutputFile(path.c_str());
+    for (const RunOutput& output : RunOutputs(options)) {
+        const std::string why = plat::CheckOutputFile(output.path.c_str());
         if (why.empty()) continue;
-        std::fprintf(stderr, "cannot write %s: %s\n", said.c_str(), why.c_str());
+        std::fprintf(stderr, "%s\n", CannotWriteOutput(output.kind, output.path, why, output.frame).c_str());
         all = false;
     }
     return all;
@@ -395,9 +390,7 @@ int RunGame(const StartPlan& plan) {
     const int interrupted = g_interrupted;
     if (interrupted != 0) {
         plat::GiveUpOutputs();
-        const RunOptions& options = GetRunOptions();
-        const bool outputs = !options.frameHashes.empty() || !options.soundOut.empty() ||
-                             !options.stateOut.empty() || !options.captures.empty();
+        const bool outputs = !RunOutputs(GetRunOptions()).empty();
         std::fprintf(stderr, "the run was interrupted (%s)%s\n", strsignal(interrupted),
                      outputs ? ": its outputs are not written" : "");
     }

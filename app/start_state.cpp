@@ -149,6 +149,6 @@ bool StartSession::WriteState(const GameObjects& g, std::string& error) const {
     // waited on; a file is replaced only by the whole new one.
     std::string why;
     const bool ok = plat::WriteWholeOutput(plan_.stateOut.c_str(), text, why);
-    if (!ok) error = "cannot write the state file '" + plat::QuotedName(plan_.stateOut) + "': " + why;
+    if (!ok) error = CannotWriteOutput(RunOutputKind::STATE, plan_.stateOut, why);
     return ok;
 }

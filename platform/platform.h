@@ -98,6 +98,21 @@ struct RunOptions {
     // written to this WAV file.
     std::string soundOut;
 };
+// One file a run writes, as its option asks for it.
+enum class RunOutputKind { FRAME_HASHES, SOUND, STATE, CAPTURE };
+struct RunOutput {
+    RunOutputKind kind;
+    std::string option;  // "--sound-out", "--capture 300"
+    std::string path;
+    int frame = 0;       // a capture's
+};
+// Every output the options ask for: the frame hashes, the sound, the state
+// file, then the captures.
+std::vector<RunOutput> RunOutputs(const RunOptions& options);
+// What is said when an output cannot be written, and why: its writer says
+// it when a write fails, start-up when it tries the outputs.
+// `frame` is a capture's.
+std::string CannotWriteOutput(RunOutputKind kind, const std::string& path, const std::string& why, int frame = 0);
 // Parses the run options. Returns 0 on success, 1 when --help was asked
 // (usage written to `out`), -1 on a bad argument (message written to `out`).
 int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out);

@@ -74,8 +74,8 @@ void HashesLost(PacingState& p) {
     if (p.hashesFailed) return;
     p.hashesFailed = true;
     p.hashes.Abandon();
-    std::fprintf(stderr, "cannot write the frame hashes to %s: %s\n", QuotedName(GetRunOptions().frameHashes).c_str(),
-                 p.hashes.Why().c_str());
+    std::fprintf(stderr, "%s\n",
+                 CannotWriteOutput(RunOutputKind::FRAME_HASHES, GetRunOptions().frameHashes, p.hashes.Why()).c_str());
 }
 
 void WriteHashLine(PacingState& p, bool composed) {

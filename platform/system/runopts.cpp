@@ -154,23 +154,56 @@ std::string OutputIdentity(const std::string& path) {
 // Names the first two outputs of a run that would write one file (one of
 // them would be lost), or "".
 std::string SharedOutput(const RunOptions& options) {
-    std::vector<std::pair<std::string, std::string>> outputs;  // what, path
-    if (!options.frameHashes.empty()) outputs.emplace_back("--frame-hashes", options.frameHashes);
-    if (!options.soundOut.empty()) outputs.emplace_back("--sound-out", options.soundOut);
-    if (!options.stateOut.empty()) outputs.emplace_back("--state-out", options.stateOut);
-    for (const CaptureRequest& capture : options.captures)
-        outputs.emplace_back("--capture " + std::to_string(capture.frame), capture.path);
+    const std::vector<RunOutput> outputs = RunOutputs(options);
     std::vector<std::string> identities;
-    for (const auto& [what, path] : outputs) identities.push_back(OutputIdentity(path));
+    for (const RunOutput& output : outputs) identities.push_back(OutputIdentity(output.path));
     for (size_t i = 0; i < outputs.size(); ++i)
         for (size_t j = i + 1; j < outputs.size(); ++j)
             if (identities[i] == identities[j])
-                return outputs[i].first + " and " + outputs[j].first + " both write " +
-                       plat::QuotedName(outputs[j].second) + ": give each output a file of its own\n";
+                return outputs[i].option + " and " + outputs[j].option + " both write " +
+                       plat::QuotedName(outputs[j].path) + ": give each output a file of its own\n";
     return "";
 }
 
+// A file name in single quotes, or in QuotedName's double quotes when it
+// needs them.
+std::string InQuotes(const std::string& name) {
+    const std::string shown = plat::QuotedName(name);
+    return shown == name ? "'" + name + "'" : shown;
+}
+
 }  // namespace
+
+std::vector<RunOutput> RunOutputs(const RunOptions& options) {
+    std::vector<RunOutput> outputs;
+    if (!options.frameHashes.empty())
+        outputs.push_back({RunOutputKind::FRAME_HASHES, "--frame-hashes", options.frameHashes});
+    if (!options.soundOut.empty()) outputs.push_back({RunOutputKind::SOUND, "--sound-out", options.soundOut});
+    if (!options.stateOut.empty()) outputs.push_back({RunOutputKind::STATE, "--state-out", options.stateOut});
+    for (const CaptureRequest& capture : options.captures)
+        outputs.push_back(
+            {RunOutputKind::CAPTURE, "--capture " + std::to_string(capture.frame), capture.path, capture.frame});
+    return outputs;
+}
+
+std::string CannotWriteOutput(RunOutputKind kind, const std::string& path, const std::string& why, int frame) {
+    std::string named;
+    switch (kind) {
+        case RunOutputKind::FRAME_HASHES:
+            named = "the frame hashes to " + plat::QuotedName(path);
+            break;
+        case RunOutputKind::SOUND:
+            named = "the sound to " + plat::QuotedName(path);
+            break;
+        case RunOutputKind::STATE:
+            named = "the state file " + InQuotes(path);
+            break;
+        case RunOutputKind::CAPTURE:
+            named = "capture of frame " + std::to_string(frame) + " to " + plat::QuotedName(path);
+            break;
+    }
+    return "cannot write " + named + ": " + why;
+}
 
 int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out) {
     RunOptions result;
@@ -239,7 +272,7 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             std::string text;
             const std::string unread = ReadKeyScript(v, text);
             if (!unread.empty()) {
-                out = "cannot read key script '" + plat::QuotedName(v) + "': " + unread + "\n";
+                out = "cannot read key script " + InQuotes(v) + ": " + unread + "\n";
                 return -1;
             }
             std::string error;

@@ -450,7 +450,7 @@ void RecordLost(const std::string& why) {
     if (r.lost) return;
     r.lost = true;
     r.file.Abandon();
-    std::fprintf(stderr, "cannot write the sound to %s: %s\n", plat::QuotedName(GetRunOptions().soundOut).c_str(), why.c_str());
+    std::fprintf(stderr, "%s\n", CannotWriteOutput(RunOutputKind::SOUND, GetRunOptions().soundOut, why).c_str());
 }
 
 void OpenRecord() {

@@ -392,8 +392,7 @@ int PresentScreen() {
     for (const CaptureRequest& capture : GetRunOptions().captures) {
         std::string why;
         if (capture.frame == frame && !plat::WriteScreenPng(capture.path.c_str(), why)) {
-            std::fprintf(stderr, "cannot write capture of frame %d to %s: %s\n", frame,
-                         plat::QuotedName(capture.path).c_str(), why.c_str());
+            std::fprintf(stderr, "%s\n", CannotWriteOutput(RunOutputKind::CAPTURE, capture.path, why, frame).c_str());
             W().captureFailed = true;
         }
     }

@@ -79,8 +79,7 @@ double Wave(Voice kind, double phase) {
 // effect when shorter), to these levels in LUFS unless its row names its own
 // `level` (the interface's blips at the hits' level, the error buzz under
 // it). The levels leave the headroom for the music and a few effects at once
-// at full volume: no
-// piece peaks above -6.5 dBFS, no effect above -6 dBFS.
+// at full volume: no piece peaks above -6.5 dBFS, no effect above -6 dBFS.
 constexpr double kMusicLevel = -23;
 constexpr double kHitLevel = -22;     // noise bursts
 constexpr double kMagicLevel = -23;   // shimmers
