@@ -78,8 +78,9 @@ double Wave(Voice kind, double phase) {
 // by its integrated loudness, an effect by its loudest 400 ms (the whole
 // effect when shorter), to these levels in LUFS unless its row names its own
 // `level` (the interface's blips at the hits' level, the error buzz under
-// it). The levels leave the headroom for the music and a few effects at once
-// at full volume: no piece peaks above -6.5 dBFS, no effect above -6 dBFS.
+// it). No piece peaks above -6.5 dBFS and no effect above -6 dBFS, so the
+// loudest piece and effect together stay under full scale in the files; the
+// mixer plays them louder and its limiter keeps the mix under full scale.
 constexpr double kMusicLevel = -23;
 constexpr double kHitLevel = -22;     // noise bursts
 constexpr double kMagicLevel = -23;   // shimmers
