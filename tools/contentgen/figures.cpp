@@ -774,7 +774,9 @@ CharacterLook LookOf(int roster) { return figures::LookWithHair(roster, DealtHai
 
 void PrintHairLooks() {
     for (int r = 1; r <= figures::kRosterFigures; ++r) {
-        const HairKind k = HairKindOf(LookOf(r));
+        // (the hair's length, what is worn on it and a beard are the same in
+        // every colour, as the deal weighs them: printed without dealing)
+        const HairKind k = HairKindOf(figures::LookWithHair(r, -1));
         std::printf("%d\t%s\t%s\t%s\n", r, kLengthNames[k.length], kWornNames[k.worn], k.beard ? "beard" : "-");
     }
 }
