@@ -56,9 +56,8 @@ const Picture& PictureOf(int id) {
     auto found = pictures.find(n);
     if (found != pictures.end()) return found->second;
     Picture& p = pictures[n];
-    const CharacterIdentity* row = GetCharacterIdentity(n);
-    if (row == nullptr) return p;
-    p.path = std::string(LargePortraitFolder(n)) + "/Chara/" + row->pictureName + "_L.png";
+    p.path = test_support::LargePortraitPath(n);
+    if (p.path.empty()) return p;
     const int handle = LoadImage(p.path.c_str(), 0);
     if (handle <= 0) return p;
     const uint32_t* px = GetImagePixels(handle, &p.w, &p.h);

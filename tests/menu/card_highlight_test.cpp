@@ -13,9 +13,6 @@
 namespace menu_card_highlight_test {
 namespace {
 
-// The least contrast a name or number keeps against its card.
-constexpr double kLeastContrast = 4.5;
-
 struct Case {
     const char* page;
     int entry;        // the main page's entry that opens it
@@ -65,7 +62,7 @@ TEST_F(MenuTest, ChosenCardsReadOnEveryPage) {
             EXPECT_GE(boxes.size(), 5u) << "slot " << slot;
             for (const test_support::TextBox& box : boxes) {
                 const test_support::Contrast k = test_support::ContrastIn(pixels, w, box);
-                EXPECT_GE(k.Ratio(), kLeastContrast)
+                EXPECT_GE(k.Ratio(), test_support::kLeastContrast)
                     << "slot " << slot << ": " << box.text << " at (" << box.x1 << "," << box.y1 << ")-(" << box.x2 << ","
                     << box.y2 << "): glyphs " << k.glyph << " on a card of " << k.ground;
             }
@@ -86,8 +83,7 @@ TEST_F(MenuTest, ChosenCardsReadOnEveryPage) {
         }
         // The chosen card's panel where nothing else is drawn, against a card
         // not chosen.
-        EXPECT_GE(ground(1), 2.5 * ground(2)) << "chosen " << ground(1) << ", not chosen " << ground(2);
-        EXPECT_GE(ground(1), ground(2) + 0.05) << "chosen " << ground(1) << ", not chosen " << ground(2);
+        test_support::ExpectStandsBrighter(ground(1), ground(2), "not chosen");
     }
 }
 

@@ -42,9 +42,8 @@ TEST_F(MenuTest, NoCampPagePanelLiesOnALargePortraitsFace) {
     const View kViews[] = {{0, 0, "status page's main view"}, {0, 2, "status page's other information"}, {1, 0, "equipment slots"}};
     int checked = 0;
     for (int n = 1; n <= 56; ++n) {
-        const CharacterIdentity* row = GetCharacterIdentity(n);
-        ASSERT_NE(row, nullptr) << n;
-        const std::string path = std::string(LargePortraitFolder(n)) + "/Chara/" + row->pictureName + "_L.png";
+        const std::string path = test_support::LargePortraitPath(n);
+        ASSERT_FALSE(path.empty()) << n;
         SCOPED_TRACE(path);
         ASSERT_TRUE(places.count(path));
         party->LoadLargePortrait(n);

@@ -17,9 +17,6 @@ namespace {
 
 // The strength the command phase adds the actor's card with in the frame
 // the timers now stand at.
-// The least contrast a name or number keeps against its card.
-constexpr double kLeastContrast = 4.5;
-
 int PulseStrength(const CSystem& sys) { return sys.playSeconds % 2 == 0 ? 4 * sys.frameInSecond : 255 - 4 * sys.frameInSecond; }
 
 TEST(ActingCard, ReadsAtThePulsesPeak) {
@@ -61,14 +58,14 @@ TEST(ActingCard, ReadsAtThePulsesPeak) {
             // light as the member's clothes there: its digits' dark edge
             // sets them off.
             const bool overThePortrait = box.y1 < y + 46 && box.x1 < x + 60;
-            EXPECT_GE(overThePortrait ? std::max(c.Ratio(), c.EdgedRatio()) : c.Ratio(), kLeastContrast) << box.text << " at (" << box.x1 << "," << box.y1 << ")-(" << box.x2 << ","
-                                                 << box.y2 << "): glyphs " << c.glyph << " on a card of " << c.ground;
+            EXPECT_GE(overThePortrait ? std::max(c.Ratio(), c.EdgedRatio()) : c.Ratio(), test_support::kLeastContrast)
+                << box.text << " at (" << box.x1 << "," << box.y1 << ")-(" << box.x2 << "," << box.y2 << "): glyphs "
+                << c.glyph << " on a card of " << c.ground;
         }
     }
     ASSERT_GE(peakGround, 0) << "no frame of the pulse's peak";
     ASSERT_GE(lowGround, 0) << "no frame of the pulse's low";
-    EXPECT_GE(peakGround, 2.5 * lowGround) << "peak " << peakGround << ", low " << lowGround;
-    EXPECT_GE(peakGround, lowGround + 0.05) << "peak " << peakGround << ", low " << lowGround;
+    test_support::ExpectStandsBrighter(peakGround, lowGround, "the pulse's low");
 }
 
 }  // namespace

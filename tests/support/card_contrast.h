@@ -73,6 +73,9 @@ inline std::vector<TextBox> CardTextBoxes(const CSystem& sys, int x, int y) {
     return TextBoxesIn(sys, x, y, x + kCardW, y + kCardH);
 }
 
+// The least contrast a name or number keeps against the ground under it.
+constexpr double kLeastContrast = 4.5;
+
 struct Contrast {
     double glyph = 0, ground = 0, edge = 0;  // the box's light, its middle and its darkest lines
     double Ratio() const { return (glyph + 0.05) / (ground + 0.05); }
@@ -111,6 +114,13 @@ inline double MeanLuminanceOutside(const uint32_t* pixels, int w, int x1, int y1
             ++n;
         }
     return sum / std::max(1, n);
+}
+
+// A highlight's light (a mean luminance where no text stands) against an
+// entry's not chosen: plainly brighter, 2.5 times as bright and 0.05 more.
+inline void ExpectStandsBrighter(double chosen, double other, const std::string& what) {
+    EXPECT_GE(chosen, 2.5 * other) << "chosen " << chosen << ", " << what << " " << other;
+    EXPECT_GE(chosen, other + 0.05) << "chosen " << chosen << ", " << what << " " << other;
 }
 
 // Runs `frame` with the draw record on and returns the screen it leaves

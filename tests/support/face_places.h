@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/character.h"
+
 namespace test_support {
 
 struct FacePlace {
@@ -43,6 +45,13 @@ inline std::map<std::string, FacePlace> FacePlaces() {
     EXPECT_EQ(pclose(pipe), 0) << cmd;
     EXPECT_FALSE(out.empty()) << cmd;
     return out;
+}
+
+// The path of roster member n's large portrait, as the places name it ("" for
+// no member).
+inline std::string LargePortraitPath(int n) {
+    const CharacterIdentity* row = GetCharacterIdentity(n);
+    return row == nullptr ? "" : std::string(LargePortraitFolder(n)) + "/Chara/" + row->pictureName + "_L.png";
 }
 
 // The pixels (x, y) of a box, placed with its picture's column x0 at

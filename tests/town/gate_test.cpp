@@ -113,14 +113,13 @@ TEST_F(GateTest, EveryRowReadsAndTheChosenBarStandsBrighter) {
             const std::vector<test_support::TextBox> boxes = test_support::TextBoxesIn(*sys, x, y, x + kBarW, y + kBarH);
             ASSERT_EQ(boxes.size(), 1u) << "row " << row;
             const test_support::Contrast c = test_support::ContrastIn(pixels, w, boxes[0]);
-            EXPECT_GE(c.Ratio(), 4.5) << "row " << row << " (" << boxes[0].text << "): glyphs " << c.glyph << " on a bar of "
-                                      << c.ground;
+            EXPECT_GE(c.Ratio(), test_support::kLeastContrast) << "row " << row << " (" << boxes[0].text << "): glyphs "
+                                                               << c.glyph << " on a bar of " << c.ground;
             light.push_back(test_support::MeanLuminanceOutside(pixels, w, x, y, x + kBarW, y + kBarH, boxes));
         }
         for (int row = 0; row <= town->warpCount; ++row) {
             if (row == chosen) continue;
-            EXPECT_GE(light[chosen], 2.5 * light[row]) << "chosen " << light[chosen] << ", row " << row << " " << light[row];
-            EXPECT_GE(light[chosen], light[row] + 0.05) << "chosen " << light[chosen] << ", row " << row << " " << light[row];
+            test_support::ExpectStandsBrighter(light[chosen], light[row], "row " + std::to_string(row));
         }
         Frame(KEY_DOWN);
     }

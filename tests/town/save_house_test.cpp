@@ -167,14 +167,14 @@ TEST_F(SaveHouseTest, EverySlotsLabelReadsAndTheChosenColumnStandsBrighter) {
             ASSERT_EQ(labels.size(), 1u) << "slot " << i << "'s label in its column";
             const test_support::TextBox box{labels[0].x1, labels[0].y1, labels[0].x2, labels[0].y2, "slot label"};
             const test_support::Contrast c = test_support::ContrastIn(pixels, w, box);
-            EXPECT_GE(c.Ratio(), 4.5) << "slot " << i << "'s label at (" << box.x1 << "," << box.y1 << ")-(" << box.x2
-                                      << "," << box.y2 << "): glyphs " << c.glyph << " on " << c.ground;
+            EXPECT_GE(c.Ratio(), test_support::kLeastContrast) << "slot " << i << "'s label at (" << box.x1 << "," << box.y1
+                                                               << ")-(" << box.x2 << "," << box.y2 << "): glyphs "
+                                                               << c.glyph << " on " << c.ground;
             light.push_back(test_support::MeanLuminanceOutside(pixels, w, x - 20, 0, x + 38, 240, {box}));
         }
         for (int i = 1; i <= 5; ++i) {
             if (i == slot) continue;
-            EXPECT_GE(light[slot - 1], 2.5 * light[i - 1]) << "chosen " << light[slot - 1] << ", slot " << i << " " << light[i - 1];
-            EXPECT_GE(light[slot - 1], light[i - 1] + 0.05) << "chosen " << light[slot - 1] << ", slot " << i << " " << light[i - 1];
+            test_support::ExpectStandsBrighter(light[slot - 1], light[i - 1], "slot " + std::to_string(i));
         }
         Frame(KEY_RIGHT);
     }

@@ -47,6 +47,8 @@ const Rgb kHairColours[] = {
     Hsl(180, 0.45f, 0.36f), Hsl(25, 0.75f, 0.50f), Hsl(265, 0.40f, 0.70f), Hsl(340, 0.50f, 0.30f),
 };
 constexpr int kHairColourCount = int(std::size(kHairColours));
+// The silver and the white of the list, which not every age wears.
+constexpr int kSilverHair = 5, kWhiteHair = 11;
 // Each colour but the greys is also worn a tone darker: hair colour i +
 // kHairColourCount of a member is colour i in that tone.
 constexpr float kHairTones[] = {0, -0.3f};
@@ -59,7 +61,8 @@ inline bool HairChoiceWorn(int choice, int age) {
     const Rgb& c = kHairColours[colour];
     const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
     const bool grey = hi - lo <= 0.15f * (1 - std::fabs(hi + lo - 1));
-    return (colour != 11 || age == 2) && (colour != 5 || age > 0) && (choice < kHairColourCount || !grey);
+    return (colour != kWhiteHair || age == 2) && (colour != kSilverHair || age > 0) &&
+           (choice < kHairColourCount || !grey);
 }
 
 // The roster members drawn as busts.

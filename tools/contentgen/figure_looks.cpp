@@ -203,7 +203,7 @@ CharacterLook LookWithHair(int roster, int hairIndexGiven) {
     const int dozen = std::clamp((roster - 1) / 12, 0, 4);
     const int given = hairIndexGiven >= 0 ? hairIndexGiven % kHairChoices : RoundHairIndex(roster);
     int hairIndex = given % kHairColourCount;
-    if (hairIndex == 11 && k.age < 2) hairIndex = 3;  // white hair is for the old
+    if (hairIndex == kWhiteHair && k.age < 2) hairIndex = 3;  // white hair is for the old
     k.hair = kHairColours[hairIndex];
     // Each dozen also wears its colours in its own shade (lighter, darker,
     // turned warmer or cooler; the browns and the blond, the first four,
@@ -215,7 +215,7 @@ CharacterLook LookWithHair(int roster, int hairIndexGiven) {
                        : hairIndex == 10 || hairIndex == 13 ? std::clamp(kShadeHue[dozen], -20.0f, 20.0f)
                                                             : kShadeHue[dozen];
     // (silver lightened reads as white, which is for the old)
-    const float lighter = hairIndex == 5 ? std::min(0.0f, kShadeLight[dozen]) : kShadeLight[dozen];
+    const float lighter = hairIndex == kSilverHair ? std::min(0.0f, kShadeLight[dozen]) : kShadeLight[dozen];
     k.hair = Lighten(Lighten(TurnHue(k.hair, turn), lighter), kHairTones[given / kHairColourCount]);
     // The old go grey, keeping a tinge of their colour.
     if (k.age == 2) k.hair = Mix(k.hair, Rgb{0.86f, 0.86f, 0.88f}, 0.3f);

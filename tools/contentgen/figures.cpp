@@ -284,9 +284,12 @@ void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int d
     DrawPortrait(r, look, c, detail, PlacePortrait(r, look, c.W(), c.H(), detail));
 }
 
-// The look a portrait row draws.
-CharacterLook PortraitLook(const AssetRow& r) {
-    CharacterLook look = LookOf(int(r.Num("roster", 1)));
+// The look a portrait row draws; `dealt` false leaves its hair in the
+// round's colour, for what only the bust's shape decides (no colour moves
+// a placing or a face: the deal itself measures every colour at one).
+CharacterLook PortraitLook(const AssetRow& r, bool dealt = true) {
+    const int roster = int(r.Num("roster", 1));
+    CharacterLook look = dealt ? LookOf(roster) : figures::LookWithHair(roster, -1);
     TakeLook(look, int(r.Num("look", 1)));
     if (r.Param("tears") == "1") look.tears = true, look.cheer = 0, look.fierce = 0.2f;  // the same face in tears
     return look;
@@ -296,7 +299,7 @@ CharacterLook PortraitLook(const AssetRow& r) {
 void PortraitRecipe(const AssetRow& r, Canvas& c, int detail) { DrawPortrait(r, PortraitLook(r), c, detail); }
 
 FaceBoxes PortraitFace(const AssetRow& r, int detail, int w, int h) {
-    const CharacterLook look = PortraitLook(r);
+    const CharacterLook look = PortraitLook(r, false);
     const Placing p = PlacePortrait(r, look, w, h, detail);
     return figures::FaceBoxesOf(look, p.ox, p.oy, p.s);
 }
@@ -774,7 +777,9 @@ CharacterLook LookOf(int roster) { return figures::LookWithHair(roster, DealtHai
 
 void PrintHairLooks() {
     for (int r = 1; r <= figures::kRosterFigures; ++r) {
-        const HairKind k = HairKindOf(LookOf(r));
+        // (the hair's length, what is worn on it and a beard are the same in
+        // every colour, as the deal weighs them: printed without dealing)
+        const HairKind k = HairKindOf(figures::LookWithHair(r, -1));
         std::printf("%d\t%s\t%s\t%s\n", r, kLengthNames[k.length], kWornNames[k.worn], k.beard ? "beard" : "-");
     }
 }

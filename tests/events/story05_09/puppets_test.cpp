@@ -13,7 +13,6 @@
 #include "app/system.h"
 #include "events/event_list.h"
 #include "platform/platform.h"
-#include "tables/character.h"
 #include "tests/support/face_places.h"
 #include "tests/support/story_env.h"
 
@@ -106,9 +105,8 @@ TEST_F(PuppetsTest, NoDollCoversASpeakersFace) {
                 auto portrait = slotIdOf.find(c.handle);
                 if (portrait != slotIdOf.end() && (c.kind == DRAW_CALL_IMAGE || c.kind == DRAW_CALL_MIRRORED)) {
                     const int n = portrait->second % 1000;
-                    const CharacterIdentity* row = GetCharacterIdentity(n);
-                    ASSERT_NE(row, nullptr) << n;
-                    const std::string path = std::string(LargePortraitFolder(n)) + "/Chara/" + row->pictureName + "_L.png";
+                    const std::string path = test_support::LargePortraitPath(n);
+                    ASSERT_FALSE(path.empty()) << n;
                     ASSERT_TRUE(places.count(path)) << path;
                     const test_support::FacePlace& place = places.at(path);
                     const int w = c.x2 - c.x1;

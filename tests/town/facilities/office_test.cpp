@@ -72,8 +72,9 @@ TEST_F(OfficeTest, TheMemberPanelsNamesAndLevelsRead) {
         EXPECT_EQ(boxes.size(), 2u) << "slot " << s << ": the name and the level";
         for (const test_support::TextBox& box : boxes) {
             const test_support::Contrast c = test_support::ContrastIn(pixels, w, box);
-            EXPECT_GE(c.Ratio(), 4.5) << "slot " << s << ": " << box.text << " at (" << box.x1 << "," << box.y1 << "): glyphs "
-                                      << c.glyph << " on a panel of " << c.ground;
+            EXPECT_GE(c.Ratio(), test_support::kLeastContrast) << "slot " << s << ": " << box.text << " at (" << box.x1
+                                                               << "," << box.y1 << "): glyphs " << c.glyph
+                                                               << " on a panel of " << c.ground;
         }
     }
 }
