@@ -69,7 +69,7 @@ constexpr ScriptLine k710Lines[] = {
 };
 const Special k710Steps[] = {Glimpse(10, 0), Close(120)};
 // Floor 7 can be climbed before the mimic (roster 25) joins: roster 3 spots
-// the puppet and its thread in her place (here, at the fourth guardian and
+// the puppet and its thread in his place (here, at the fourth guardian and
 // on the thread's trail), and roster 4 senses the guardian.
 constexpr ScriptLine k710InYorinsPlace[] = {
     {20, 3, "……今の、見たか？", 10, 3, 21, F, FD},
@@ -219,27 +219,27 @@ const Special k714Steps[] = {JoinShow(290, 30), JoinHide(300, 30), Close(310),
 constexpr ScriptLine k715Lines[] = {
     {10, 2, "……鐘の音？", 11, 2, 0, F, FD},
     {20, 1, "どこから聞こえるんでしょう。", 10, 1},
-    {30, 44, "時が、巡る音じゃよ。", -1, 0, 0, 100, 108},
+    {30, 44, "時が、巡る音よ。", -1, 0, 0, 100, 108},
     {40, 42, "……鐘が、鳴る。@誰かの終わりを告げる鐘が。", 1, 42},
     {50, 2, "ちょっと、@縁起でもないこと言わないで。"},
     {60, 1, "あの、@あなたたちは……？"},
-    {70, 44, "わたしはサンナ。時を繰る者。@こっちはピラじゃ。"},
+    {70, 44, "わたしはサンナ。時を繰る者。@こっちはピラよ。"},
     {80, 2, "時を繰る……？"},
-    {90, 44, "ほんの少し先の時を、@覗き見ることができるのじゃ。"},
-    {100, 44, "お前さんたちの先にも、@鐘の音が聞こえておる。"},
+    {90, 44, "ほんの少し先の時を、@覗き見ることができるの。"},
+    {100, 44, "あなたたちの先にも、@鐘の音が聞こえているわ。"},
     {110, 42, "……でも、@まだ決まってはいない。"},
     {120, 6, "……決まっていないなら、@斬り開くだけ。", 10, 6},
-    {130, 44, "ほっほ。@威勢のいい剣士じゃ。"},
+    {130, 44, "ふふ。@威勢のいい剣士ね。"},
     {140, 3, "年寄りの脅しにしちゃ、@ずいぶん手が込んでるな。", 11, 3},
     {150, 3, "で、俺たちに@何をしろってんだ。"},
     {160, 42, "……何も。@ただ、鐘の音を覚えていて。"},
-    {170, 44, "いずれ、@また会うことになるじゃろう。"},
-    {180, 44, "その時は、@わたしらの力を貸すこともあろう。"},
+    {170, 44, "いずれ、@また会うことになるでしょう。"},
+    {180, 44, "その時は、@わたしたちの力を貸すこともあるわ。"},
     {190, 1, "本当ですか？", 10, 1},
     {200, 42, "……鐘は、@あなたたちを待っている。"},
-    {210, 44, "時が満ちればな。"},
+    {210, 44, "時が満ちればね。"},
     {220, 42, "……行きましょう、サンナ。"},
-    {230, 44, "うむ。@では、またいずれ。"},
+    {230, 44, "ええ。@では、またいずれ。"},
     {240, 2, "……消えちゃった。@時を繰るって、本当なのね。", 9, 2, 0, 90, 98},
     {250, 1, "不思議な人たちでした。"},
     {260, 2, "鐘の音、か。"},
@@ -250,7 +250,7 @@ const Special k715Steps[] = {Close(280)};
 // Before the swordswoman (roster 6) has joined, roster 4 answers the bell.
 constexpr ScriptLine k715InFenasPlace[] = {
     {120, 4, "……決まっていないのでしたら、@切り開くまでですわ。", 10, 4},
-    {130, 44, "ほっほ。@威勢のいいお嬢さんじゃ。"},
+    {130, 44, "ふふ。@威勢のいいお嬢さんね。"},
 };
 constexpr auto k715LinesBeforeFena = WithLinesOf(k715Lines, k715InFenasPlace);
 
@@ -370,7 +370,7 @@ const Special k721Steps[] = {Battle(140, 9076, 220), After(150, 9076, 9077, 9078
                              JoinHide(420, 28), Close(430)};
 
 constexpr char k722Figure[] = "……今のは。";
-const ScriptLine k722Lines[] = {
+constexpr ScriptLine k722Lines[] = {
     {10, 22, "ふふ、@面白いものが通ったわね。", 11, 22, 0, F, FD},
     {30, 22, k722Figure},
     {40, 2, "また、あの人形？", 10, 2},
@@ -380,6 +380,12 @@ const ScriptLine k722Lines[] = {
     {80, 22, "ヨリンに追わせてみましょう。@あの子なら糸を辿れるわ。"},
 };
 const Special k722Steps[] = {Glimpse(20, 0), Close(90)};
+// Before the mimic (roster 25) has joined, roster 22 sends roster 3 after the
+// thread, who follows it in 723.
+constexpr ScriptLine k722InYorinsPlace[] = {
+    {80, 22, "コリンに追わせてみましょう。@あの人の目なら糸を辿れるわ。"},
+};
+constexpr auto k722LinesBeforeYorin = WithLinesOf(k722Lines, k722InYorinsPlace);
 
 constexpr ScriptLine k723Lines[] = {
     {20, 2, "……まただわ。@今度は向こうへ逃げていった。", 11, 2, 0, F, FD},
@@ -679,7 +685,7 @@ template <>
 EventResult CStoryEvent<722>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k722Lines, k722Steps);
+    const Story story = Joined(*this, 25) ? MakeStory(k722Lines, k722Steps) : MakeStory(k722LinesBeforeYorin, k722Steps);
     StoryFrame(*this, {"img1/Event/EventGraph08.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 90) {

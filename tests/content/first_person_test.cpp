@@ -1,14 +1,17 @@
-// Each speaker of the story says "I" one way: over every line of every
-// event script (each branch and stand-in line, as the sources write them),
-// the first-person words a speaker code uses are one form of the table
-// below. Words quoted in 「」 or 『』 are another's and do not count; nor
-// do words that merely hold a form's characters (私立, 怪我, ざわざわし).
+// Each speaker of the story says "I" one way and speaks in one voice: over
+// every line of every event script (each branch and stand-in line, as the
+// sources write them), the first-person words a speaker code uses are one
+// form of the table below, and the endings it uses never mix voices that
+// clash (a lady's わよ with an old woman's じゃ, or with 俺). Words quoted in
+// 「」 or 『』 are another's and do not count; nor do words that merely hold
+// a form's or an ending's characters (私立, 怪我, ざわざわし, のような).
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -37,8 +40,8 @@ const Form kForms[] = {
 
 bool Katakana(char16_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; }
 
-// The first-person forms a line uses, outside its quotes.
-std::set<std::string> FormsIn(const std::u16string& line) {
+// A line's own words: its text outside its quotes, a space where a quote was.
+std::u16string OwnWords(const std::u16string& line) {
     std::u16string own;
     int quoted = 0;
     for (char16_t c : line) {
@@ -50,20 +53,88 @@ std::set<std::string> FormsIn(const std::u16string& line) {
             own.push_back(c);
         }
     }
+    return own;
+}
+
+// Whether the word at `at` in `own` is one of the words that hold it.
+bool HeldBy(const std::u16string& own, size_t at, const std::u16string& form, const std::vector<const char*>& notIt) {
+    for (const char* word : notIt) {
+        const std::u16string w = SjisToUtf16(word);
+        const size_t in = w.find(form);
+        if (at >= in && own.compare(at - in, w.size(), w) == 0) return true;
+    }
+    return false;
+}
+
+// The first-person forms a line uses, outside its quotes.
+std::set<std::string> FormsIn(const std::u16string& line) {
+    const std::u16string own = OwnWords(line);
     std::set<std::string> found;
     for (const Form& f : kForms) {
         const std::u16string form = SjisToUtf16(f.form);
         const bool katakana = Katakana(form[0]);
         for (size_t at = own.find(form); at != std::u16string::npos; at = own.find(form, at + 1)) {
             // A katakana form is a word of its own, not part of a longer one.
-            bool it = !(katakana && ((at > 0 && Katakana(own[at - 1])) ||
-                                     (at + form.size() < own.size() && Katakana(own[at + form.size()]))));
-            for (const char* word : f.notIt) {
-                const std::u16string w = SjisToUtf16(word);
-                const size_t in = w.find(form);
-                if (at >= in && own.compare(at - in, w.size(), w) == 0) it = false;
+            const bool it = !(katakana && ((at > 0 && Katakana(own[at - 1])) ||
+                                           (at + form.size() < own.size() && Katakana(own[at + form.size()]))));
+            if (it && !HeldBy(own, at, form, f.notIt)) found.insert(f.form);
+        }
+    }
+    return found;
+}
+
+// A voice: the endings that tell it, and the voices and first-person forms
+// a speaker who speaks it never uses.
+struct Ending {
+    const char* ending;
+    const char* endsBefore;  // nullptr: anywhere; else it closes a sentence, before one of these or the line's end
+    std::vector<const char*> notIt;
+};
+struct Voice {
+    const char* voice;
+    std::vector<Ending> endings;
+    std::vector<const char*> neverWith;
+};
+const Voice kVoices[] = {
+    {"lady",
+     {{"わよ", nullptr, {}},
+      {"わね", nullptr, {"わねえ"}},  // 言わねえ
+      {"かしら", nullptr, {}},
+      {"のよ", nullptr, {"のよう"}},  // のような
+      {"わ", "。！？…@", {}}},
+     {"aged", "rough", "俺", "僕", "ぼく", "わし"}},
+    {"aged",
+     {{"のじゃ", "。！？よ", {}},
+      {"じゃよ", nullptr, {}},
+      {"じゃろう", nullptr, {}},
+      {"ほっほ", nullptr, {}},
+      {"ておる", nullptr, {}},
+      {"じゃ", "。！？", {"それじゃ", "これじゃ"}}},  // じゃ@ない, じゃ……: not an ending
+     {"lady", "わたし", "わたくし", "あたし", "あたい", "私", "僕", "ぼく", "ボク", "俺"}},
+    {"rough", {{"ぜ", "。！？…@", {}}}, {"lady"}},
+};
+
+bool Stop(char16_t c) {
+    return c == u'。' || c == u'！' || c == u'？' || c == u'…' || c == u'、' || c == u'@' || c == u' ' || c == u'　';
+}
+
+// The voices a line's endings tell, outside its quotes. An ending that
+// closes a sentence closes a word of two characters or more (うわ……, a cry,
+// is not one).
+std::set<std::string> VoicesIn(const std::u16string& line) {
+    const std::u16string own = OwnWords(line);
+    std::set<std::string> found;
+    for (const Voice& v : kVoices) {
+        for (const Ending& e : v.endings) {
+            const std::u16string ending = SjisToUtf16(e.ending);
+            const std::u16string before = e.endsBefore ? SjisToUtf16(e.endsBefore) : u"";
+            for (size_t at = own.find(ending); at != std::u16string::npos; at = own.find(ending, at + 1)) {
+                const size_t next = at + ending.size();
+                if (e.endsBefore && ((next < own.size() && before.find(own[next]) == std::u16string::npos) ||
+                                     at < 2 || Stop(own[at - 1]) || Stop(own[at - 2])))
+                    continue;
+                if (!HeldBy(own, at, ending, e.notIt)) found.insert(v.voice);
             }
-            if (it) found.insert(f.form);
         }
     }
     return found;
@@ -178,6 +249,39 @@ TEST(FirstPersonTest, TheTableTellsTheFormsFromWordsThatHoldThem) {
     }
 }
 
+TEST(FirstPersonTest, TheEndingsTellTheVoicesFromWordsThatHoldThem) {
+    struct Case {
+        const char* line;
+        std::set<std::string> voices;
+    };
+    const Case cases[] = {
+        {"自分で言うわ。", {"lady"}},
+        {"消えたわ", {"lady"}},
+        {"うるさいわよ。", {"lady"}},
+        {"冒険者かしら？", {"lady"}},
+        {"見ていたのよ！", {"lady"}},
+        {"氷のように@冷たい気配です。", {}},
+        {"礼を言わねえとな。", {}},
+        {"うわ……@影が三つも！", {}},
+        {"一人じゃ@運べないわ。", {"lady"}},
+        {"時が、巡る音じゃよ。", {"aged"}},
+        {"こっちはピラじゃ。", {"aged"}},
+        {"覗き見ることができるのじゃ。", {"aged"}},
+        {"ほっほ。@威勢のいい剣士だ。", {"aged"}},
+        {"鐘の音が聞こえておる。", {"aged"}},
+        {"それじゃ。また、どこかで。", {}},
+        {"今はそういう時じゃ……。", {}},
+        {"乱暴じゃ@ないよ、あたしは！", {}},
+        {"待ってるぜ！", {"rough"}},
+        {"「うるさいわよ」って@言ったな。", {}},
+    };
+    for (const Case& c : cases) {
+        std::set<std::string> want;
+        for (const std::string& v : c.voices) want.insert(v);
+        EXPECT_EQ(VoicesIn(SjisToUtf16(c.line)), want) << SjisToUtf8(c.line);
+    }
+}
+
 TEST(FirstPersonTest, TheScanFindsEachLinesSpeakerAndText) {
     const std::string src =
         "const ScriptLine k[] = {\n"
@@ -215,6 +319,41 @@ TEST(FirstPersonTest, EachSpeakerSaysIOneWay) {
         }
         ADD_FAILURE() << "speaker " << speaker << " says I " << forms.size() << " ways:" << list;
     }
+}
+
+// A speaker's first person and endings are one voice: no voice it speaks
+// meets a voice or a first-person form that voice never goes with.
+TEST(FirstPersonTest, EachSpeakerSpeaksInOneVoice) {
+    const std::vector<Line> lines = EveryLine();
+    // speaker -> voice or first-person form -> where it is said
+    std::map<int, std::map<std::string, std::vector<std::string>>> said;
+    for (const Line& line : lines) {
+        for (const std::string& voice : VoicesIn(line.text)) said[line.speaker][voice].push_back(line.where);
+        for (const std::string& form : FormsIn(line.text)) said[line.speaker][form].push_back(line.where);
+    }
+    size_t voiced = 0;
+    for (const auto& [speaker, traits] : said) {
+        std::set<std::pair<std::string, std::string>> told;  // each clash once, whichever voice names it
+        for (const Voice& v : kVoices) {
+            const auto own = traits.find(v.voice);
+            if (own == traits.end()) continue;
+            ++voiced;
+            for (const char* other : v.neverWith) {
+                const auto clash = traits.find(other);
+                const std::string a = v.voice, b = other;
+                if (clash == traits.end() || !told.insert(a < b ? std::pair(a, b) : std::pair(b, a)).second) continue;
+                std::string list;
+                for (const auto* t : {&*own, &*clash}) {
+                    list += "\n  " + SjisToUtf8(t->first.c_str()) + " x" + std::to_string(t->second.size()) + ":";
+                    for (size_t i = 0; i < t->second.size() && i < 6; ++i) list += " " + t->second[i];
+                    if (t->second.size() > 6) list += " ...";
+                }
+                ADD_FAILURE() << "speaker " << speaker << " speaks " << v.voice << " and " << SjisToUtf8(other) << ":"
+                              << list;
+            }
+        }
+    }
+    EXPECT_GT(voiced, 20u);
 }
 
 }  // namespace first_person
