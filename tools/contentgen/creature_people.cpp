@@ -230,8 +230,12 @@ void MudDoll(Ctx& k, float& hy, float& hr) {
     hr = H * 0.16f;
     hy = k.base - H * 0.78f;
     Ball(k.L, cx + H * 0.02f, hy, hr * 1.1f, hr, Lighten(mud, 0.1f));
-    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(cx + side * hr * 0.42f, hy - hr * 0.1f, hr * 0.2f, hr * 0.25f, kInk, 1);
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(cx + side * hr * 0.42f, hy - hr * 0.1f, hr * 0.2f, hr * 0.25f, kInk, 1);
+        NoteFeature(k.L, cx + side * hr * 0.42f, hy - hr * 0.1f, hr * 0.2f, hr * 0.25f);
+    }
     k.L.Ellipse(cx, hy + hr * 0.45f, hr * 0.3f, hr * 0.15f, kInk, 1);
+    NoteFeature(k.L, cx, hy + hr * 0.45f, hr * 0.3f, hr * 0.15f);
 }
 
 // A half demon: a swordsman with one white feathered wing and one black bat
