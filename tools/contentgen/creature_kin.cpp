@@ -924,8 +924,10 @@ void SpiritWander(Ctx& k, float& hy, float& hr) {
     hy = cy - H * 0.04f;
     Ball(k.L, cx, hy, hr, hr, light);
     k.L.Ellipse(cx, hy, hr * 0.65f, hr * 0.65f, Rgb{1, 1, 0.96f}, 0.6f);
-    for (int side = -1; side <= 1; side += 2)  // eyes searching ahead
+    for (int side = -1; side <= 1; side += 2) {  // eyes searching ahead
         k.L.Ellipse(cx - hr * 0.25f + side * hr * 0.3f, hy - hr * 0.05f, hr * 0.1f, hr * 0.13f, Lighten(k.pal.eye, -0.4f), 1);
+        NoteFeature(k.L, cx - hr * 0.25f + side * hr * 0.3f, hy - hr * 0.05f, hr * 0.1f, hr * 0.13f);
+    }
     hy -= hr * 0.5f;
 }
 

@@ -467,6 +467,7 @@ void DrawMask(Ctx& k, float& hy, float& hr) {
     }
     k.L.Ellipse(cx - hr * 0.38f, hy + hr * 0.25f, hr * 0.05f, hr * 0.09f, Hsl(210, 0.7f, 0.55f), 1);
     k.L.Line(cx - hr * 0.3f, hy + hr * 0.5f, cx + hr * 0.3f, hy + hr * 0.45f, std::max(1.0f, hr * 0.06f), Hsl(350, 0.6f, 0.4f), 1);
+    NoteFeature(k.L, cx, hy + hr * 0.475f, hr * 0.3f, hr * 0.025f + std::max(0.5f, hr * 0.03f));
 }
 
 void DrawChest(Ctx& k, float& hy, float& hr) {

@@ -50,9 +50,11 @@ void Winding(Canvas& L, float x0, float y0, float x1, float y1, float r0, float 
 void HollowFace(Canvas& L, float x, float y, float s, Rgb glow, bool fangs) {
     for (int side = -1; side <= 1; side += 2) {
         L.Ellipse(x + side * s * 0.5f, y, s * 0.3f, s * 0.22f, kHollow, 1);
+        NoteFeature(L, x + side * s * 0.5f, y, s * 0.3f, s * 0.22f);
         L.Ellipse(x + side * s * 0.5f, y, s * 0.14f, s * 0.11f, glow, 1);
     }
     L.Ellipse(x, y + s * 0.75f, s * 0.4f, s * 0.2f, kHollow, 1);
+    NoteFeature(L, x, y + s * 0.75f, s * 0.4f, s * 0.2f);
     if (fangs)
         for (int side = -1; side <= 1; side += 2)
             L.FillPolygon({x + side * s * 0.3f, y + s * 0.62f, x + side * s * 0.12f, y + s * 0.62f, x + side * s * 0.2f,
@@ -690,9 +692,11 @@ void DrawGhostTree(Ctx& k, float& hy, float& hr) {
     const float fy = k.base - H * 0.48f;
     for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(cx + side * H * 0.04f, fy, H * 0.025f, H * 0.035f, kHollow, 1);
+        NoteFeature(k.L, cx + side * H * 0.04f, fy, H * 0.025f, H * 0.035f);
         k.L.Ellipse(cx + side * H * 0.04f, fy + H * 0.005f, H * 0.01f, H * 0.014f, k.pal.eye, 1);
     }
     k.L.Ellipse(cx, fy + H * 0.1f, H * 0.03f, H * 0.055f, kHollow, 1);  // the wailing mouth
+    NoteFeature(k.L, cx, fy + H * 0.1f, H * 0.03f, H * 0.055f);
     hy = crownY - H * 0.2f;
     hr = H * 0.1f;
 }

@@ -526,8 +526,8 @@ thread_local EyesNoted* gEyesNoted = nullptr;
 thread_local const Canvas* gNotedLayer = nullptr;
 }  // namespace
 
-EyesNoted::EyesNoted(const Canvas& canvas) : on(canvas) { gEyesNoted = this; }
-EyesNoted::~EyesNoted() { gEyesNoted = nullptr; }
+EyesNoted::EyesNoted(const Canvas& canvas) : on(canvas), was(gEyesNoted) { gEyesNoted = this; }
+EyesNoted::~EyesNoted() { gEyesNoted = was; }
 
 LayerNoted::LayerNoted(const Canvas& layer) : was(gNotedLayer) { gNotedLayer = &layer; }
 LayerNoted::~LayerNoted() { gNotedLayer = was; }
@@ -669,6 +669,11 @@ std::vector<std::vector<float>> SpotsOf(const Canvas& c, Rgb eye) {
 }
 
 }  // namespace
+
+void NoteEyeSpots(const Canvas& L, Rgb eye) {
+    if (gEyesNoted != nullptr && &gEyesNoted->on == &L && gEyesNoted->boxes.empty()) gEyesNoted->boxes = SpotsOf(L, eye);
+}
+
 }  // namespace creatures
 
 void EnemyRecipe(const AssetRow& r, Canvas& picture) {
@@ -830,8 +835,6 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     k.head = head;
     EyesNoted eyes(sheet);
     DrawCreature(k, plan);
-    // A drawer that draws its eyes itself draws them in their colour.
-    if (eyes.boxes.empty()) eyes.boxes = SpotsOf(sheet, pal.eye);
     KeptOwnTone(sheet, keep);
     Canvas layer(w, c.H()), kept(w, c.H());
     // Kin of one figure differ in build and in the way they face: the name
