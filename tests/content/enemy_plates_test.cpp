@@ -244,8 +244,8 @@ TEST_F(EnemyPlates, FrontRowHeadsAndFacesAreClearOfTheBackRowsPlates) {
     // With back-row enemies present their plates and icon rows are drawn
     // over the front row's pictures. In every front slot at most 5 % of the
     // top quarter of a picture's ink (its head at a glance) lies under them,
-    // and none of the eyes and mouth the generator drew (its whole face
-    // where it knows of none).
+    // and none of the eyes, eye holes and mouths the generator drew, on
+    // every face it drew; every picture has some noted.
     constexpr double kMostHidden = 0.05;
     const std::map<std::string, Face> faces = EnemyFaces();
     int pictures = 0, worstPermille = 0;
@@ -256,7 +256,7 @@ TEST_F(EnemyPlates, FrontRowHeadsAndFacesAreClearOfTheBackRowsPlates) {
         if (p.ink.empty()) continue;
         ++pictures;
         const auto face = faces.find(r.path);
-        EXPECT_NE(face, faces.end()) << r.path << ": no face noted";
+        EXPECT_TRUE(face != faces.end() && !face->second.features.empty()) << r.path << ": no eye, eye hole or mouth noted";
         bool clear = true;
         for (int front = kFirstEnemySlot; front < kBackRowFirst; ++front) {
             const int x = battle_draw::EnemyX(front), y = battle_draw::EnemyY(front);
@@ -274,15 +274,13 @@ TEST_F(EnemyPlates, FrontRowHeadsAndFacesAreClearOfTheBackRowsPlates) {
             clear &= hidden <= kMostHidden * quarter;
             if (quarter > 0 && hidden * 1000 / quarter > worstPermille) worstPermille = hidden * 1000 / quarter, worst = r.path;
             if (face == faces.end()) continue;
-            std::vector<std::vector<double>> held = face->second.features;
-            if (held.empty()) held.push_back(face->second.face);
-            for (const auto& box : held) {
+            for (const auto& box : face->second.features) {
                 int under = 0;
                 test_support::ForEachPixel(box.data(), x - p.w / 2, false, p.w, [&](int sx, int sy) {
                     sy += y - p.h / 2;
                     for (const Box& b : back) under += sx >= 0 && sx < kScreenW && b.Holds(sx, sy);
                 });
-                EXPECT_EQ(under, 0) << "an eye, mouth or face (" << box[0] << " " << box[1] << " " << box[2] << " " << box[3]
+                EXPECT_EQ(under, 0) << "an eye, eye hole or mouth (" << box[0] << " " << box[1] << " " << box[2] << " " << box[3]
                                     << ") under the back row";
                 clear &= under == 0;
             }

@@ -282,8 +282,12 @@ void MireGiant(Ctx& k, float& hy, float& hr) {
     hr = H * 0.11f;
     hy = shY - hr * 0.4f;
     Ball(k.L, k.cx, hy, hr * 1.3f, hr * 1.1f, Lighten(mud, 0.06f));
-    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(k.cx + side * hr * 0.45f, hy - hr * 0.05f, hr * 0.22f, hr * 0.28f, kInk, 1);
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(k.cx + side * hr * 0.45f, hy - hr * 0.05f, hr * 0.22f, hr * 0.28f, kInk, 1);
+        NoteFeature(k.L, k.cx + side * hr * 0.45f, hy - hr * 0.05f, hr * 0.22f, hr * 0.28f);
+    }
     k.L.Ellipse(k.cx, hy + hr * 0.55f, hr * 0.4f, hr * 0.18f, kInk, 1);
+    NoteFeature(k.L, k.cx, hy + hr * 0.55f, hr * 0.4f, hr * 0.18f);
     for (int i = -1; i <= 1; ++i)  // reeds from its head
         k.L.Line(k.cx + i * hr * 0.5f, hy - hr * 0.9f, k.cx + i * hr * 0.9f, hy - hr * 2.0f, std::max(1.0f, hr * 0.12f), reed, 1);
     hy -= hr * 0.9f;

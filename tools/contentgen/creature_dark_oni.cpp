@@ -20,6 +20,7 @@ namespace {
 // of what is drawn there.
 Canvas OniFadingBelow(Ctx& k, float base, float fade, float band) {
     Canvas body(k.L.W(), k.L.H());
+    const LayerNoted noted(body);
     Ctx oni{body, k.rng, k.pal, k.cx, base, k.H, k.tier, k.boss, k.races, k.crest, k.held, k.marks};
     oni.element = k.element, oni.trait = k.trait, oni.person = k.person;
     DrawFighterWith(oni, true, NamedWeapon(k), false);

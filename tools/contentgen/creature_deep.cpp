@@ -495,6 +495,7 @@ void CrabEyes(Ctx& k, float cx, float cy, float gap, float& hy, float& hr) {
     for (int side = -1; side <= 1; side += 2) {
         Limb(k.L, cx + side * gap, cy, cx + side * gap * 1.2f, hy, k.H * 0.012f, k.H * 0.01f, Lighten(k.pal.body, -0.15f));
         Ball(k.L, cx + side * gap * 1.2f, hy, hr * 0.35f, hr * 0.35f, kInk);
+        NoteFeature(k.L, cx + side * gap * 1.2f, hy, hr * 0.35f, hr * 0.35f);
         k.L.Ellipse(cx + side * gap * 1.2f - hr * 0.1f, hy - hr * 0.1f, hr * 0.12f, hr * 0.12f, k.pal.eye, 1);
     }
 }

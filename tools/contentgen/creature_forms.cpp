@@ -266,9 +266,11 @@ void ClockworkDoll(Ctx& k, float& hy, float& hr) {
     Ball(k.L, k.cx, hy - hr * 0.55f, hr * 1.0f, hr * 0.42f, kInk);
     for (int side = -1; side <= 1; side += 2) {
         k.L.Line(k.cx + side * hr * 0.5f, hy + hr * 0.05f, k.cx + side * hr * 0.2f, hy + hr * 0.08f, std::max(1.0f, hr * 0.1f), kInk, 1);
+        NoteFeature(k.L, k.cx + side * hr * 0.35f, hy + hr * 0.065f, hr * 0.18f, hr * 0.015f + std::max(0.5f, hr * 0.05f));
         k.L.Ellipse(k.cx + side * hr * 0.55f, hy + hr * 0.4f, hr * 0.16f, hr * 0.1f, Hsl(355, 0.6f, 0.75f), 0.7f);
     }
     k.L.Ellipse(k.cx, hy + hr * 0.55f, hr * 0.1f, hr * 0.07f, Hsl(355, 0.85f, 0.45f), 1);
+    NoteFeature(k.L, k.cx, hy + hr * 0.55f, hr * 0.1f, hr * 0.07f);
     hy -= hr * 1.2f;
 }
 
@@ -400,6 +402,7 @@ void DrawGuardianCrystal(Canvas& L, float cx, float cy, float R, int element, Rn
     Shape(L, {cx, cy - R * 1.0f, cx + R * 0.45f, cy - R * 0.1f, cx, cy + R * 0.1f}, light, 0.85f);
     L.Line(cx, cy - R * 1.0f, cx, cy + R * 0.9f, std::max(1.0f, R * 0.03f), Lighten(light, 0.4f), 0.7f);
     L.Ellipse(cx, cy - R * 0.1f, R * 0.16f, R * 0.1f, Rgb{1, 1, 0.95f}, 1);
+    NoteFeature(L, cx, cy - R * 0.1f, R * 0.16f, R * 0.1f);
     L.Ellipse(cx, cy - R * 0.1f, R * 0.06f, R * 0.09f, deep, 1);
     if (e == 3)  // leaves about it and a sprig on its point
         for (int i = 0; i < 7; ++i) {

@@ -23,6 +23,7 @@ void Skull(Ctx& k, float x, float y, float r, Rgb bone) {
     Ball(k.L, x, y + r * 0.6f, r * 0.6f, r * 0.35f, Lighten(bone, -0.1f));
     for (int s = -1; s <= 1; s += 2) {
         k.L.Ellipse(x + s * r * 0.38f, y, r * 0.28f, r * 0.25f, kInk, 1);
+        NoteFeature(k.L, x + s * r * 0.38f, y, r * 0.28f, r * 0.25f);
         k.L.Ellipse(x + s * r * 0.38f, y, r * 0.09f, r * 0.09f, k.pal.eye, 1);
     }
     for (int i = -2; i <= 2; ++i)
@@ -41,8 +42,10 @@ void HeldHead(Ctx& k, float x, float y, float r) {
         for (int s = -1; s <= 1; s += 2) {  // its brows, its eyes shut
             k.L.Line(x + s * r * 0.2f, y - r * 0.05f, x + s * r * 0.7f, y - r * 0.12f, std::max(1.0f, r * 0.14f), hair, 1);
             k.L.Line(x + s * r * 0.22f, y + r * 0.16f, x + s * r * 0.62f, y + r * 0.2f, std::max(1.0f, r * 0.1f), kInk, 1);
+            NoteFeature(k.L, x + s * r * 0.42f, y + r * 0.18f, r * 0.25f, r * 0.02f + std::max(0.5f, r * 0.05f));
         }
         k.L.Line(x - r * 0.25f, y + r * 0.62f, x + r * 0.25f, y + r * 0.6f, std::max(1.0f, r * 0.1f), Hsl(355, 0.4f, 0.3f), 1);
+        NoteFeature(k.L, x, y + r * 0.61f, r * 0.3f, r * 0.01f + std::max(0.5f, r * 0.05f));
         k.L.Ellipse(x, y + r * 0.98f, r * 0.62f, r * 0.2f, blood, 1);
         Ball(k.L, x + r * 0.15f, y + r * 1.45f, r * 0.12f, r * 0.2f, blood);
         Ball(k.L, x - r * 0.25f, y + r * 1.85f, r * 0.09f, r * 0.14f, blood);
@@ -58,6 +61,7 @@ void SageFace(Ctx& k, float x, float y, float r, Rgb skin) {
         Ball(k.L, x + s * r * 0.82f, y + r * 0.05f, r * 0.32f, r * 0.5f, white);
         k.L.Line(x + s * r * 0.12f, y - r * 0.02f, x + s * r * 0.62f, y + r * 0.04f, std::max(1.0f, r * 0.2f), white, 1);
         k.L.Line(x + s * r * 0.2f, y + r * 0.26f, x + s * r * 0.5f, y + r * 0.28f, std::max(1.0f, r * 0.09f), kInk, 1);
+        NoteFeature(k.L, x + s * r * 0.35f, y + r * 0.27f, r * 0.2f, r * 0.01f + std::max(0.5f, r * 0.045f));
     }
     Shape(k.L, {x - r * 0.8f, y + r * 0.4f, x + r * 0.8f, y + r * 0.4f, x + r * 0.5f, y + r * 1.5f, x + r * 0.1f, y + r * 2.3f,
                 x - r * 0.35f, y + r * 1.6f},
@@ -117,8 +121,12 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
         OwnTone(k, [&] {
             Ball(k.L, x, y + r * 0.1f, r * 0.95f, r * 1.0f, mask);
             Horns(k.L, x, y - r * 0.6f, r * 0.45f, r * 1.2f, r * 0.18f, kGold, 0);
-            for (int s = -1; s <= 1; s += 2) k.L.Ellipse(x + s * r * 0.38f, y - r * 0.05f, r * 0.22f, r * 0.15f, kGold, 1);
+            for (int s = -1; s <= 1; s += 2) {
+                k.L.Ellipse(x + s * r * 0.38f, y - r * 0.05f, r * 0.22f, r * 0.15f, kGold, 1);
+                NoteFeature(k.L, x + s * r * 0.38f, y - r * 0.05f, r * 0.22f, r * 0.15f);
+            }
             k.L.Ellipse(x, y + r * 0.55f, r * 0.55f, r * 0.2f, kInk, 1);
+            NoteFeature(k.L, x, y + r * 0.55f, r * 0.55f, r * 0.2f);
             for (int s = -1; s <= 1; s += 2)
                 Limb(k.L, x + s * r * 0.35f, y + r * 0.4f, x + s * r * 0.4f, y + r * 0.75f, r * 0.09f, r * 0.02f, kTooth);
         });
@@ -180,6 +188,7 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
                   Hsl(260, 0.1f, 0.08f));
             for (int s = -1; s <= 1; s += 2) {
                 k.L.Ellipse(x + s * r * 0.35f, y + r * 0.05f, r * 0.15f, r * 0.09f, Hsl(355, 0.9f, 0.5f), 1);
+                NoteFeature(k.L, x + s * r * 0.35f, y + r * 0.05f, r * 0.15f, r * 0.09f);
                 Limb(k.L, x + s * r * 0.15f, y + r * 0.6f, x + s * r * 0.17f, y + r * 0.85f, r * 0.07f, r * 0.02f, kTooth);
             }
         });

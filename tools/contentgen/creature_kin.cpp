@@ -271,8 +271,10 @@ void Figurine(Ctx& k, float& hy, float& hr) {
         Ball(k.L, cx + side * hr * 1.15f, hy + hr * 0.2f, hr * 0.2f, hr * 0.45f, Lighten(stuff, -0.1f));
         k.L.Line(cx + side * hr * 0.55f - hr * 0.18f, hy - hr * 0.05f, cx + side * hr * 0.55f + hr * 0.18f, hy - hr * 0.05f,
                  std::max(1.0f, hr * 0.1f), dark, 1);
+        NoteFeature(k.L, cx + side * hr * 0.55f, hy - hr * 0.05f, hr * 0.22f, std::max(0.5f, hr * 0.05f));
     }
     k.L.Line(cx - hr * 0.35f, hy + hr * 0.4f, cx + hr * 0.35f, hy + hr * 0.45f, std::max(1.0f, hr * 0.1f), dark, 1);
+    NoteFeature(k.L, cx, hy + hr * 0.425f, hr * 0.4f, hr * 0.025f + std::max(0.5f, hr * 0.05f));
     Ball(k.L, cx, hy - hr * 0.95f, hr * 0.35f, hr * 0.3f, stuff);  // a topknot
     hy -= hr * 1.3f;
 }
@@ -835,9 +837,12 @@ void GhostVine(Ctx& k, float& hy, float& hr) {
     hr = H * 0.09f;
     hy = top + H * 0.09f;
     Ball(k.L, cx, hy, hr * 1.1f, hr, Lighten(pale, 0.1f), 0.9f);
-    for (int side = -1; side <= 1; side += 2)  // hollow mournful eyes
+    for (int side = -1; side <= 1; side += 2) {  // hollow mournful eyes
         k.L.Ellipse(cx + side * hr * 0.4f, hy - hr * 0.05f, hr * 0.18f, hr * 0.26f, kInk, 1);
+        NoteFeature(k.L, cx + side * hr * 0.4f, hy - hr * 0.05f, hr * 0.18f, hr * 0.26f);
+    }
     k.L.Ellipse(cx, hy + hr * 0.5f, hr * 0.16f, hr * 0.24f, kInk, 1);
+    NoteFeature(k.L, cx, hy + hr * 0.5f, hr * 0.16f, hr * 0.24f);
     hy = top + H * 0.02f;
 }
 
@@ -862,6 +867,7 @@ void SpiritLament(Ctx& k, float& hy, float& hr) {
         Limb(k.L, cx + side * H * 0.1f, shY + H * 0.04f, cx + side * hr * 0.5f, hy + hr * 0.4f, H * 0.025f, H * 0.02f, Lighten(light, -0.05f));
         Ball(k.L, cx + side * hr * 0.35f, hy + hr * 0.3f, hr * 0.4f, hr * 0.45f, Lighten(light, 0.08f));
     }
+    NoteFeature(k.L, cx, hy + hr * 0.3f, hr * 0.75f, hr * 0.45f);  // the face, hidden in them
     for (int i = 0; i < 4; ++i)  // tears of light
         Ball(k.L, cx + (i - 1.5f) * hr * 0.5f, hy + hr * (1.6f + 0.8f * (i % 2)), hr * 0.1f, hr * 0.16f, Mix(Rgb{0.8f, 0.95f, 1}, k.pal.eye, 0.3f));
     hy -= hr * 0.6f;
@@ -884,8 +890,10 @@ void SpiritDark(Ctx& k, float& hy, float& hr) {
     hy = shY - H * 0.02f;
     k.L.Ellipse(cx, hy, hr * 0.9f, hr * 1.05f, kInk, 1);
     Ball(k.L, cx, hy + hr * 0.1f, hr * 0.7f, hr * 0.85f, light);
-    for (int side = -1; side <= 1; side += 2)
+    for (int side = -1; side <= 1; side += 2) {
         k.L.Line(cx + side * hr * 0.3f - hr * 0.15f, hy, cx + side * hr * 0.3f + hr * 0.15f, hy + hr * 0.05f, std::max(1.0f, hr * 0.1f), kInk, 1);
+        NoteFeature(k.L, cx + side * hr * 0.3f, hy + hr * 0.025f, hr * 0.18f, hr * 0.025f + std::max(0.5f, hr * 0.05f));
+    }
     for (int i = 0; i < 40; ++i) {  // a dim halo
         const float a0 = 2 * kPi * i / 40, a1 = 2 * kPi * (i + 1) / 40;
         k.L.Line(cx + std::cos(a0) * hr * 1.1f, hy - hr * 1.5f + std::sin(a0) * hr * 0.3f, cx + std::cos(a1) * hr * 1.1f,
@@ -916,8 +924,10 @@ void SpiritWander(Ctx& k, float& hy, float& hr) {
     hy = cy - H * 0.04f;
     Ball(k.L, cx, hy, hr, hr, light);
     k.L.Ellipse(cx, hy, hr * 0.65f, hr * 0.65f, Rgb{1, 1, 0.96f}, 0.6f);
-    for (int side = -1; side <= 1; side += 2)  // eyes searching ahead
+    for (int side = -1; side <= 1; side += 2) {  // eyes searching ahead
         k.L.Ellipse(cx - hr * 0.25f + side * hr * 0.3f, hy - hr * 0.05f, hr * 0.1f, hr * 0.13f, Lighten(k.pal.eye, -0.4f), 1);
+        NoteFeature(k.L, cx - hr * 0.25f + side * hr * 0.3f, hy - hr * 0.05f, hr * 0.1f, hr * 0.13f);
+    }
     hy -= hr * 0.5f;
 }
 
@@ -940,9 +950,11 @@ void SpiritFlame(Ctx& k, float& hy, float& hr) {
     hy = cy - hr * 1.1f;
     Flame(k.L, cx, hy - hr * 0.6f, hr * 0.8f, hr * 2.6f, 0, flame, core);  // its crown of fire
     Ball(k.L, cx, hy, hr, hr * 1.1f, light);
-    for (int side = -1; side <= 1; side += 2)
+    for (int side = -1; side <= 1; side += 2) {
         k.L.Line(cx + side * hr * 0.35f - hr * 0.15f, hy, cx + side * hr * 0.35f + hr * 0.15f, hy - hr * 0.05f, std::max(1.0f, hr * 0.1f),
                  Lighten(k.pal.eye, -0.3f), 1);
+        NoteFeature(k.L, cx + side * hr * 0.35f, hy - hr * 0.025f, hr * 0.18f, hr * 0.025f + std::max(0.5f, hr * 0.05f));
+    }
     hy -= hr * 2.2f;
 }
 

@@ -150,7 +150,10 @@ void UnderworldApostle(Ctx& k, float& hy, float& hr) {
           Lighten(robe, 0.05f));  // the pointed hood
     k.L.Ellipse(k.cx, hy, hr * 0.85f, hr * 0.95f, kInk, 1);
     Ball(k.L, k.cx, hy + hr * 0.1f, hr * 0.6f, hr * 0.75f, bone);  // the skull's face
-    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(k.cx + side * hr * 0.25f, hy, hr * 0.16f, hr * 0.2f, kInk, 1);
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(k.cx + side * hr * 0.25f, hy, hr * 0.16f, hr * 0.2f, kInk, 1);
+        NoteFeature(k.L, k.cx + side * hr * 0.25f, hy, hr * 0.16f, hr * 0.2f);
+    }
     for (int side = -1; side <= 1; side += 2) k.L.Ellipse(k.cx + side * hr * 0.25f, hy, hr * 0.06f, hr * 0.07f, k.pal.eye, 1);
     for (int i = -2; i <= 2; ++i) k.L.Line(k.cx + i * hr * 0.1f, hy + hr * 0.45f, k.cx + i * hr * 0.1f, hy + hr * 0.65f, std::max(1.0f, hr * 0.05f), kInk, 1);
     hy -= hr * 2.0f;

@@ -435,6 +435,7 @@ void DrawKaleidoscope(Canvas& L, float cx, float cy, float R, Rng& rng, Rgb tint
         }
     Ball(L, cx, cy, R * 0.26f, R * 0.26f, Hsl(300, 0.5f, 0.6f));
     Ball(L, cx, cy, R * 0.19f, R * 0.19f, Rgb{0.95f, 0.93f, 0.9f});
+    NoteFeature(L, cx, cy, R * 0.19f, R * 0.19f);
     Ball(L, cx, cy, R * 0.11f, R * 0.11f, Hsl(170, 0.9f, 0.5f));
     L.Ellipse(cx, cy, R * 0.035f, R * 0.09f, Rgb{0.03f, 0.02f, 0.04f}, 1);
     L.Ellipse(cx - R * 0.05f, cy - R * 0.06f, R * 0.03f, R * 0.03f, Rgb{1, 1, 1}, 0.9f);
@@ -461,10 +462,12 @@ void DrawMask(Ctx& k, float& hy, float& hr) {
         Shape(k.L, {cx + side * hr * 0.15f, hy - hr * 0.15f, cx + side * hr * 0.6f, hy - hr * 0.3f, cx + side * hr * 0.55f,
                     hy + hr * 0.02f, cx + side * hr * 0.2f, hy + hr * 0.05f},
               kInk);
+        NoteFeature(k.L, cx + side * hr * 0.375f, hy - hr * 0.125f, hr * 0.225f, hr * 0.175f);
         k.L.Ellipse(cx + side * hr * 0.38f, hy - hr * 0.12f, hr * 0.07f, hr * 0.06f, k.pal.eye, 1);
     }
     k.L.Ellipse(cx - hr * 0.38f, hy + hr * 0.25f, hr * 0.05f, hr * 0.09f, Hsl(210, 0.7f, 0.55f), 1);
     k.L.Line(cx - hr * 0.3f, hy + hr * 0.5f, cx + hr * 0.3f, hy + hr * 0.45f, std::max(1.0f, hr * 0.06f), Hsl(350, 0.6f, 0.4f), 1);
+    NoteFeature(k.L, cx, hy + hr * 0.475f, hr * 0.3f, hr * 0.025f + std::max(0.5f, hr * 0.03f));
 }
 
 void DrawChest(Ctx& k, float& hy, float& hr) {

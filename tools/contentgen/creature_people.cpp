@@ -230,8 +230,12 @@ void MudDoll(Ctx& k, float& hy, float& hr) {
     hr = H * 0.16f;
     hy = k.base - H * 0.78f;
     Ball(k.L, cx + H * 0.02f, hy, hr * 1.1f, hr, Lighten(mud, 0.1f));
-    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(cx + side * hr * 0.42f, hy - hr * 0.1f, hr * 0.2f, hr * 0.25f, kInk, 1);
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(cx + side * hr * 0.42f, hy - hr * 0.1f, hr * 0.2f, hr * 0.25f, kInk, 1);
+        NoteFeature(k.L, cx + side * hr * 0.42f, hy - hr * 0.1f, hr * 0.2f, hr * 0.25f);
+    }
     k.L.Ellipse(cx, hy + hr * 0.45f, hr * 0.3f, hr * 0.15f, kInk, 1);
+    NoteFeature(k.L, cx, hy + hr * 0.45f, hr * 0.3f, hr * 0.15f);
 }
 
 // A half demon: a swordsman with one white feathered wing and one black bat
@@ -495,8 +499,18 @@ void RearingRider(Ctx& k, float& hx, float& hy, float& hr) {
     Canvas sheet(k.L.W(), k.L.H());
     Ctx up{sheet, k.rng, k.pal, k.cx, k.base, k.H, k.tier, k.boss, k.races, k.crest, k.held, k.marks, k.element, k.trait,
            k.person, k.plainCoat, k.name};
-    TwinRider(up, hx, hy, hr, false);
+    std::vector<std::vector<float>> eyes;  // (on the upright sheet)
+    {
+        EyesNoted noted(sheet);
+        TwinRider(up, hx, hy, hr, false);
+        eyes = noted.boxes;
+    }
     const float px = k.cx - k.H * 0.2f, py = k.base - k.H * 0.03f, a = -0.5f, ca = std::cos(a), sa = std::sin(a);
+    for (const std::vector<float>& b : eyes) {  // turned with it
+        const float u = (b[0] + b[2]) / 2 - px, v = (b[1] + b[3]) / 2 - py, rx = (b[2] - b[0]) / 2, ry = (b[3] - b[1]) / 2;
+        NoteFeature(k.L, px + u * ca - v * sa, py + u * sa + v * ca, std::fabs(ca) * rx + std::fabs(sa) * ry,
+                    std::fabs(sa) * rx + std::fabs(ca) * ry);
+    }
     for (int y = 0; y < k.L.H(); ++y)
         for (int x = 0; x < k.L.W(); ++x) {
             float acc[4] = {0, 0, 0, 0};

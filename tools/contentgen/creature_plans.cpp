@@ -489,6 +489,7 @@ bool GivesWholeBody(Plan plan) {
 // Ornaments every plan may carry: small wings of a flyer, a halo of a
 // divine one, a gem crown of a boss.
 void Extras(Ctx& k, Plan plan, float headX, float headY, float headR) {
+    NoteEyeSpots(k.L, k.pal.eye);
     if (k.head) k.head[0] = headX, k.head[1] = headY, k.head[2] = headR;
     if (k.has(DIVINE) && plan != ANGEL && plan != TWINS)  // (the twins are of the underworld)
         for (int i = 0; i < 40; ++i) {

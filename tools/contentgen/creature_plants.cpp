@@ -169,9 +169,11 @@ void DrawDreamMushroom(Ctx& k, float& hx, float& hy, float& hr) {
             k.L.Line(ex + std::cos(a0) * H * 0.04f, fy + std::sin(a0) * H * 0.025f, ex + std::cos(a1) * H * 0.04f,
                      fy + std::sin(a1) * H * 0.025f, std::max(1.f, H * 0.012f), kInk, 1);
         }
+        NoteFeature(k.L, ex, fy + H * 0.015f, H * 0.045f, H * 0.018f);
         Ball(k.L, ex + side * H * 0.04f, fy + H * 0.06f, H * 0.03f, H * 0.018f, Hsl(355, 0.7f, 0.72f), 0.8f);
     }
     k.L.Ellipse(cx, fy + H * 0.08f, H * 0.015f, H * 0.012f, kInk, 1);
+    NoteFeature(k.L, cx, fy + H * 0.08f, H * 0.015f, H * 0.012f);
     // The bubble of its sleep, with a "z", rising from it on the open side.
     const float bx = cx - H * 0.4f, by = k.base - H * 0.74f, br = H * 0.11f;
     Ball(k.L, cx - H * 0.3f, k.base - H * 0.55f, H * 0.03f, H * 0.03f, Hsl(210, 0.45f, 0.88f), 0.85f);

@@ -65,6 +65,7 @@ void Hole(Canvas& c, float cx, float cy, float rx, float ry) {
 void EmptyEyes(Canvas& L, float cx, float cy, float gap, float rx, float ry, Rgb glow) {
     for (int side = -1; side <= 1; side += 2) {
         L.Ellipse(cx + side * gap / 2, cy, rx, ry, kInk, 1);
+        NoteFeature(L, cx + side * gap / 2, cy, rx, ry);
         L.Ellipse(cx + side * gap / 2, cy + ry * 0.15f, rx * 0.22f, rx * 0.22f, glow, 1);
     }
 }
@@ -149,6 +150,7 @@ void DrawWhiteShadow(Ctx& k, float& hx, float& hy, float& hr) {
     Canvas g(k.L.W(), k.L.H());
     Silhouette(g, k.cx, b, H, 1, pale, hy, hr);
     hx = k.cx;
+    const LayerNoted noted(g);  // (its own copy laid unmoved over the figure, its doubles aside)
     Eyes(g, hx, hy, hr * 0.8f, hr * 0.16f, 2, Mix(k.pal.eye, kPale, 0.3f), 1);
     Fade(g, b - H * 0.3f, b, 1, 0.35f);  // its feet thinning into nothing
     // Bands of it torn sideways, as a flickering light tears a picture.
@@ -210,8 +212,10 @@ void DrawHollowShadow(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 3; ++i)  // wisps drifting off the hole's edge
         Limb(k.L, cx + holeR * 0.9f, holeY + holeR * (0.5f * i - 0.5f), cx + holeR * (1.8f + 0.4f * i), holeY - holeR * (0.6f + 0.3f * i),
              H * 0.01f, H * 0.003f, dim, 0.7f);
-    for (int side = -1; side <= 1; side += 2)  // two pinpoints for eyes
+    for (int side = -1; side <= 1; side += 2) {  // two pinpoints for eyes
         k.L.Ellipse(cx + side * hr * 0.38f, hy, hr * 0.13f, hr * 0.09f, Mix(k.pal.eye, kPale, 0.6f), 1);
+        NoteFeature(k.L, cx + side * hr * 0.38f, hy, hr * 0.13f, hr * 0.09f);
+    }
 }
 
 // A wailing spirit: a woman's upper body in a loose gown that streams into
@@ -864,9 +868,12 @@ void DrawDeepGrudge(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 3; ++i) {
         const float y = k.base - H * (0.2f + i * 0.26f), r = H * (0.11f - i * 0.012f);
         Ball(k.L, cx, y, r * 0.85f, r, pale);
-        Ball(k.L, cx - r * 0.35f, y - r * 0.15f, r * 0.18f, r * 0.24f, kInk);
-        Ball(k.L, cx + r * 0.35f, y - r * 0.15f, r * 0.18f, r * 0.24f, kInk);
+        for (int side = -1; side <= 1; side += 2) {
+            Ball(k.L, cx + side * r * 0.35f, y - r * 0.15f, r * 0.18f, r * 0.24f, kInk);
+            NoteFeature(k.L, cx + side * r * 0.35f, y - r * 0.15f, r * 0.18f, r * 0.24f);
+        }
         Ball(k.L, cx, y + r * 0.45f, r * 0.2f, r * 0.3f, kInk);  // the wailing mouth
+        NoteFeature(k.L, cx, y + r * 0.45f, r * 0.2f, r * 0.3f);
     }
     for (int i = 0; i < 2; ++i)  // chains wound across it
         Chain(k.L, cx - H * 0.3f, k.base - H * (0.3f + i * 0.3f), cx + H * 0.3f, k.base - H * (0.4f + i * 0.26f), H * 0.04f,

@@ -268,6 +268,7 @@ void DrawHollowMask(Ctx& k, float& hx, float& hy, float& hr) {
         const float ex = side * rx * 0.45f, ey = -ry * 0.2f;
         const float px = ox + ex * std::cos(tilt) - ey * std::sin(tilt), py = oy + ex * std::sin(tilt) + ey * std::cos(tilt);
         k.L.Ellipse(px, py, rx * 0.2f, ry * 0.09f, hole, 1);
+        NoteFeature(k.L, px, py, rx * 0.2f, ry * 0.09f);
         k.L.Line(px - rx * 0.05f, py + ry * 0.08f, px + side * rx * 0.15f, py + ry * 0.45f, std::max(1.0f, H * 0.008f),
                  Lighten(face, -0.55f), 0.9f);
         k.L.Line(px - rx * 0.22f, py - ry * 0.14f, px + rx * 0.22f, py - ry * 0.14f, std::max(1.0f, H * 0.01f),

@@ -480,6 +480,7 @@ void DrawStump(Ctx& k, float& hy, float& hr) {
             k.L.Line(ex + std::cos(a0) * H * 0.04f, fy - std::sin(a0) * H * 0.03f, ex + std::cos(a1) * H * 0.04f,
                      fy - std::sin(a1) * H * 0.03f, std::max(1.f, H * 0.012f), kInk, 1);
         }
+        NoteFeature(k.L, k.cx + side * w * 0.45f, fy - H * 0.018f, H * 0.04f, H * 0.018f);
         // Its root arms, bent to hold its sides as it laughs.
         Chain(k.L, {k.cx + side * w * 1.0f, k.base - H * 0.2f, H * 0.035f, k.cx + side * w * 1.7f, k.base - H * 0.3f, H * 0.028f,
                     k.cx + side * w * 1.05f, k.base - H * 0.4f, H * 0.02f},
@@ -488,6 +489,7 @@ void DrawStump(Ctx& k, float& hy, float& hr) {
     k.L.FillPolygon({k.cx - w * 0.55f, fy + H * 0.05f, k.cx + w * 0.55f, fy + H * 0.05f, k.cx + w * 0.3f, fy + H * 0.17f,
                      k.cx - w * 0.3f, fy + H * 0.17f},
                     Rgb{0.25f, 0.06f, 0.05f}, 1);
+    NoteFeature(k.L, k.cx, fy + H * 0.11f, w * 0.55f, H * 0.06f);
     k.L.Ellipse(k.cx, fy + H * 0.14f, w * 0.22f, H * 0.025f, Hsl(355, 0.6f, 0.55f), 1);  // its tongue
     TopAt(k, top - H * 0.06f, hy, hr);
 }
@@ -596,6 +598,7 @@ void DrawVine(Ctx& k, float& hy, float& hr) {
             Ball(k.L, budX + std::cos(a) * r * 0.85f, budY + std::sin(a) * r * 0.85f, r * 0.6f, r * 0.5f, Hsl(350, 0.65f, 0.4f));
         }
         k.L.Ellipse(budX, budY, r * 0.7f, r * 0.7f, Rgb{0.22f, 0.02f, 0.05f}, 1);
+        NoteFeature(k.L, budX, budY, r * 0.7f, r * 0.7f);
         for (int i = 0; i < 8; ++i) {
             const float a = i * 2 * kPi / 8, cxT = budX + std::cos(a) * r * 0.62f, cyT = budY + std::sin(a) * r * 0.62f;
             Shape(k.L, {cxT + std::sin(a) * r * 0.12f, cyT - std::cos(a) * r * 0.12f, budX + std::cos(a) * r * 0.3f,

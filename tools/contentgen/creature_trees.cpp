@@ -50,9 +50,11 @@ void Winding(Canvas& L, float x0, float y0, float x1, float y1, float r0, float 
 void HollowFace(Canvas& L, float x, float y, float s, Rgb glow, bool fangs) {
     for (int side = -1; side <= 1; side += 2) {
         L.Ellipse(x + side * s * 0.5f, y, s * 0.3f, s * 0.22f, kHollow, 1);
+        NoteFeature(L, x + side * s * 0.5f, y, s * 0.3f, s * 0.22f);
         L.Ellipse(x + side * s * 0.5f, y, s * 0.14f, s * 0.11f, glow, 1);
     }
     L.Ellipse(x, y + s * 0.75f, s * 0.4f, s * 0.2f, kHollow, 1);
+    NoteFeature(L, x, y + s * 0.75f, s * 0.4f, s * 0.2f);
     if (fangs)
         for (int side = -1; side <= 1; side += 2)
             L.FillPolygon({x + side * s * 0.3f, y + s * 0.62f, x + side * s * 0.12f, y + s * 0.62f, x + side * s * 0.2f,
@@ -419,6 +421,7 @@ void DrawRootLump(Ctx& k, float& hy, float& hr) {
     Ball(k.L, cx, k.base - H * 0.02f, H * 0.2f, H * 0.025f, lava, 0.8f);  // the pool of it at their foot
     for (int side = -1; side <= 1; side += 2) {  // eyes of white-hot rock
         k.L.Ellipse(cx + side * H * 0.07f, ry - H * 0.02f, H * 0.035f, H * 0.022f, kHollow, 1);
+        NoteFeature(k.L, cx + side * H * 0.07f, ry - H * 0.02f, H * 0.035f, H * 0.022f);
         k.L.Ellipse(cx + side * H * 0.07f, ry - H * 0.02f, H * 0.022f, H * 0.013f, glow, 1);
     }
     hy = ry - H * 0.2f;
@@ -689,9 +692,11 @@ void DrawGhostTree(Ctx& k, float& hy, float& hr) {
     const float fy = k.base - H * 0.48f;
     for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(cx + side * H * 0.04f, fy, H * 0.025f, H * 0.035f, kHollow, 1);
+        NoteFeature(k.L, cx + side * H * 0.04f, fy, H * 0.025f, H * 0.035f);
         k.L.Ellipse(cx + side * H * 0.04f, fy + H * 0.005f, H * 0.01f, H * 0.014f, k.pal.eye, 1);
     }
     k.L.Ellipse(cx, fy + H * 0.1f, H * 0.03f, H * 0.055f, kHollow, 1);  // the wailing mouth
+    NoteFeature(k.L, cx, fy + H * 0.1f, H * 0.03f, H * 0.055f);
     hy = crownY - H * 0.2f;
     hr = H * 0.1f;
 }
@@ -842,8 +847,10 @@ void DrawBlessedTree(Ctx& k, float& hy, float& hr) {
             const float a0 = kPi * j / 6, a1 = kPi * (j + 1) / 6, x = cx + side * H * 0.06f;
             k.L.Line(x + std::cos(a0) * H * 0.03f, fy - std::sin(a0) * H * 0.02f, x + std::cos(a1) * H * 0.03f,
                      fy - std::sin(a1) * H * 0.02f, std::max(1.0f, H * 0.01f), kHollow, 1);
+            if (j == 0) NoteFeature(k.L, x, fy - H * 0.01f, H * 0.035f, H * 0.015f);
         }
     k.L.Ellipse(cx, fy + H * 0.07f, H * 0.035f, H * 0.02f, kHollow, 1);
+    NoteFeature(k.L, cx, fy + H * 0.07f, H * 0.035f, H * 0.02f);
     hy = crownY - H * 0.34f;
     hr = H * 0.12f;
 }
@@ -978,10 +985,13 @@ void DrawBurlTrunk(Ctx& k, float& hx, float& hy, float& hr) {
         const float a = i * kPi / 3 + 0.3f;
         Ball(k.L, bx + std::cos(a) * H * 0.15f, by + std::sin(a) * H * 0.13f, H * 0.05f, H * 0.045f, Lighten(burl, -0.1f));
     }
-    for (int side = -1; side <= 1; side += 2)
+    for (int side = -1; side <= 1; side += 2) {
         k.L.Line(bx + side * H * 0.06f - H * 0.03f, by - H * 0.03f, bx + side * H * 0.06f + H * 0.03f, by - H * 0.02f,
                  std::max(1.f, H * 0.01f), kInk, 1);
+        NoteFeature(k.L, bx + side * H * 0.06f, by - H * 0.025f, H * 0.035f, H * 0.005f + std::max(0.5f, H * 0.005f));
+    }
     k.L.Ellipse(bx, by + H * 0.06f, H * 0.04f, H * 0.02f, kInk, 1);
+    NoteFeature(k.L, bx, by + H * 0.06f, H * 0.04f, H * 0.02f);
     hx = bx, hy = by - H * 0.06f, hr = H * 0.12f;
 }
 

@@ -523,10 +523,19 @@ void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a) {
 
 namespace {
 thread_local EyesNoted* gEyesNoted = nullptr;
+thread_local const Canvas* gNotedLayer = nullptr;
 }  // namespace
 
-EyesNoted::EyesNoted(const Canvas& canvas) : on(canvas) { gEyesNoted = this; }
-EyesNoted::~EyesNoted() { gEyesNoted = nullptr; }
+EyesNoted::EyesNoted(const Canvas& canvas) : on(canvas), was(gEyesNoted) { gEyesNoted = this; }
+EyesNoted::~EyesNoted() { gEyesNoted = was; }
+
+LayerNoted::LayerNoted(const Canvas& layer) : was(gNotedLayer) { gNotedLayer = &layer; }
+LayerNoted::~LayerNoted() { gNotedLayer = was; }
+
+void NoteFeature(const Canvas& L, float cx, float cy, float rx, float ry) {
+    if (gEyesNoted != nullptr && (&gEyesNoted->on == &L || (gNotedLayer == &L && L.W() == gEyesNoted->on.W() && L.H() == gEyesNoted->on.H())))
+        gEyesNoted->boxes.push_back({cx - rx, cy - ry, cx + rx, cy + ry});
+}
 
 void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow, int style) {
     std::vector<float> xs;
@@ -536,8 +545,7 @@ void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow
     for (size_t i = 0; i < xs.size(); ++i) {
         float y = count == 3 && i == 1 ? cy - r * 1.4f : cy;
         float side = xs[i] < cx ? -1.f : 1.f;
-        if (gEyesNoted != nullptr && &gEyesNoted->on == &L)
-            gEyesNoted->boxes.push_back({xs[i] - r * 1.3f, y - r * 1.15f, xs[i] + r * 1.3f, y + r * 1.15f});
+        NoteFeature(L, xs[i], y, r * 1.3f, r * 1.15f);
         if (style == 2) {  // angry slanted glow
             L.FillPolygon({xs[i] - r * 1.3f, y - r * 0.5f * -side, xs[i] + r * 1.3f, y - r * 0.5f * side,
                            xs[i] + r * 1.0f, y + r * 0.6f, xs[i] - r * 1.0f, y + r * 0.6f},
@@ -661,6 +669,11 @@ std::vector<std::vector<float>> SpotsOf(const Canvas& c, Rgb eye) {
 }
 
 }  // namespace
+
+void NoteEyeSpots(const Canvas& L, Rgb eye) {
+    if (gEyesNoted != nullptr && &gEyesNoted->on == &L && gEyesNoted->boxes.empty()) gEyesNoted->boxes = SpotsOf(L, eye);
+}
+
 }  // namespace creatures
 
 void EnemyRecipe(const AssetRow& r, Canvas& picture) {
@@ -822,8 +835,6 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     k.head = head;
     EyesNoted eyes(sheet);
     DrawCreature(k, plan);
-    // A drawer that draws its eyes itself draws them in their colour.
-    if (eyes.boxes.empty()) eyes.boxes = SpotsOf(sheet, pal.eye);
     KeptOwnTone(sheet, keep);
     Canvas layer(w, c.H()), kept(w, c.H());
     // Kin of one figure differ in build and in the way they face: the name

@@ -99,12 +99,34 @@ void Chain(Canvas& L, float x0, float y0, float x1, float y1, float sag, float l
 void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a = 1);
 void Eyes(Canvas& L, float cx, float cy, float gap, float r, int count, Rgb glow, int style);
 // While one lives, each eye Eyes draws on its canvas is noted (its box,
-// x0 y0 x1 y1 in the canvas's pixels); one at a time on a thread.
+// x0 y0 x1 y1 in the canvas's pixels), and each eye, eye hole and mouth a
+// drawer paints itself and notes (NoteFeature); one at a time on a thread,
+// the latest (a drawer's own sheet) standing for the one before until it
+// ends.
 struct EyesNoted {
     EyesNoted(const Canvas& on);
     ~EyesNoted();
+    EyesNoted(const EyesNoted&) = delete;
+    EyesNoted& operator=(const EyesNoted&) = delete;
     const Canvas& on;
     std::vector<std::vector<float>> boxes;
+    EyesNoted* was;
+};
+// Notes an eye, an eye hole or a mouth a drawer paints on L itself: the box
+// about (cx, cy), rx to each side and ry up and down.
+void NoteFeature(const Canvas& L, float cx, float cy, float rx, float ry);
+// Where nothing is noted yet of the figure drawn on L, notes the spots of
+// the eyes' colour eye it shows (SpotsOf): called before its ornaments (a
+// crown's gem of that colour) are drawn.
+void NoteEyeSpots(const Canvas& L, Rgb eye);
+// While one lives, what is drawn on layer (a canvas of the noted one's size
+// that the drawer lays over it unmoved) is noted as drawn there.
+struct LayerNoted {
+    explicit LayerNoted(const Canvas& layer);
+    ~LayerNoted();
+    LayerNoted(const LayerNoted&) = delete;
+    LayerNoted& operator=(const LayerNoted&) = delete;
+    const Canvas* was;
 };
 void Horns(Canvas& L, float cx, float cy, float gap, float len, float r, Rgb col, int style);
 // Draws the layer L over out with a dark rim of rad pixels around it, so the
