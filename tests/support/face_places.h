@@ -1,8 +1,9 @@
 // Where the content generator puts a portrait's eyes, face and mouth
 // (contentgen --eyes), by picture path: each eye's box, the face with its
 // ears across the rows where a neighbour's eyes lie, and the mouth's box,
-// x0 y0 x1 y1 in the picture's pixels. The tests that lay the portraits
-// where the screens draw them read them from the generator itself.
+// x0 y0 x1 y1 in the picture's pixels (of the event pictures that show a
+// figure with a face, its eyes, face and mouth alike). The tests that lay the
+// portraits where the screens draw them read them from the generator itself.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,10 +25,10 @@ struct FacePlace {
     std::vector<const double*> Features() const { return {eyes[0], eyes[1], mouth}; }
 };
 
-inline std::map<std::string, FacePlace> FacePlaces() {
+inline std::map<std::string, FacePlace> FacePlaces(const std::string& only = "/Chara/") {
     std::map<std::string, FacePlace> out;
     const std::string cmd = "'" + std::string(TEST_BINARY_DIR) + "/bin/contentgen' --manifest '" + TEST_SOURCE_DIR +
-                            "/content/manifest' --eyes --only /Chara/";
+                            "/content/manifest' --eyes --only '" + only + "'";
     FILE* pipe = popen(cmd.c_str(), "r");
     if (pipe == nullptr) return out;
     char line[1024];

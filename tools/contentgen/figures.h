@@ -94,6 +94,9 @@ struct FaceBoxes {
     EyeBox eyes[2], face, mouth;
 };
 FaceBoxes PortraitFace(const AssetRow& r, int detail, int w, int h);
+// Where the face of a scene picture's figure lies in it (its head with
+// the eyes and the jaw): false for a picture whose figure shows no face.
+bool SceneFace(const AssetRow& r, EyeBox& face);
 // Where an enemy picture's face lies, in its pixels: the box of its head
 // (or a person's face), and the eyes and mouth drawn in it that the
 // generator knows of.

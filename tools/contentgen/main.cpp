@@ -10,7 +10,8 @@
 // --enemy-looks names the table of the enemy classes' looks (written by the
 // enemy_looks tool) the enemy pictures are shaped by; --eyes prints where
 // the eyes lie in each kept portrait row's picture (the busts test keeps
-// every bust of a story scene off its neighbours' eyes) and exits; --looks
+// every bust of a story scene off its neighbours' eyes), and the face of
+// each kept scene picture's figure that shows one, and exits; --looks
 // prints what each roster member shows of its hair (the busts test holds
 // those alike to hair colours apart) and exits. Where the faces of the enemy
 // pictures made lie goes to OUT/enemy_faces.tsv.
@@ -194,6 +195,13 @@ int main(int argc, char** argv) {
     }
     if (eyes) {  // path, then the boxes of the left eye, the right eye, the face and the mouth: x0 y0 x1 y1 in pixels
         for (const AssetRow& r : rows) {
+            EyeBox figure{};
+            if (SceneFace(r, figure)) {  // a scene's figure: its face for eyes, face and mouth alike
+                std::printf("%s", r.path.c_str());
+                for (int i = 0; i < 4; ++i) std::printf("\t%.1f %.1f %.1f %.1f", figure.x0, figure.y0, figure.x1, figure.y1);
+                std::printf("\n");
+                continue;
+            }
             const int detail = r.style == "portrait_l" ? 2 : r.style == "portrait_s" ? 1 : r.style == "portrait_ss" ? 0 : -1;
             if (detail < 0 || r.Param("roster").empty()) continue;
             const FaceBoxes f = PortraitFace(r, detail, r.width, r.height);

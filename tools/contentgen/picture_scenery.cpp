@@ -273,12 +273,14 @@ void ChestRecipe(const AssetRow& r, Canvas& c) {
 
 // An umbrella centred in the picture: state=whole (the repaired one),
 // broken (torn cloth, bent ribs) or held (carried off by a small creature).
+// The scenes show it between the speakers: its canopy keeps 36 pixels off
+// the picture's sides, clear of their faces.
 void UmbrellaRecipe(const AssetRow& r, Canvas& c) {
     const float cx = c.W() / 2.f, s = c.W() / 256.f;
     const std::string state = r.Param("state", "whole");
     const Rgb cloth = Hsl(float(r.Num("hue", 335)), 0.55f, 0.58f), ribs = Hsl(30, 0.3f, 0.25f);
     const bool held = state == "held", broken = state == "broken";
-    const float top = (held ? 30 : 44) * s, rimY = top + 70 * s, rx = 104 * s;
+    const float top = (held ? 30 : 44) * s, rimY = top + 70 * s, rx = 92 * s;
     const float tilt = broken ? 0.35f : 0.0f;
     auto rot = [&](float x, float y) {  // turn about the canopy's centre
         const float dx = x - cx, dy = y - rimY;

@@ -113,9 +113,23 @@ void DrawSword(Canvas& L, float cx, float top, float len) {
 }
 
 // A creature of the kit into the layer: plan standing on base, height H.
-void Figure(Canvas& L, Rng& rng, Palette pal, Plan plan, int crest, float cx, float base, float H) {
+// Where its face lies goes into face when given: its head's box and every
+// eye drawn in or about it.
+void Figure(Canvas& L, Rng& rng, Palette pal, Plan plan, int crest, float cx, float base, float H,
+            EyeBox* face = nullptr) {
     Ctx k{L, rng, pal, cx, base, H, 4, true, 0u, crest};
+    float head[3] = {cx, base - H * 0.8f, H * 0.1f};
+    k.head = head;
+    EyesNoted eyes(L);
     DrawCreature(k, plan);
+    if (face == nullptr) return;
+    *face = {head[0] - head[2], head[1] - head[2], head[0] + head[2], head[1] + head[2]};
+    const float r = head[2];
+    for (const std::vector<float>& b : eyes.boxes) {
+        const float ex = (b[0] + b[2]) / 2, ey = (b[1] + b[3]) / 2;
+        if (std::fabs(ex - head[0]) > 2 * r || std::fabs(ey - head[1]) > 2 * r) continue;
+        *face = {std::min(face->x0, b[0]), std::min(face->y0, b[1]), std::max(face->x1, b[2]), std::max(face->y1, b[3])};
+    }
 }
 
 
@@ -287,7 +301,10 @@ void DrawPuppet(Canvas& c, int variant) {
 
 // One of the five guardians met in the tree, as its battle shows it: the
 // winged crystal wrapped in its element (fire, frost, wind, leaf, stars), in
-// a glow of the element's hue with its motes about it.
+// a glow of the element's hue with its motes about it. The scenes lay the
+// picture over the speakers' portraits, the third speaker on the right
+// with her face over the picture's right edge: so the crystal and its glow
+// keep to a round in the picture's left part and the rest stays clear.
 void DrawGuardian(Canvas& c, Rng& rng, const std::string& aspect) {
     static const char* const kAspects[5] = {"fire", "frost", "wind", "leaf", "stars"};
     static const float kHue[5] = {12, 195, 150, 105, 280};
@@ -295,18 +312,43 @@ void DrawGuardian(Canvas& c, Rng& rng, const std::string& aspect) {
     for (int e = 0; e < 5; ++e)
         if (aspect == kAspects[e]) element = e;
     const float w = float(c.W()), h = float(c.H());
-    Burst(c, w * 0.5f, h * 0.5f, kHue[element], 0.85f, 40 + uint32_t(element));
-    Halo(c, w * 0.5f, h * 0.5f, h * 0.5f, Hsl(kHue[element], 0.7f, 0.65f), 0.45f);
+    const float cx = w * 0.37f, cy = h * 0.56f, reach = w * 0.39f;  // the round the glow fills
+    const Rgb deep = Hsl(kHue[element], 0.45f, 0.08f), lit = Hsl(kHue[element], 0.7f, 0.45f);
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::hypot(dx, dy) / reach;
+            if (d >= 1) continue;
+            const float a = std::atan2(dy, dx);
+            const float rays = 0.55f + 0.45f * std::pow(std::fabs(std::sin(a * 9 + 0.4f * std::sin(a * 3))), 3.0f);
+            Rgb col = Mix(deep, lit, Clamp01(std::exp(-d * d * 3) * rays));
+            col = Mix(col, kWhite, Clamp01(std::exp(-d * d * 40) * 0.9f));
+            c.Set(x, y, col, 0.9f * (1 - Smooth(0.55f, 1.0f, d)));
+        }
+    Halo(c, cx, cy, reach * 0.8f, Hsl(kHue[element], 0.7f, 0.65f), 0.45f);
     Canvas L(c.W(), c.H());
-    const float R = h * 0.3f;
-    DrawGuardianCrystal(L, w * 0.5f, h * 0.52f, R, element, rng);
+    DrawGuardianCrystal(L, cx, cy, reach * 0.5f, element, rng);
     Outline(L, c, Rgb{0.04f, 0.03f, 0.07f}, 2);
-    Motes(c, rng, Hsl(kHue[element], 0.8f, 0.78f), 50);
+    for (int i = 0; i < 40; ++i) {  // its motes, within the glow
+        const float a = float(rng.Range(0, 2 * kPi)), d = reach * 0.9f * float(std::sqrt(rng.Unit()));
+        const float r = float(rng.Range(1.0, 3.0));
+        const Rgb col = Hsl(kHue[element], 0.8f, 0.78f);
+        c.Ellipse(cx + std::cos(a) * d, cy + std::sin(a) * d, r * 3, r * 3, col, 0.12f);
+        c.Ellipse(cx + std::cos(a) * d, cy + std::sin(a) * d, r, r, Mix(col, kWhite, 0.6f), 0.85f);
+    }
 }
 
 }  // namespace
 
-void SceneRecipe(const AssetRow& r, Canvas& c) {
+// A serpent's head (the plan HEAD) with its jaw open: the jaw hangs half a
+// skull's radius below the skull's box, and the face reaches down with it.
+EyeBox WithOpenJaw(EyeBox skull) {
+    skull.y1 += (skull.y1 - skull.y0) * 0.25f;
+    return skull;
+}
+
+// The scene picture; where the face of its figure lies into face, for the
+// figures that show one (a head, the spirit, the dragon, its apparition).
+void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
     const std::string figure = r.Param("figure");
     const int crest = CrestOf(r.Param("crest"));
     const int w = c.W(), h = c.H();
@@ -330,16 +372,21 @@ void SceneRecipe(const AssetRow& r, Canvas& c) {
     if (figure == "head") {
         Burst(c, w * 0.5f, y0 + vh * 0.42f, CrestHue(crest), 1, 23);
         Motes(c, rng, Hsl(CrestHue(crest), 0.8f, 0.7f), 60);
-        Figure(L, rng, ElementPalette(crest), HEAD, crest, w * 0.5f, y0 + vh * 1.08f, vh * 0.95f);
+        Figure(L, rng, ElementPalette(crest), HEAD, crest, w * 0.5f, y0 + vh * 1.08f, vh * 0.95f, face);
+        if (face != nullptr) *face = WithOpenJaw(*face);
         Outline(L, c, Rgb{0.03f, 0.02f, 0.05f}, edge);
     } else if (figure == "spirit") {
         // The water spirit of the dragon: its head risen out of a glowing
-        // flood, see-through.
-        Burst(c, w * 0.5f, y0 + vh * 0.4f, 195, 0.8f, 27);
-        for (int i = 0; i < 7; ++i)  // rings on the water
-            c.Ellipse(w * 0.5f, y0 + vh * 0.92f, w * (0.1f + 0.07f * i), vh * (0.02f + 0.012f * i), Hsl(190, 0.7f, 0.75f),
-                      0.08f);
-        Figure(L, rng, ElementPalette(CREST_WATER), HEAD, CREST_WATER, w * 0.5f, y0 + vh * 1.08f, vh * 0.95f);
+        // flood, see-through. Its scene stands one speaker on the left and
+        // two on the right before it: the head rears up in the gap between
+        // them, clear of their faces (its face from x 0.3 to 0.47 of the
+        // picture, y 0.19 to 0.47), its neck sinking behind them.
+        const float hx = w * 0.38f, hy = y0 + vh * 0.3f, H = vh * 0.57f, base = hy + H * 0.66f;
+        Burst(c, hx, hy, 195, 0.8f, 27);
+        for (int i = 0; i < 7; ++i)  // rings on the water round the neck
+            c.Ellipse(hx, base + H * 0.1f, w * (0.06f + 0.05f * i), vh * (0.015f + 0.01f * i), Hsl(190, 0.7f, 0.75f), 0.08f);
+        Figure(L, rng, ElementPalette(CREST_WATER), HEAD, CREST_WATER, hx, base, H, face);
+        if (face != nullptr) *face = WithOpenJaw(*face);
         Ghostly(L, Hsl(190, 0.7f, 0.8f), 0.35f, 0.85f);
         Outline(L, c, Hsl(200, 0.8f, 0.2f), edge);
         Motes(c, rng, Hsl(185, 0.8f, 0.75f), 90);
@@ -351,7 +398,7 @@ void SceneRecipe(const AssetRow& r, Canvas& c) {
         Canvas ground(w, int(vh));
         Burst(ground, w * 0.5f, vh * 0.35f, ghost ? 270 : 30, ghost ? 0.75f : 1, ghost ? 29 : 28);
         c.Over(ground, 0, int(y0));
-        Figure(L, rng, DragonPalette(), WYRM, CREST_NONE, w * 0.5f, y0 + vh * 0.98f, vh * 0.95f);
+        Figure(L, rng, DragonPalette(), WYRM, CREST_NONE, w * 0.5f, y0 + vh * 0.98f, vh * 0.95f, face);
         if (ghost) Ghostly(L, Hsl(270, 0.35f, 0.82f), 0.55f, 0.8f);
         Outline(L, c, ghost ? Hsl(275, 0.6f, 0.25f) : Rgb{0.03f, 0.02f, 0.05f}, edge);
         Motes(c, rng, ghost ? Hsl(280, 0.6f, 0.8f) : Hsl(40, 0.9f, 0.65f), 70);
@@ -456,6 +503,17 @@ void SceneRecipe(const AssetRow& r, Canvas& c) {
         for (int y = foot; y < h; ++y)
             for (int x = 0; x < w; ++x) c.Set(x, y, haze(x), 1);
     }
+}
+
+void SceneRecipe(const AssetRow& r, Canvas& c) { DrawScene(r, c, nullptr); }
+
+bool SceneFace(const AssetRow& r, EyeBox& face) {
+    const std::string figure = r.Param("figure");
+    if (r.style != "scene" || (figure != "head" && figure != "spirit" && figure != "dragon" && figure != "apparition"))
+        return false;
+    Canvas c(r.width, r.height);
+    DrawScene(r, c, &face);
+    return true;
 }
 
 void FaceRecipe(const AssetRow& r, Canvas& c) {
