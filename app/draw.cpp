@@ -159,17 +159,19 @@ void CSystem::DrawNumberFitting(int64_t value, int x, int y, int size, int align
     DrawNumber(value, x, y + DigitCellOf(size).middle - DigitCellOf(s).middle, s, alignment);
 }
 
-int CSystem::Font16Fitting(int width, const char* text) {
+int CSystem::Font16Fitting(int width, const char* text) { return FontFitting(font16, width, text); }
+
+int CSystem::FontFitting(int font, int width, const char* text) {
     // Widths in percent of the face's; below two thirds kana and kanji
     // start to run together.
     static constexpr int kWidths[] = {92, 84, 76, 70, 66};
     // The narrowed handles of every base handle, made once for the run.
     static std::map<std::pair<int, int>, int> narrowed;
-    if (text == nullptr || GetFormattedTextWidthToHandle(font16, "%s", text) <= width) return font16;
-    int chosen = font16;
+    if (text == nullptr || GetFormattedTextWidthToHandle(font, "%s", text) <= width) return font;
+    int chosen = font;
     for (int percent : kWidths) {
-        auto [it, made] = narrowed.try_emplace({font16, percent}, -1);
-        if (made) it->second = CreateNarrowedFontHandle(font16, percent);
+        auto [it, made] = narrowed.try_emplace({font, percent}, -1);
+        if (made) it->second = CreateNarrowedFontHandle(font, percent);
         if (it->second < 0) break;
         chosen = it->second;
         if (GetFormattedTextWidthToHandle(chosen, "%s", text) <= width) break;

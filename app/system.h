@@ -145,6 +145,8 @@ public:
     // the narrowest still read at a glance, which a text too long even for
     // that gets.
     int Font16Fitting(int width, const char* text);
+    // The same for another font handle (font32: a name in large letters).
+    int FontFitting(int font, int width, const char* text);
     // The 16-pixel font with a dark edge two pixels wide: a text that
     // stands across a panel's rim or over a busy picture.
     int Font16Outlined();

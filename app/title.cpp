@@ -16,7 +16,6 @@ constexpr double kTenthDegree = 0.001745329;
 constexpr double kDegree = 0.01745329;
 constexpr double kHundredthDegree = 0.0001745329;
 constexpr double kPi = 3.14159265;
-constexpr double kQuarterTurn = 1.5707961;
 
 // Picture name of roster character 56, the save-house keeper, whose labels
 // the load page shows.
@@ -431,14 +430,8 @@ void CTitle::DrawLoadList(int fade) {
         SetBlendMode(BLEND_ALPHA, 25 * fade);
         DrawImage(x, 0, pictures[0], 1);
         ResetDrawState();
-        SetBlendMode(BLEND_ALPHA, used ? sys.Min(25 * fade, 255) : sys.Min(6 * fade, 64));
-        DrawImageRotated(x + 29, 200, 0.5, kQuarterTurn, pictures[n], 1);
-        SetBlendMode(BLEND_NONE, 0);
-        if (n == cursor) {
-            SetBlendMode(BLEND_ADD, sys.Min(20 * fade, 160));
-            DrawBox(x, 0, x + 58, 600, MakeColour(0, 200, 200), 1);
-            SetBlendMode(BLEND_NONE, 0);
-        }
+        town->DrawSlotLabel(x, n, used, n == cursor, sys.Min(25 * fade, 255), sys.Min(20 * fade, 160),
+                            MakeColour(0, 200, 200));
     }
 
     // Header of the selected slot.

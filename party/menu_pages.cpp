@@ -26,6 +26,11 @@ namespace {
 
 const unsigned int kWhite = 0xFFFFFFu;
 constexpr double kHalfTurn = 3.1415922;
+// The skill-learning page's member name, right-aligned at x 780 in large
+// letters beside the list's lower rows, narrowed where it would reach the
+// cost column those rows end in (right-aligned at 480, its digits' cells
+// ending by 495).
+constexpr int kLearnNameRight = 780, kLearnNameWidth = 780 - 504;
 
 }  // namespace
 
@@ -419,10 +424,9 @@ void CMenu::DrawLearn() {
     SetBlendMode(BLEND_NONE, 0);
     undim();
     if (filled) {
-        SetDefaultFontSize(32);
-        int w = GetFormattedTextWidth("%s", c->fullName);
-        SetDefaultFontSize(16);
-        DrawFormattedText(780 - w, 428, kWhite, s->font32, "%s", c->fullName);
+        const int nameFont = s->FontFitting(s->font32, kLearnNameWidth, c->fullName);
+        const int w = GetFormattedTextWidthToHandle(nameFont, "%s", c->fullName);
+        DrawFormattedText(kLearnNameRight - w, 428, kWhite, nameFont, "%s", c->fullName);
     }
     dimIf();
     SetBlendMode(BLEND_MULTIPLY_ALPHA, 255);

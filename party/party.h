@@ -150,6 +150,10 @@ public:
 
     // Character cards, rows and the roster pages (which rebuild rosterList).
     void DrawCharacterCard(int x, int y, int n, int frame, int type, int kind);
+    // The chosen card of a roster list lit: the card drawn once more under
+    // BLEND_ADD `glow`, then its portrait plainly over it, so the light
+    // brightens the card and its words but leaves the face its own colours.
+    void DrawChosenCharacterCard(int x, int y, int n, int frame, int type, int kind, int glow);
     void DrawCharacterRow(int x, int y, int n, int extra, int mark);
     void DrawRosterCards(int x, int y, int firstRow, int rows, int frame, int type, int kind);
     void DrawRosterRows(int x, int y, int firstRow, int rows, int extra, int mark);

@@ -134,6 +134,25 @@ void CParty::BuildRosterList() {
         if (j > rosterLast) rosterList[j] = -1;
 }
 
+namespace {
+
+// A card's small portrait, standing on the card's lower edge at its right.
+void DrawCardPortrait(int x, int y, int portrait) {
+    int w = 0;
+    int h = 0;
+    GetImageSize(portrait, &w, &h);
+    DrawImage(x + 320 - w, y + 54 - h, portrait, 1);
+}
+
+}  // namespace
+
+void CParty::DrawChosenCharacterCard(int x, int y, int n, int frame, int type, int kind, int glow) {
+    SetBlendMode(BLEND_ADD, glow);
+    DrawCharacterCard(x, y, n, frame, type, kind);
+    SetBlendMode(BLEND_NONE, 0);
+    if (n > 0 && n < CHARACTER_RECORD_COUNT) DrawCardPortrait(x, y, characters[n]->portraitSmall);
+}
+
 void CParty::DrawCharacterCard(int x, int y, int n, int frame, int type, int kind) {
     if (n == -1) return;
     int frameImage = frame >= 0 && frame < 4 ? cardFrameImages[frame] : -1;
@@ -150,10 +169,7 @@ void CParty::DrawCharacterCard(int x, int y, int n, int frame, int type, int kin
     if (dim) SetDrawBrightness(100, 100, 100);
     DrawImage(x, y, frameImage, 1);
     SetDrawBrightness(255, 255, 255);
-    int w = 0;
-    int h = 0;
-    GetImageSize(c->portraitSmall, &w, &h);
-    DrawImage(x + 320 - w, y + 54 - h, c->portraitSmall, 1);
+    DrawCardPortrait(x, y, c->portraitSmall);
     DrawFormattedText(x + 10, y + 12, kWhite, system->font16, "%s", c->fullName);
     if (type != 3) {
         DrawImage(x + 160, y + 32, miniLvImage, 1);

@@ -312,10 +312,8 @@ void CTown::DrawLevelHall() {
         frame(false);
         p.DrawRosterCards(60, 110, hallListRow, 7, 1, type, dim);
         const int c = hallListCursor;
-        SetBlendMode(BLEND_ADD, glow);
-        p.DrawCharacterCard(60 + 340 * (c % 2), 110 + 60 * (c / 2),
-                            RosterEntry(p.rosterList, PickerIndex(c, hallListRow)), 1, type, kind);
-        SetBlendMode(BLEND_NONE, 0);
+        p.DrawChosenCharacterCard(60 + 340 * (c % 2), 110 + 60 * (c / 2),
+                                  RosterEntry(p.rosterList, PickerIndex(c, hallListRow)), 1, type, kind, glow);
         DrawRosterCounter(46, 77, PickerIndex(c, hallListRow) + 1);
         Title(sys, title);
     };

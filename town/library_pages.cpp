@@ -382,10 +382,8 @@ void CTown::DrawLibrary() {
         sys.DrawImageShaken(0, 0, upperAccessoryPicture, 1, 1);
         p.DrawRosterCards(60, 110, libraryCardScroll, 7, 2, kind, 0);
         const int c = libraryCardCursor;
-        SetBlendMode(BLEND_ADD, 150);
-        p.DrawCharacterCard(60 + 340 * (c % 2), 110 + 60 * (c / 2),
-                            RosterEntry(p.rosterList, PickerIndex(c, libraryCardScroll)), 2, kind, 0);
-        SetBlendMode(BLEND_NONE, 0);
+        p.DrawChosenCharacterCard(60 + 340 * (c % 2), 110 + 60 * (c / 2),
+                                  RosterEntry(p.rosterList, PickerIndex(c, libraryCardScroll)), 2, kind, 0, 150);
         DrawRosterCounter(46, 77, PickerIndex(c, libraryCardScroll) + 1);
         if (s == LIBRARY_SUBCLASS_CHOOSE) {
             DrawImage(556, 524, libraryPictures[6], 1);

@@ -426,6 +426,11 @@ public:
     // One stored formation laid out like the party's formation.
     void DrawFormationSlot(int x, int y, int number, int used);
 
+    // A slot column's turned label centred at (left + 29, 200) under
+    // BLEND_ALPHA `alpha`, grey for an empty slot, over the chosen column's
+    // light (`light` added at `lightAlpha` from `left` to `left` + 58); the
+    // save house's slot pages and the title's load page.
+    void DrawSlotLabel(int left, int slot, bool used, bool chosen, int alpha, int lightAlpha, unsigned int light);
 private:
     // Level-up hall.
     void UseHallItem(int slot);

@@ -175,10 +175,12 @@ void CTown::DrawDungeonGate() {
             const WarpPoint* w = FindWarp(id);
             label = w != nullptr ? w->label : "";
         }
+        // The tints of the basement's and the upper tree's rows, half-way to
+        // white on the chosen row, whose bar is lit.
         if (id >= 3600)
-            SetDrawBrightness(192, 128, 255);
+            SetDrawBrightness(highlighted ? 224 : 192, highlighted ? 192 : 128, 255);
         else if (id >= 2100)
-            SetDrawBrightness(128, 240, 255);
+            SetDrawBrightness(highlighted ? 192 : 128, highlighted ? 248 : 240, 255);
         DrawFormattedText(x + 20, y + 2, white, sys.font16, "%s", label);
         SetDrawBrightness(255, 255, 255);
     }

@@ -29,6 +29,9 @@ const EntryText kEntryTexts[5] = {
     {"戻る", "エルシアに戻る"},
 };
 
+// The grey of an empty slot's label.
+constexpr int kEmptySlotGrey = 192;
+
 // Kind of menu entry `index` for the entry count of the flags.
 int EntryKind(int count, int index) {
     if (index >= count - 1) return ENTRY_BACK;
@@ -272,6 +275,21 @@ void CTown::DrawYesNoButtons(bool tintChosen, bool ringUnder) {
     if (!ringUnder) ring();
 }
 
+void CTown::DrawSlotLabel(int left, int slot, bool used, bool chosen, int alpha, int lightAlpha, unsigned int light) {
+    // The chosen column's light lies under its label, and an empty slot's
+    // label is dimmed to grey on its whole dark plate rather than made
+    // see-through: either way the word keeps its plate under it.
+    if (chosen) {
+        SetBlendMode(BLEND_ADD, lightAlpha);
+        DrawBox(left, 0, left + 58, 600, light, 1);
+    }
+    SetBlendMode(BLEND_ALPHA, alpha);
+    if (!used) SetDrawBrightness(kEmptySlotGrey, kEmptySlotGrey, kEmptySlotGrey);
+    system->DrawImageRotatedShaken(left + 29, 200, 0.5, 1.5707961, saveHousePictures[slot], 1, 0, 0);
+    SetDrawBrightness(255, 255, 255);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
 void CTown::DrawSaveHouseSlots() {
     CSystem& sys = *system;
     const int t = sys.sceneTimer;
@@ -294,14 +312,9 @@ void CTown::DrawSaveHouseSlots() {
         if (!used) SetDrawBrightness(128, 128, 128);
         DrawImage(x - 20, 0, pic[0], 1);
         SetDrawBrightness(255, 255, 255);
-        int alpha = used ? sys.Min(25 * t, 255) : sys.Min(6 * t, 64);
-        if (!choosing) alpha = used ? 255 : 64;
-        SetBlendMode(BLEND_ALPHA, alpha);
-        sys.DrawImageRotatedShaken(x + 9, 200, 0.5, 1.5707961, pic[i], 1, 0, 0);
-        if (i == saveSlot) {
-            SetBlendMode(BLEND_ADD, choosing ? sys.Min(20 * t, 160) : 160);
-            DrawBox(x - 20, 0, x + 38, 600, MakeColour(255, 128, 0), 1);
-        }
+        SetBlendMode(BLEND_NONE, 0);
+        DrawSlotLabel(x - 20, i, used, i == saveSlot, choosing ? sys.Min(25 * t, 255) : 255,
+                      choosing ? sys.Min(20 * t, 160) : 160, MakeColour(255, 128, 0));
         SetBlendMode(BLEND_NONE, 0);
     }
 

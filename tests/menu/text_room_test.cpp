@@ -3,6 +3,7 @@
 // members' names on their cards, measured on the draw record (where each
 // text lands) against the pictures' own pixels. MENU_SHOTS=dir keeps the
 // pages drawn as pictures for a look.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -175,4 +176,60 @@ TEST_F(MenuTest, CardNamesEndInsideTheFrame) {
         party->joined[9] = 0;
         party->formation[0] = 1;
     });
+}
+
+// Every roster member's full name on the skill-learning page, in large
+// letters right-aligned at x 780 beside the skill list's lower rows: it keeps
+// clear of the cost column those rows end in, narrowed where it needs to be
+// and only then.
+TEST_F(MenuTest, LearnPageNamesKeepClearOfTheCostColumn) {
+    // The game's large font (kept for the run: its narrowed faces are).
+    const int oldFont = system->font32;
+    system->font32 = CreateFontToHandle("メイリオ", 32, 7, FONT_ANTIALIAS_EDGE, -1, -1, 0, -1);
+    ASSERT_GT(system->font32, 0);
+    menu->learnState = LearnPageState::LEARN_PICK_SKILL;
+    menu->learnMember = 0;
+    menu->learnPortraitFrames = 10;
+    int narrowed = 0;
+    for (int n = 1; n <= 56; ++n) {
+        SCOPED_TRACE("member " + std::to_string(n));
+        party->joined[n] = 1;
+        party->formation[0] = n;
+        const char* name = party->characters[n]->fullName;
+        StartDrawRecord();
+        menu->DrawLearn();
+        StopDrawRecord();
+        const DrawCall* shown = nullptr;
+        const std::vector<DrawCall> texts = Texts();
+        for (const DrawCall& t : texts)
+            if (t.y1 == 428) shown = &t;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text, std::string(name));
+        // The cost column: the small digits the list's rows end in, left of
+        // the name's line and on its rows.
+        int costRight = 0;
+        for (const DrawCall& c : DrawRecord())
+            for (int i = 0; i < 10; ++i)
+                if (c.handle == system->digitS[i] && c.x2 <= 500 && c.y2 > shown->y1 && c.y1 < shown->y2)
+                    costRight = std::max(costRight, c.x2);
+        ASSERT_GT(costRight, 400) << "no cost column beside the name";
+        EXPECT_GE(shown->x1, costRight + 8) << Utf8(name) << " runs over the cost column";
+        EXPECT_LE(shown->x2, 781) << Utf8(name);
+        EXPECT_GE(shown->x2, 776) << Utf8(name) << " is not right-aligned at 780";
+        const int full = GetFormattedTextWidthToHandle(system->font32, "%s", name);
+        const bool fits = full <= 780 - costRight - 8;
+        if (fits) {
+            EXPECT_EQ(shown->x1, 780 - full) << Utf8(name) << " narrowed though it fits";
+        }
+        narrowed += fits ? 0 : 1;
+        party->joined[n] = n <= 4;
+    }
+    party->formation[0] = 1;
+    EXPECT_GE(narrowed, 2) << "the long names measured";
+    KeepShot("learn_member2", [&] {
+        party->formation[0] = 2;
+        menu->DrawLearn();
+        party->formation[0] = 1;
+    });
+    system->font32 = oldFont;
 }

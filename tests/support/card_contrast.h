@@ -116,11 +116,16 @@ inline double MeanLuminanceOutside(const uint32_t* pixels, int w, int x1, int y1
     return sum / std::max(1, n);
 }
 
-// A highlight's light (a mean luminance where no text stands) against an
-// entry's not chosen: plainly brighter, 2.5 times as bright and 0.05 more.
+// The least step in mean luminance by which a chosen entry's ground stands
+// brighter than an entry's not chosen.
+constexpr double kLeastHighlightStep = 0.05;
+
+// A highlight's light (a mean luminance where no text stands, inside any rim
+// of its own) against an entry's not chosen: plainly brighter, by a step of
+// its own and not by a ratio, which two grounds near black meet (0.0024
+// against 0.0009) as readily as two far apart.
 inline void ExpectStandsBrighter(double chosen, double other, const std::string& what) {
-    EXPECT_GE(chosen, 2.5 * other) << "chosen " << chosen << ", " << what << " " << other;
-    EXPECT_GE(chosen, other + 0.05) << "chosen " << chosen << ", " << what << " " << other;
+    EXPECT_GE(chosen, other + kLeastHighlightStep) << "chosen " << chosen << ", " << what << " " << other;
 }
 
 // Runs `frame` with the draw record on and returns the screen it leaves

@@ -89,7 +89,8 @@ TEST_F(GateTest, TwentyIdsScrollAndWrap) {
 
 // With the cursor on each row in turn, every label reads on its bar (the
 // rows of floors 21-30 and of the basement are written tinted) and the
-// chosen bar, added over itself, stands plainly brighter than the others.
+// chosen bar, added over itself, stands plainly brighter than the others
+// in its fill, inside the bar's rim and away from its label.
 TEST_F(GateTest, EveryRowReadsAndTheChosenBarStandsBrighter) {
     test_support::Rasterising raster;  // reads the screen
     town->OpenFacility(TOWN_DUNGEON_GATE);
@@ -107,7 +108,8 @@ TEST_F(GateTest, EveryRowReadsAndTheChosenBarStandsBrighter) {
         ASSERT_NE(pixels, nullptr);
         ASSERT_EQ(town->warpCursor, chosen);
         test_support::KeepFrame("gate_row" + std::to_string(chosen));
-        std::vector<double> light;  // each bar's light where no label stands
+        constexpr int kRim = 3;     // the bar's dark rim and light line inside it
+        std::vector<double> light;  // each bar's fill where no label stands
         for (int row = 0; row <= town->warpCount; ++row) {
             const int x = row == chosen ? 60 : 36, y = 64 + 22 * row;
             const std::vector<test_support::TextBox> boxes = test_support::TextBoxesIn(*sys, x, y, x + kBarW, y + kBarH);
@@ -115,7 +117,8 @@ TEST_F(GateTest, EveryRowReadsAndTheChosenBarStandsBrighter) {
             const test_support::Contrast c = test_support::ContrastIn(pixels, w, boxes[0]);
             EXPECT_GE(c.Ratio(), test_support::kLeastContrast) << "row " << row << " (" << boxes[0].text << "): glyphs "
                                                                << c.glyph << " on a bar of " << c.ground;
-            light.push_back(test_support::MeanLuminanceOutside(pixels, w, x, y, x + kBarW, y + kBarH, boxes));
+            light.push_back(test_support::MeanLuminanceOutside(pixels, w, x + kRim, y + kRim, x + kBarW - kRim,
+                                                               y + kBarH - kRim, boxes));
         }
         for (int row = 0; row <= town->warpCount; ++row) {
             if (row == chosen) continue;

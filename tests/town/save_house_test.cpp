@@ -139,44 +139,61 @@ TEST_F(SaveHouseTest, FailedSaveLeavesSlotAndHeaderAndTellsThePlayer) {
     EXPECT_EQ(town->headerMoney, 222);
 }
 
-// The slot page with every slot holding a save: each column's turned label
-// reads on its column, the chosen one under the orange light laid over its
-// column too, and the chosen column stands plainly brighter than the others.
+// The slot page with every slot holding a save, with none (a new game's
+// first save) and with every other one: with the cursor on each slot each
+// column's turned label reads on its column, the chosen one under the orange
+// light laid over its column too, and the chosen column stands plainly
+// brighter than the others.
 TEST_F(SaveHouseTest, EverySlotsLabelReadsAndTheChosenColumnStandsBrighter) {
     test_support::Rasterising raster;  // reads the screen
     town->OpenFacility(TOWN_SAVE_HOUSE);  // the facility's pictures
-    Open();
-    Frame(KEY_DECIDE);
-    ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_SLOT);
-    for (int slot = 1; slot <= 5; ++slot) {
-        SCOPED_TRACE("slot " + std::to_string(slot) + " chosen");
-        for (int i = 1; i <= 5; ++i) town->slotUsed[i] = 1;
-        RunUntilTimer(20);  // faded in
-        int w = 0;
-        const uint32_t* pixels = test_support::RecordedScreen([&] { Frame(); }, &w);
-        ASSERT_NE(pixels, nullptr);
-        ASSERT_EQ(town->saveSlot, slot);
-        test_support::KeepFrame("save_slot" + std::to_string(slot));
-        std::vector<double> light;  // each column's mean over its upper part, the label's rows
-        for (int i = 1; i <= 5; ++i) {
-            const int x = 64 * i;
-            std::vector<DrawCall> labels;
-            for (const DrawCall& c : DrawRecord())
-                if (c.handle == town->saveHousePictures[i] && c.target == SCREEN_BACK && c.x1 >= x - 20 && c.x2 <= x + 38)
-                    labels.push_back(c);
-            ASSERT_EQ(labels.size(), 1u) << "slot " << i << "'s label in its column";
-            const test_support::TextBox box{labels[0].x1, labels[0].y1, labels[0].x2, labels[0].y2, "slot label"};
-            const test_support::Contrast c = test_support::ContrastIn(pixels, w, box);
-            EXPECT_GE(c.Ratio(), test_support::kLeastContrast) << "slot " << i << "'s label at (" << box.x1 << "," << box.y1
-                                                               << ")-(" << box.x2 << "," << box.y2 << "): glyphs "
-                                                               << c.glyph << " on " << c.ground;
-            light.push_back(test_support::MeanLuminanceOutside(pixels, w, x - 20, 0, x + 38, 240, {box}));
+    struct Case {
+        const char* name;
+        int used[6];
+    };
+    const Case cases[] = {
+        {"every slot used", {0, 1, 1, 1, 1, 1}},
+        {"every slot empty", {0, 0, 0, 0, 0, 0}},
+        {"slots 2 and 4 used", {0, 0, 1, 0, 1, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Open();
+        Frame(KEY_DECIDE);
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_SAVE_SLOT);
+        for (int slot = 1; slot <= 5; ++slot) {
+            SCOPED_TRACE("slot " + std::to_string(slot) + " chosen");
+            for (int i = 1; i <= 5; ++i) town->slotUsed[i] = k.used[i];
+            RunUntilTimer(20);  // faded in
+            int w = 0;
+            const uint32_t* pixels = test_support::RecordedScreen([&] { Frame(); }, &w);
+            ASSERT_NE(pixels, nullptr);
+            ASSERT_EQ(town->saveSlot, slot);
+            test_support::KeepFrame("save_slot" + std::to_string(slot) + "_" + std::to_string(&k - cases));
+            std::vector<double> light;  // each column's mean over its upper part, the label's rows
+            for (int i = 1; i <= 5; ++i) {
+                const int x = 64 * i;
+                std::vector<DrawCall> labels;
+                for (const DrawCall& c : DrawRecord())
+                    if (c.handle == town->saveHousePictures[i] && c.target == SCREEN_BACK && c.x1 >= x - 20 &&
+                        c.x2 <= x + 38)
+                        labels.push_back(c);
+                ASSERT_EQ(labels.size(), 1u) << "slot " << i << "'s label in its column";
+                const test_support::TextBox box{labels[0].x1, labels[0].y1, labels[0].x2, labels[0].y2, "slot label"};
+                const test_support::Contrast c = test_support::ContrastIn(pixels, w, box);
+                EXPECT_GE(c.Ratio(), test_support::kLeastContrast)
+                    << "slot " << i << (k.used[i] ? " (used)" : " (empty)") << "'s label at (" << box.x1 << ","
+                    << box.y1 << ")-(" << box.x2 << "," << box.y2 << "): glyphs " << c.glyph << " on " << c.ground;
+                light.push_back(test_support::MeanLuminanceOutside(pixels, w, x - 20, 0, x + 38, 240, {box}));
+            }
+            for (int i = 1; i <= 5; ++i) {
+                if (i == slot) continue;
+                test_support::ExpectStandsBrighter(light[slot - 1], light[i - 1], "slot " + std::to_string(i));
+            }
+            Frame(KEY_RIGHT);
         }
-        for (int i = 1; i <= 5; ++i) {
-            if (i == slot) continue;
-            test_support::ExpectStandsBrighter(light[slot - 1], light[i - 1], "slot " + std::to_string(i));
-        }
-        Frame(KEY_RIGHT);
+        Frame(KEY_CANCEL);
+        ASSERT_EQ(town->saveHouseState, SAVE_HOUSE_MENU);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/card_contrast.h"
 #include "tests/support/headless_platform.h"
 #include "tests/town/facilities/facility_fixture.h"
 
@@ -246,4 +247,46 @@ TEST_F(HallLayoutTest, BonusLabelsLieOnTheirBars) {
     KeepShot(town, "hall_bonus");
     DeleteFontHandle(s.font16);
     s.font16 = oldFont;
+}
+
+// The member pick pages of the hall, level up and bonus points: the chosen
+// card is lit by drawing it once more added over itself, and its portrait
+// keeps its own colours under that light (measured where the portrait's
+// picture is opaque, the card with the cursor on it and off it).
+TEST_F(HallLayoutTest, TheChosenCardsPortraitKeepsItsColours) {
+    test_support::Rasterising raster;  // reads the screen
+    for (int n = 1; n <= 4; ++n) Ready(n, 30, int64_t{1} << 40);
+    for (int page : {HALL_PICK_LEVEL_UP, HALL_PICK_BONUS}) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        town->hallState = page;
+        town->hallListRow = 0;
+        double face[2] = {0, 0};  // the first card's portrait, chosen and not
+        for (int cursor : {0, 1}) {
+            town->hallListCursor = cursor;
+            ClearScreen();
+            StartDrawRecord();
+            town->DrawLevelHall();
+            StopDrawRecord();
+            ASSERT_GT(party->rosterList[0], 0);
+            const int portrait = party->characters[party->rosterList[0]]->portraitSmall;
+            const std::vector<DrawCall> drawn = Recorded(portrait);
+            ASSERT_FALSE(drawn.empty());
+            int w = 0, h = 0, sw = 0, sh = 0;
+            const uint32_t* own = GetImagePixels(portrait, &w, &h);
+            const uint32_t* screen = GetImagePixels(SCREEN_BACK, &sw, &sh);
+            ASSERT_NE(own, nullptr);
+            ASSERT_NE(screen, nullptr);
+            double sum = 0;
+            int count = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    if ((own[size_t(y) * w + x] >> 24) < 250) continue;
+                    sum += test_support::Luminance(screen[size_t(drawn[0].y1 + y) * sw + drawn[0].x1 + x]);
+                    ++count;
+                }
+            ASSERT_GT(count, 100);
+            face[cursor] = sum / count;
+        }
+        EXPECT_NEAR(face[0], face[1], 0.01) << "the chosen card's portrait, lit " << face[0] << " against " << face[1];
+    }
 }
