@@ -46,6 +46,20 @@ void DrawCountPlate(CSystem* sys, int x, int y, int plate) {
     SetBlendMode(mode, strength);
 }
 
+// A member's portrait in a block added over itself (the acting member's
+// pulse) is laid over the added light again at three quarters of the
+// block's strength: at the pulse's peak the face glows a quarter brighter
+// than it is, keeping its colours and features, while the rest of the card
+// takes the whole pulse. Blocks drawn any other way are left as they are.
+void LayBackOverAddedCopy(CSystem* sys, int x, int y, int portrait) {
+    int mode = BLEND_NONE, strength = 0, r = 255, g = 255, b = 255;
+    GetDrawState(&mode, &strength, &r, &g, &b);
+    if (mode != BLEND_ADD) return;
+    SetBlendMode(BLEND_ALPHA, strength * 3 / 4);
+    sys->DrawImageShaken(x, y, portrait, 1, 1);
+    SetBlendMode(mode, strength);
+}
+
 }  // namespace
 
 void CBattle::DrawEnemy(int slot) {
@@ -128,6 +142,7 @@ void CBattle::DrawMemberBlock(int x, int y, int slot, int r, int g, int b) {
     int w = 0, h = 0;
     GetImageSize(portrait, &w, &h);
     system->DrawImageShaken(x, y + 52 - h, portrait, 1, 1);
+    LayBackOverAddedCopy(system, x, y + 52 - h, portrait);
 
     DrawCountPlate(system, x + 2, y + 36, charaActBaseImage);
     DrawGauge(this, slot, x + 4, y + 44, y + 48, x + 6, y + 37);
