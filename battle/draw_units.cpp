@@ -144,7 +144,7 @@ void CBattle::DrawMemberBlock(int x, int y, int slot, int r, int g, int b) {
     system->DrawImageShaken(x, y + 52 - h, portrait, 1, 1);
     LayBackOverAddedCopy(system, x, y + 52 - h, portrait);
 
-    DrawCountPlate(system, x + 2, y + 36, charaActBaseImage);
+    DrawCountPlate(system, x + 2, y + 39, charaActBaseImage);
     DrawGauge(this, slot, x + 4, y + 44, y + 48, x + 6, y + 37);
 
     // The state icons stand in a row along the card's top edge, the name
