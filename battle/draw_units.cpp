@@ -32,6 +32,34 @@ void DrawGauge(CBattle* battle, int slot, int trackX, int trackY, int centreY, i
     SetDrawBrightness(255, 255, 255);
 }
 
+// The plate under a member's action count and gauge, over the portrait's
+// foot. It is laid over what lies under it at the strength the block is
+// drawn with (the caller's blend parameter, full in the plain mode), so
+// that a block added over itself darkens the ground under the count
+// instead of lighting it: the count stays on a dark plate at every strength
+// of the acting member's pulse. The caller's blend mode is kept.
+void DrawCountPlate(CSystem* sys, int x, int y, int plate) {
+    int mode = BLEND_NONE, strength = 255, r = 255, g = 255, b = 255;
+    GetDrawState(&mode, &strength, &r, &g, &b);
+    SetBlendMode(BLEND_ALPHA, mode == BLEND_NONE ? 255 : strength);
+    sys->DrawImageShaken(x, y, plate, 1, 1);
+    SetBlendMode(mode, strength);
+}
+
+// A member's portrait in a block added over itself (the acting member's
+// pulse) is laid over the added light again at three quarters of the
+// block's strength: at the pulse's peak the face glows a quarter brighter
+// than it is, keeping its colours and features, while the rest of the card
+// takes the whole pulse. Blocks drawn any other way are left as they are.
+void LayBackOverAddedCopy(CSystem* sys, int x, int y, int portrait) {
+    int mode = BLEND_NONE, strength = 0, r = 255, g = 255, b = 255;
+    GetDrawState(&mode, &strength, &r, &g, &b);
+    if (mode != BLEND_ADD) return;
+    SetBlendMode(BLEND_ALPHA, strength * 3 / 4);
+    sys->DrawImageShaken(x, y, portrait, 1, 1);
+    SetBlendMode(mode, strength);
+}
+
 }  // namespace
 
 void CBattle::DrawEnemy(int slot) {
@@ -114,8 +142,9 @@ void CBattle::DrawMemberBlock(int x, int y, int slot, int r, int g, int b) {
     int w = 0, h = 0;
     GetImageSize(portrait, &w, &h);
     system->DrawImageShaken(x, y + 52 - h, portrait, 1, 1);
+    LayBackOverAddedCopy(system, x, y + 52 - h, portrait);
 
-    system->DrawImageShaken(x + 2, y + 43, charaActBaseImage, 1, 1);
+    DrawCountPlate(system, x + 2, y + 39, charaActBaseImage);
     DrawGauge(this, slot, x + 4, y + 44, y + 48, x + 6, y + 37);
 
     // The state icons stand in a row along the card's top edge, the name

@@ -146,3 +146,25 @@ inline void KeepFrame(const std::string& name) {
 }
 
 }  // namespace test_support
+
+namespace test_support {
+
+// The share of a picture's ink (its pixels at least half opaque) that the
+// screen shows burnt white (every channel 245 or more) where the picture was
+// drawn with its top-left corner at (x, y).
+inline double BurntWhiteShare(const uint32_t* screen, int screenW, int picture, int x, int y) {
+    int w = 0, h = 0;
+    const uint32_t* ink = GetImagePixels(picture, &w, &h);
+    if (ink == nullptr) return 0;
+    int inked = 0, burnt = 0;
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            if ((ink[size_t(py) * w + px] >> 24) < 128) continue;
+            ++inked;
+            const uint32_t c = screen[size_t(y + py) * screenW + x + px];
+            burnt += ((c >> 16) & 255) >= 245 && ((c >> 8) & 255) >= 245 && (c & 255) >= 245 ? 1 : 0;
+        }
+    return double(burnt) / std::max(1, inked);
+}
+
+}  // namespace test_support

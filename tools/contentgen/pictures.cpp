@@ -110,6 +110,25 @@ void Tags(const AssetRow& r, Canvas& c) {
 }
 
 // ------------------------------------------------------------- recipes
+// tab=W;tabh=H: a strip from row H to the foot with a tab over its left W
+// pixels rising to the top, one outline round both (a plate under a count
+// written above the strip's left end); the panel's gradient and borders.
+void TabbedPanel(Canvas& c, float tabW, float tabH, float radius, Rgb base, float alpha) {
+    const float w = float(c.W()), h = float(c.H());
+    const Rgb top = Lighten(base, 0.12f), bottom = Lighten(base, -0.10f);
+    const Rgb dark = Lighten(base, -0.6f), light = Lighten(base, 0.45f);
+    for (int y = 0; y < c.H(); ++y)
+        for (int x = 0; x < c.W(); ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float d = std::min(RoundRectDistance(px, py, 0, tabH, w, h, radius),
+                                     RoundRectDistance(px, py, 0, 0, tabW, h, radius));
+            const float cov = Clamp01(0.5f - d);
+            if (cov <= 0) continue;
+            Rgb col = d > -1.0f ? dark : d > -2.0f ? light : Mix(top, bottom, py / h);
+            c.Blend(x, y, col, (d > -1.0f ? std::max(alpha, 0.9f) : alpha) * cov);
+        }
+}
+
 void PanelRecipe(const AssetRow& r, Canvas& c) {
     float radius = float(r.Num("radius", 6));
     float alpha = float(r.Num("alpha", 230)) / 255.f;
@@ -129,6 +148,8 @@ void PanelRecipe(const AssetRow& r, Canvas& c) {
             c.Blend(x, 0, kEdge, 0.9f);
             c.Blend(x, c.H() - 1, kEdge, 0.9f);
         }
+    } else if (r.Param("tab") != "") {
+        TabbedPanel(c, float(r.Num("tab", 0)), float(r.Num("tabh", 0)), radius, base, alpha);
     } else {
         Panel(c, 0, 0, c.W(), c.H(), radius, base, alpha, true, r.Param("glow") == "1");
     }
@@ -630,10 +651,16 @@ void GaugeRecipe(const AssetRow& r, Canvas& c) {
     std::string cap = r.Param("cap");
     // sheen=K: how far its top edge goes toward white (0.45 unless given).
     const float sheen = float(r.Num("sheen", 0.45f));
+    // dim=K;dimto=U: the bar's left part, to the fraction U of its length,
+    // lies at K of its colour and brightens to the full colour by U + 0.25:
+    // a count written over that end stays on a dark ground even when the
+    // bar is added over itself.
+    const float dim = float(r.Num("dim", 1)), dimTo = float(r.Num("dimto", 0));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float t = (y + 0.5f) / h;
             Rgb cc = Mix(Lighten(col, sheen), Lighten(col, -0.35f), t);
+            if (dimTo > 0) cc = cc * (dim + (1 - dim) * Smooth(dimTo, dimTo + 0.25f, (x + 0.5f) / w));
             float a = 1;
             if (cap == "left" && x == 0 && (y == 0 || y == h - 1)) a = 0.3f;
             if (cap == "right" && x == w - 1 && (y == 0 || y == h - 1)) a = 0.3f;
