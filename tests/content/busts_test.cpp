@@ -497,7 +497,8 @@ TEST_F(Busts, EveryMembersHairStandsOffTheirOwnSkin) {
         SCOPED_TRACE(r.path);
         ASSERT_TRUE(places.count(r.path)) << "contentgen --hair lists no " << r.path;
         const HairPlace& place = places.at(r.path);
-        if (place.hair.empty() || r.Param("shadow") == "1") continue;  // hair hidden under a hood or a helmet
+        // (no hair shows under a hood or a helmet; a shadow's are the shadow's)
+        if (place.hair.empty() || r.Param("shadow") == "1") continue;
         const BustPicture p(r.path);
         if (p.px.empty()) continue;
         ++checked;
