@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <array>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -437,6 +439,112 @@ TEST_F(Busts, EveryTwoPeopleOfAlikeHairDifferInItsColourAtTheTinySize) {
 }  // namespace busts
 
 namespace busts {
+
+// Where each roster portrait's picture shows the member's hair and cheeks
+// (contentgen --hair), by path: the two cheeks' boxes (x0 y0 x1 y1), the
+// hair's pixels above the eyes and those of its fringe along the skin, as
+// runs (row, first and last column).
+struct HairPlace {
+    double cheeks[2][4];
+    std::vector<std::array<int, 3>> hair, fringe;
+};
+
+std::map<std::string, HairPlace> HairPlaces() {
+    std::map<std::string, HairPlace> out;
+    const std::string cmd = "'" + std::string(TEST_BINARY_DIR) + "/bin/contentgen' --manifest '" + TEST_SOURCE_DIR +
+                            "/content/manifest' --enemy-looks '" + TEST_BINARY_DIR + "/enemy_looks.tsv' --hair";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (pipe == nullptr) return out;
+    std::string text;
+    char chunk[65536];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) text.append(chunk, n);
+    EXPECT_EQ(pclose(pipe), 0) << cmd;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::string path;
+        HairPlace h;
+        in >> path;
+        for (auto& box : h.cheeks) in >> box[0] >> box[1] >> box[2] >> box[3];
+        for (auto* runs : {&h.hair, &h.fringe}) {
+            size_t count = 0;
+            in >> count;
+            runs->resize(count);
+            for (auto& run : *runs) in >> run[0] >> run[1] >> run[2];
+        }
+        EXPECT_FALSE(in.fail()) << line.substr(0, 200);
+        out[path] = std::move(h);
+    }
+    EXPECT_FALSE(out.empty()) << cmd;
+    return out;
+}
+
+TEST_F(Busts, EveryMembersHairStandsOffTheirOwnSkin) {
+    // A member's hair the colour of their skin reads as none: a fringe 9.8
+    // from its cheek in CIE L*a*b* read as a brow, and under a hat the
+    // small portrait looked bald. In every picture of a member (the large
+    // portraits of the pages and scenes, the small of the rows and plates,
+    // the tiny bands, the member fought as themselves, the other looks),
+    // the mean colour of the hair the generator drew above the eyes (its
+    // opaque pixels), and of its fringe along the skin, stands at least 25
+    // from the mean colour of the cheeks. (The sword's voice is drawn as a
+    // member's shadow, a violet copy: its skin and hair are the shadow's.)
+    const std::map<std::string, HairPlace> places = HairPlaces();
+    int checked = 0;
+    double closest = 1e9;
+    std::string closestPath;
+    for (const auto& r : PortraitRows()) {
+        SCOPED_TRACE(r.path);
+        ASSERT_TRUE(places.count(r.path)) << "contentgen --hair lists no " << r.path;
+        const HairPlace& place = places.at(r.path);
+        // (no hair shows under a hood or a helmet; a shadow's are the shadow's)
+        if (place.hair.empty() || r.Param("shadow") == "1") continue;
+        const BustPicture p(r.path);
+        if (p.px.empty()) continue;
+        ++checked;
+        // (the mean L*a*b* of the opaque pixels of a set)
+        auto mean = [&](auto forEach) {
+            double sum[3] = {0, 0, 0};
+            int n = 0;
+            forEach([&](int x, int y) {
+                if (x < 0 || y < 0 || x >= p.w || y >= p.h) return;
+                const uint32_t q = p.px[size_t(y) * p.w + x];
+                if ((q >> 24) < 250) return;
+                const double rgb[3] = {((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0};
+                double lab[3];
+                LabOf(rgb, lab);
+                for (int k = 0; k < 3; ++k) sum[k] += lab[k];
+                ++n;
+            });
+            EXPECT_GT(n, 0);
+            return std::array<double, 3>{sum[0] / std::max(1, n), sum[1] / std::max(1, n), sum[2] / std::max(1, n)};
+        };
+        auto inRuns = [](const std::vector<std::array<int, 3>>& runs) {
+            return [&runs](auto f) {
+                for (const auto& run : runs)
+                    for (int x = run[1]; x <= run[2]; ++x) f(x, run[0]);
+            };
+        };
+        const auto skin = mean([&](auto f) {
+            for (const auto& box : place.cheeks)
+                for (int y = int(box[1]); y <= int(box[3]); ++y)
+                    for (int x = int(box[0]); x <= int(box[2]); ++x) f(x, y);
+        });
+        for (const auto* runs : {&place.hair, &place.fringe}) {
+            if (runs->empty()) continue;
+            const auto hair = mean(inRuns(*runs));
+            double d = 0;
+            for (int k = 0; k < 3; ++k) d += (hair[k] - skin[k]) * (hair[k] - skin[k]);
+            d = std::sqrt(d);
+            const char* what = runs == &place.hair ? "hair" : "fringe";
+            if (d < closest) closest = d, closestPath = r.path + " (" + what + ")";
+            EXPECT_GE(d, 25.0) << "the " << what << " (L*a*b* " << hair[0] << " " << hair[1] << " " << hair[2] << ") stands "
+                               << d << " from the cheeks (" << skin[0] << " " << skin[1] << " " << skin[2] << ")";
+        }
+    }
+    EXPECT_GT(checked, 3 * 56);
+    std::printf("%d pictures, the hair nearest its skin %s (%.1f)\n", checked, closestPath.c_str(), closest);
+}
 
 TEST_F(Busts, AWitchsHatKeepsItsCone) {
     // The party rows draw the small portraits as they are, the pages and the

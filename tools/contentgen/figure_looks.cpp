@@ -239,7 +239,9 @@ CharacterLook LookWithHair(int roster, int hairIndexGiven) {
 void TakeLook(CharacterLook& k, int look) {
     using namespace figures;
     if (look == 2) {  // possessed by the sword: hair gone white, eyes red, clothes of dried blood
-        k.hair = Rgb{0.9f, 0.9f, 0.93f};
+        // (a cold white, bluer than any skin: a warm one stood 19 from a fair
+        // face and read as a bald head)
+        k.hair = Rgb{0.84f, 0.88f, 1.0f};
         k.eye = Hsl(355, 0.95f, 0.5f);
         k.cloth = Hsl(350, 0.55f, 0.22f);
         k.trim = Hsl(0, 0.0f, 0.08f);

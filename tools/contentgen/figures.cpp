@@ -284,6 +284,12 @@ void DrawPortrait(const AssetRow& r, const CharacterLook& look, Canvas& c, int d
     DrawPortrait(r, look, c, detail, PlacePortrait(r, look, c.W(), c.H(), detail));
 }
 
+// The hair and skin every portrait drawn on this thread wears in place of
+// its own (null: its own), so that the pixels their colours tint can be
+// found (see HairBesideSkinLine).
+thread_local const Rgb* gHairWorn = nullptr;
+thread_local const Rgb* gSkinWorn = nullptr;
+
 // The look a portrait row draws; `dealt` false leaves its hair in the
 // round's colour, for what only the bust's shape decides (no colour moves
 // a placing or a face: the deal itself measures every colour at one).
@@ -292,6 +298,8 @@ CharacterLook PortraitLook(const AssetRow& r, bool dealt = true) {
     CharacterLook look = dealt ? LookOf(roster) : figures::LookWithHair(roster, -1);
     TakeLook(look, int(r.Num("look", 1)));
     if (r.Param("tears") == "1") look.tears = true, look.cheer = 0, look.fierce = 0.2f;  // the same face in tears
+    if (gHairWorn != nullptr) look.hair = *gHairWorn;
+    if (gSkinWorn != nullptr) look.skin = *gSkinWorn;
     return look;
 }
 }  // namespace
@@ -373,6 +381,76 @@ void TinyHairLab(const CharacterLook& look, const Canvas& tiny, const Placing& p
     for (int k = 0; k < 3; ++k) out[k] = sum[k] / float(std::max(1, n));
 }
 
+// A member's hair beside their own skin, as a picture shows them: the
+// hair above the eyes' top row (its pixels, opaque, at least half of whose
+// colour is the hair's: the crown, the fringe, the brows, what shows under
+// a hat), and of it the fringe, what lies within a fortieth of the face's
+// width of the skin there (the pixels at least half of whose colour is the
+// skin's); each against the cheeks (a box under each eye, across the eye's
+// middle half, from a quarter to three fifths of the way down to the
+// mouth's top), taken as its pixels' mean colour in CIE L*a*b*. A fringe
+// 9.8 from its cheek read as skin, so that under a hat the head looked
+// bald.
+EyeBox CheekBox(const EyeBox& eye, const EyeBox& mouth) {
+    const float w = eye.x1 - eye.x0, down = mouth.y0 - eye.y1;
+    return EyeBox{eye.x0 + w / 4, eye.y1 + down / 4, eye.x1 - w / 4, eye.y1 + down * 0.6f};
+}
+struct HairBesideSkin {
+    std::vector<size_t> hair, fringe, cheeks;  // pixel indices (y * width + x)
+};
+// (of a picture of w x h whose pixel i has cover[i * 4] and takes
+// hairPer[i * 4 + k] of the hair's channel k and skinPer[i * 4 + k] of the
+// skin's, its face at f)
+HairBesideSkin HairBesideSkinOf(int w, int h, const float* cover, const float* hairPer, const float* skinPer, const FaceBoxes& f) {
+    constexpr float kOpaque = 0.98f, kShare = 0.5f, kFringe = 1 / 40.f;
+    HairBesideSkin out;
+    auto share = [](const float* per, size_t i) { return (per[i * 4] + per[i * 4 + 1] + per[i * 4 + 2]) / 3 >= kShare; };
+    const int eyesTop = std::clamp(int(std::floor(std::min(f.eyes[0].y0, f.eyes[1].y0))), 0, h);
+    // (how many pixels of the skin above the eyes lie in each box from the
+    // picture's corner, so that those near a pixel are counted at once)
+    std::vector<int> skin(size_t(w + 1) * size_t(eyesTop + 1), 0);
+    for (int y = 0; y < eyesTop; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * size_t(w) + size_t(x), at = size_t(y + 1) * size_t(w + 1) + size_t(x + 1);
+            skin[at] = skin[at - 1] + skin[at - size_t(w + 1)] - skin[at - size_t(w + 2)] + (share(skinPer, i) ? 1 : 0);
+        }
+    const int reach = std::max(1, int(std::lround((f.face.x1 - f.face.x0) * kFringe)));
+    auto skinNear = [&](int x, int y) {
+        const int x0 = std::max(0, x - reach), x1 = std::min(w, x + reach + 1), y0 = std::max(0, y - reach),
+                  y1 = std::min(eyesTop, y + reach + 1);
+        auto at = [&](int xx, int yy) { return skin[size_t(yy) * size_t(w + 1) + size_t(xx)]; };
+        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
+    };
+    for (int y = 0; y < eyesTop; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            if (cover[i * 4] < kOpaque || !share(hairPer, i)) continue;
+            out.hair.push_back(i);
+            if (skinNear(x, y)) out.fringe.push_back(i);
+        }
+    for (const EyeBox& eye : f.eyes) {
+        const EyeBox b = CheekBox(eye, f.mouth);
+        for (int y = std::max(0, int(b.y0)); y <= std::min(h - 1, int(b.y1)); ++y)
+            for (int x = std::max(0, int(b.x0)); x <= std::min(w - 1, int(b.x1)); ++x) {
+                const size_t i = size_t(y) * size_t(w) + size_t(x);
+                if (cover[i * 4] >= kOpaque) out.cheeks.push_back(i);
+            }
+    }
+    return out;
+}
+// The mean CIE L*a*b* of pixels of a picture whose pixel i has the colour
+// colour(i).
+template <class F>
+void MeanLab(const std::vector<size_t>& pixels, F colour, float* out) {
+    double sum[3] = {0, 0, 0};
+    for (const size_t i : pixels) {
+        float lab[3];
+        Lab(colour(i), lab);
+        for (int k = 0; k < 3; ++k) sum[k] += lab[k];
+    }
+    for (int k = 0; k < 3; ++k) out[k] = float(sum[k] / double(std::max<size_t>(1, pixels.size())));
+}
+
 // What the tiny band shows of a member's hair at a glance: how long it is
 // beside the face (long hair and twin tails come down past the cheeks; a
 // bun or spikes on the crown lie under the row's border, so every other
@@ -416,7 +494,8 @@ int HairLikeness(const HairKind& a, const HairKind& b) {
 
 // The hair colours of the roster. Every member (but one whose hair the
 // story names, who keeps it) may take any colour of the list, in its
-// dozen's shade, in either tone. At a glance a player tells the tiny bands
+// dozen's shade, in either tone, that keeps kSkinFloor from their own skin
+// at every size (HairBesideSkin; the farthest where none does). At a glance a player tells the tiny bands
 // apart by the hair's colour and shape more than the pictures' cells weigh
 // them: two bare-headed members of one purple short hair came to 9.8 in
 // hair colour (CIE L*a*b*, as TinyHairLab measures it) and were taken for
@@ -437,27 +516,38 @@ int HairLikeness(const HairKind& a, const HairKind& b) {
 // the enemy pictures of the members' shadows, another seed may keep it.)
 constexpr float kTinyApart = 10.5f, kSmallApart = 14.0f, kHairApart = 27.0f, kNearHairApart = 20.0f;
 constexpr float kTinyFloor = 9.0f, kSmallFloor = 11.5f, kHairFloor = 25.5f;
-constexpr uint64_t kDealSeed = 300;
+constexpr uint64_t kDealSeed = 60;
 
 // A portrait as its hair's colour makes it: the hair tints its layers (the
 // hair, its shades, the brows and the beard) by mixing and blending only,
 // so every pixel's colour is base + per * hair, channel by channel, and its
 // cover is the same whatever the hair.
+// (and where the skin tints it, drawn twice more with black hair, on white
+// skin and on black)
 struct HairPicture {
     int w = 0, h = 0;
-    std::vector<float> base, per;
+    std::vector<float> base, per, skinPer;
     HairPicture(const AssetRow& row, CharacterLook look, int detail, const Placing& p) : w(row.width), h(row.height) {
-        Canvas dark(w, h), light(w, h);
+        Canvas dark(w, h), light(w, h), pale(w, h), dusk(w, h);
         look.hair = Rgb{0, 0, 0};
         DrawPortrait(row, look, dark, detail, p);
         look.hair = Rgb{1, 1, 1};
         DrawPortrait(row, look, light, detail, p);
+        look.hair = Rgb{0, 0, 0}, look.skin = Rgb{1, 1, 1};
+        DrawPortrait(row, look, pale, detail, p);
+        look.skin = Rgb{0, 0, 0};
+        DrawPortrait(row, look, dusk, detail, p);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const float *a = dark.At(x, y), *b = light.At(x, y);
+                const float *a = dark.At(x, y), *b = light.At(x, y), *c = pale.At(x, y), *d = dusk.At(x, y);
                 base.insert(base.end(), a, a + 4);
                 per.insert(per.end(), {b[0] - a[0], b[1] - a[1], b[2] - a[2], 0});
+                skinPer.insert(skinPer.end(), {c[0] - d[0], c[1] - d[1], c[2] - d[2], 0});
             }
+    }
+    Rgb Pixel(size_t i, Rgb hair) const {
+        const float *b = &base[i * 4], *k = &per[i * 4];
+        return Rgb{b[0] + k[0] * hair.r, b[1] + k[1] * hair.g, b[2] + k[2] * hair.b};
     }
     Canvas With(Rgb hair) const {
         Canvas c(w, h);
@@ -543,7 +633,12 @@ struct HairChoice {
     float hair[3];
     std::vector<float> thumb, shares, large, head, tinyShares;
     float ownLarge, ownHead;
+    float skinApart;  // the hair from the member's own skin, at the nearest size (HairBesideSkin)
 };
+// How far a member's hair keeps from their own skin at every size (the
+// checks hold the pictures to 25; the large portrait is weighed here at a
+// quarter of its size).
+constexpr float kSkinFloor = 28.0f;
 struct Member {
     HairKind kind;
     std::vector<HairChoice> choices;  // in the order of the member's round
@@ -653,6 +748,17 @@ std::vector<Member> MembersWithTheirChoices() {
         const HairPicture tiny(tinyRow, round, 0, tinyPlace), small(smallRow, round, 1, smallPlace),
             large(quarter, round, 2, largePlace);
         const HairShares tinyShares(tiny, 1), smallShares(small, 1), headShares(small, 0.6f), largeShares(large, 1);
+        struct Beside {
+            const HairPicture& picture;
+            HairBesideSkin places;
+        };
+        const Beside beside[] = {
+            {tiny, HairBesideSkinOf(tiny.w, tiny.h, &tiny.base[3], tiny.per.data(), tiny.skinPer.data(),
+                                    figures::FaceBoxesOf(round, tinyPlace.ox, tinyPlace.oy, tinyPlace.s))},
+            {small, HairBesideSkinOf(small.w, small.h, &small.base[3], small.per.data(), small.skinPer.data(),
+                                     figures::FaceBoxesOf(round, smallPlace.ox, smallPlace.oy, smallPlace.s))},
+            {large, HairBesideSkinOf(large.w, large.h, &large.base[3], large.per.data(), large.skinPer.data(),
+                                     figures::FaceBoxesOf(round, largePlace.ox, largePlace.oy, largePlace.s))}};
         const int first = figures::RoundHairIndex(r), colours = figures::kHairColourCount;
         for (int step = 0; step < (figures::StoryHair(r) ? 1 : figures::kHairChoices); ++step) {
             HairChoice h;
@@ -665,8 +771,30 @@ std::vector<Member> MembersWithTheirChoices() {
             h.thumb = Thumbnail(sm), h.shares = smallShares.With(look.hair), h.head = headShares.With(look.hair);
             h.large = largeShares.With(look.hair), h.tinyShares = tinyShares.With(look.hair);
             h.ownLarge = MeanDifference(h.shares, h.large), h.ownHead = MeanDifference(h.tinyShares, h.head);
+            h.skinApart = 1e9f;
+            for (const Beside& b : beside) {
+                const auto colour = [&](size_t i) { return b.picture.Pixel(i, look.hair); };
+                float skin[3];
+                MeanLab(b.places.cheeks, colour, skin);
+                for (const std::vector<size_t>* hair : {&b.places.hair, &b.places.fringe}) {
+                    if (hair->empty()) continue;
+                    float lab[3];
+                    MeanLab(*hair, colour, lab);
+                    h.skinApart = std::min(h.skinApart, LabDistance(lab, skin));
+                }
+            }
             m.choices.push_back(std::move(h));
         }
+        // (a member keeps only the colours that stand off their skin, unless
+        // none does: then the one that stands farthest)
+        std::vector<HairChoice> apart;
+        for (HairChoice& h : m.choices)
+            if (h.skinApart >= kSkinFloor) apart.push_back(std::move(h));
+        if (apart.empty())
+            apart.push_back(std::move(*std::max_element(m.choices.begin(), m.choices.end(), [](const HairChoice& a, const HairChoice& b) {
+                return a.skinApart < b.skinApart;
+            })));
+        m.choices = std::move(apart);
         members.push_back(std::move(m));
     }
     return members;
@@ -774,6 +902,63 @@ int DealtHairIndex(int roster) {
 }  // namespace
 
 CharacterLook LookOf(int roster) { return figures::LookWithHair(roster, DealtHairIndex(roster)); }
+
+std::string HairBesideSkinLine(const AssetRow& r) {
+    const int detail = r.style == "portrait_l" ? 2 : r.style == "portrait_s" ? 1 : 0;
+    const bool asEnemy = !r.Param("frame").empty();
+    // The picture drawn black, with white hair, and with white skin: the
+    // hair's pixels are those whose colour the hair changes, the skin's
+    // those the skin changes (no colour moves a placing).
+    const Rgb black{0, 0, 0}, white{1, 1, 1};
+    Canvas dark(r.width, r.height), light(r.width, r.height), pale(r.width, r.height);
+    for (Canvas* c : {&dark, &light, &pale}) {
+        gHairWorn = c == &light ? &white : &black;
+        gSkinWorn = c == &pale ? &white : &black;
+        if (asEnemy) EnemyPortraitRecipe(r, *c);
+        else PortraitRecipe(r, *c, detail);
+    }
+    gHairWorn = gSkinWorn = nullptr;
+    FaceBoxes f{};
+    if (asEnemy) {
+        for (const auto& [path, face] : EnemyFacesNoted())
+            if (path == r.path && face.features.size() >= 3)
+                f.eyes[0] = face.features[0], f.eyes[1] = face.features[1], f.mouth = face.features[2], f.face = face.face;
+    } else {
+        f = PortraitFace(r, detail, r.width, r.height);
+    }
+    const size_t n = size_t(r.width) * size_t(r.height) * 4;
+    std::vector<float> cover(n, 0), hairPer(n, 0), skinPer(n, 0);
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const size_t i = (size_t(y) * size_t(r.width) + size_t(x)) * 4;
+            const float *a = dark.At(x, y), *b = light.At(x, y), *c = pale.At(x, y);
+            cover[i] = a[3];
+            for (size_t k = 0; k < 3; ++k) hairPer[i + k] = b[k] - a[k], skinPer[i + k] = c[k] - a[k];
+        }
+    const HairBesideSkin places = HairBesideSkinOf(r.width, r.height, cover.data(), hairPer.data(), skinPer.data(), f);
+    std::string line = r.path;
+    char text[96];
+    for (const EyeBox& eye : f.eyes) {
+        const EyeBox b = CheekBox(eye, f.mouth);
+        std::snprintf(text, sizeof text, "\t%.1f %.1f %.1f %.1f", b.x0, b.y0, b.x1, b.y1);
+        line += text;
+    }
+    // (the pixels of the hair, then of the fringe, as runs along their rows:
+    // row, first and last column)
+    const size_t w = size_t(r.width);
+    for (const std::vector<size_t>* pixels : {&places.hair, &places.fringe}) {
+        std::string runs;
+        int count = 0;
+        for (size_t k = 0; k < pixels->size();) {
+            size_t end = k + 1;
+            while (end < pixels->size() && (*pixels)[end] == (*pixels)[end - 1] + 1 && (*pixels)[end] % w != 0) ++end;
+            std::snprintf(text, sizeof text, " %zu %zu %zu", (*pixels)[k] / w, (*pixels)[k] % w, (*pixels)[end - 1] % w);
+            runs += text, ++count, k = end;
+        }
+        line += "\t" + std::to_string(count) + runs;
+    }
+    return line + "\n";
+}
 
 void PrintHairLooks() {
     for (int r = 1; r <= figures::kRosterFigures; ++r) {

@@ -97,6 +97,13 @@ FaceBoxes PortraitFace(const AssetRow& r, int detail, int w, int h);
 // Where the face of a scene picture's figure lies in it (its head with
 // the eyes and the jaw): false for a picture whose figure shows no face.
 bool SceneFace(const AssetRow& r, EyeBox& face);
+// Where a roster portrait row's picture shows the member's hair beside
+// their skin, as the hair colours are dealt to keep them apart (see
+// figures.cpp), for contentgen --hair: a line of the row's path, the boxes
+// of its two cheeks (x0 y0 x1 y1 in pixels), the hair's pixels above the
+// eyes and those of its fringe, each as a count of runs and every run's
+// row, first and last column; tab-separated.
+std::string HairBesideSkinLine(const AssetRow& r);
 // Where an enemy picture's face lies, in its pixels: the box of its head
 // (or a person's face), and the eyes and mouth drawn in it that the
 // generator knows of.

@@ -2,7 +2,7 @@
 // from the manifest rows, deterministically.
 //
 //   contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list]
-//              [--enemy-looks FILE] [--eyes] [--looks]
+//              [--enemy-looks FILE] [--eyes] [--looks] [--hair]
 //
 // Each row becomes OUT/<path>. --clean removes OUT's eight archive folders
 // first (so a removed row leaves no stale file); --only keeps the rows whose
@@ -13,7 +13,10 @@
 // every bust of a story scene off its neighbours' eyes), and the face of
 // each kept scene picture's figure that shows one, and exits; --looks
 // prints what each roster member shows of its hair (the busts test holds
-// those alike to hair colours apart) and exits. Where the faces of the enemy
+// those alike to hair colours apart) and exits; --hair prints where each
+// kept roster portrait row's picture shows the member's hair and cheeks
+// (the busts test holds the hair's colour off the skin's) and exits. Where
+// the faces of the enemy
 // pictures made lie goes to OUT/enemy_faces.tsv.
 #include <algorithm>
 #include <atomic>
@@ -103,7 +106,7 @@ bool WriteEnemyFaces(const fs::path& file) {
 int main(int argc, char** argv) {
     fs::path manifestDir, outDir, enemyLooks;
     std::vector<std::string> only;
-    bool clean = false, list = false, eyes = false, looks = false;
+    bool clean = false, list = false, eyes = false, looks = false, hair = false;
     int jobs = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -117,12 +120,13 @@ int main(int argc, char** argv) {
         else if (a == "--list") list = true;
         else if (a == "--eyes") eyes = true;
         else if (a == "--looks") looks = true;
+        else if (a == "--hair") hair = true;
         else {
-            std::fprintf(stderr, "usage: contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list] [--enemy-looks FILE] [--eyes] [--looks]\n");
+            std::fprintf(stderr, "usage: contentgen --manifest DIR --out DIR [--clean] [--only TEXT]... [--jobs N] [--list] [--enemy-looks FILE] [--eyes] [--looks] [--hair]\n");
             return 2;
         }
     }
-    if (manifestDir.empty() || (outDir.empty() && !list && !eyes && !looks)) {
+    if (manifestDir.empty() || (outDir.empty() && !list && !eyes && !looks && !hair)) {
         std::fprintf(stderr, "contentgen: --manifest and --out are required\n");
         return 2;
     }
@@ -215,6 +219,21 @@ int main(int argc, char** argv) {
     if (!InitFont(fontError)) {
         std::fprintf(stderr, "contentgen: %s\n", fontError.c_str());
         return 1;
+    }
+    if (hair) {  // each roster portrait's line, in the rows' order (see HairBesideSkinLine)
+        std::vector<const AssetRow*> portraits;
+        for (const AssetRow& r : rows)
+            if (r.style.rfind("portrait_", 0) == 0 && !r.Param("roster").empty()) portraits.push_back(&r);
+        std::vector<std::string> lines(portraits.size());
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < jobs; ++i)
+            threads.emplace_back([&] {
+                for (size_t k; (k = next.fetch_add(1)) < portraits.size();) lines[k] = HairBesideSkinLine(*portraits[k]);
+            });
+        for (auto& t : threads) t.join();
+        for (const std::string& l : lines) std::fputs(l.c_str(), stdout);
+        return 0;
     }
     std::error_code ec;
     if (clean)
