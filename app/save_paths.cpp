@@ -79,7 +79,7 @@ bool Writable(const fs::path& folder) {
     std::vector<fs::path> probes;
     for (const auto& e : fs::directory_iterator(folder, ec))
         if (LeftProbe(e.path())) probes.push_back(e.path());
-    RemoveLeft(probes, "a check of whether the folder can be written");
+    RemoveLeft(probes, "an earlier run's check of whether the folder can be written");
     // A file of the probe's own, under a name nothing had: it alone is
     // removed after.
     std::string probe = (folder / (std::string(kProbePrefix) + "XXXXXX")).string();
@@ -262,14 +262,13 @@ bool SayOnce(const fs::path& path) {
 }
 
 // Removes files of the game's own that an earlier run left, each named on
-// stderr with what left it.
+// stderr with what left it ("a write cut short by an earlier run").
 void RemoveLeft(const std::vector<fs::path>& paths, const char* left) {
     std::error_code ec;
     for (const fs::path& p : paths) {
         RemoveAll(p);
         if (!fs::exists(fs::symlink_status(p, ec)))
-            std::fprintf(stderr, "removed %s, which %s by an earlier run left\n", plat::QuotedName(p.string()).c_str(),
-                         left);
+            std::fprintf(stderr, "removed %s, which %s left\n", plat::QuotedName(p.string()).c_str(), left);
     }
 }
 
@@ -297,7 +296,7 @@ void RemoveCutFiles(const fs::path& dir, Folder folder) {
                          plat::QuotedName(e.path().string()).c_str());
         }
     }
-    RemoveLeft(cut, "a write cut short");
+    RemoveLeft(cut, "a write cut short by an earlier run");
 }
 
 // Whether a folder, and not a link to one, stands under a path: what the
