@@ -576,7 +576,9 @@ std::string SlotSaveBlocker(int slot) {
     if (!ValidSlot(slot)) return "";
     for (const char* end : {".old", ".tmp"})
         if (!Missing(RootPath() / (SlotDirRelative(slot) + end))) return SlotDirRelative(slot) + end;
-    return "";
+    // The slot's own folder may be a link to one, not anything else.
+    const fs::path dir = SlotDir(slot);
+    return !Missing(dir) && !IsDir(dir) ? SlotDirRelative(slot) : "";
 }
 
 namespace save_io {

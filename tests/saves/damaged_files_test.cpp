@@ -679,6 +679,20 @@ TEST_F(DamagedFilesTest, RecoveryKeepsThePlayersFilesAndFollowsNoLink) {
         EXPECT_EQ(now, slotFiles) << c.what;
         fs::remove(at);
     }
+    // A file in the slot folder's own place: named, kept, and the save
+    // fails naming it.
+    reset({});
+    fs::remove(dir);
+    WriteBytes(dir, {5});
+    testing::internal::CaptureStderr();
+    SetSaveRoot(Root().string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(dir.string() + " is left as it is: it is a file"), std::string::npos) << said;
+    EXPECT_FALSE(sys->SaveGame(1));
+    EXPECT_EQ(SlotSaveBlocker(1), "save/save1");
+    EXPECT_EQ(ReadBytes(dir), std::vector<uint8_t>{5});
+    fs::remove(dir);
+    SetSaveRoot(Root().string());
     // Once it is gone, the slot saves again.
     party->money = 987;
     EXPECT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
