@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -49,14 +50,39 @@ void RemoveAll(const fs::path& p) { save_io::RemoveTree(p.string()); }
 
 void MakeDirs(const fs::path& p) { save_io::MakeFolders(p.string()); }
 
+// What a probe of whether a folder can be written is named: the prefix and
+// six letters or digits.
+constexpr char kProbePrefix[] = ".write_probe.";
+
+void RemoveLeft(const std::vector<fs::path>& paths, const char* left);
+
+// Whether an entry is a probe that a run killed before it removed it left:
+// a regular file of no other name under a probe's name, holding at most the
+// one byte a probe writes.
+bool LeftProbe(const fs::path& entry) {
+    const std::string name = entry.filename().string();
+    const size_t prefix = sizeof kProbePrefix - 1;
+    if (name.size() != prefix + 6 || name.compare(0, prefix, kProbePrefix) != 0) return false;
+    for (size_t i = prefix; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    struct stat st {};
+    return ::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size <= 1;
+}
+
 // Whether a file can be written into a folder (made when it is missing).
+// The probes earlier runs left there go first.
 bool Writable(const fs::path& folder) {
     MakeDirs(folder);
     if (!IsDir(folder)) return false;
     if (save_io::InMemory()) return true;
+    std::error_code ec;
+    std::vector<fs::path> probes;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (LeftProbe(e.path())) probes.push_back(e.path());
+    RemoveLeft(probes, "an earlier run's check of whether the folder can be written");
     // A file of the probe's own, under a name nothing had: it alone is
     // removed after.
-    std::string probe = (folder / ".write_probe.XXXXXX").string();
+    std::string probe = (folder / (std::string(kProbePrefix) + "XXXXXX")).string();
     const int fd = save_io::Allow(save_io::Operation::Create) ? ::mkostemp(probe.data(), O_CLOEXEC) : -1;
     if (fd < 0) return false;
     const char byte = 0;
@@ -87,27 +113,40 @@ fs::path DataHome() { return fs::path(PlayerDataFolder()); }
 // there.
 enum class Folder { Saves, Slot, Maps };
 
-bool TwoDigits(const std::string& s, size_t at) {
-    return s.size() >= at + 2 && std::isdigit(static_cast<unsigned char>(s[at])) &&
-           std::isdigit(static_cast<unsigned char>(s[at + 1]));
+// The number written in two digits at `at` of a name, or -1.
+int TwoDigitNumber(const std::string& s, size_t at) {
+    if (s.size() < at + 2 || !std::isdigit(static_cast<unsigned char>(s[at])) ||
+        !std::isdigit(static_cast<unsigned char>(s[at + 1])))
+        return -1;
+    return (s[at] - '0') * 10 + (s[at + 1] - '0');
+}
+
+// Whether a name is `prefix`, a number from 1 to `last` in two digits, then
+// `suffix` ("OD07.txt").
+bool NumberedName(const std::string& name, const char* prefix, int last, const char* suffix) {
+    const std::string p = prefix, x = suffix;
+    if (name.size() != p.size() + 2 + x.size() || name.compare(0, p.size(), p) != 0 ||
+        name.compare(p.size() + 2, x.size(), x) != 0)
+        return false;
+    const int n = TwoDigitNumber(name, p.size());
+    return n >= 1 && n <= last;
 }
 
 // Whether the game writes a file of this name into such a folder beside
-// its place first: "sys.ngd" in save/, a slot's files in a slot folder, a
-// floor's working map in data/.
+// its place first: "sys.ngd" in save/, a slot's files in a slot folder (the
+// characters C01-C56, the explored maps D01-D50), a floor's working map in
+// data/ (OD01-OD50).
 bool WrittenThere(Folder folder, const std::string& name) {
     switch (folder) {
         case Folder::Saves:
             return name == "sys.ngd";
         case Folder::Maps:
-            return name.size() == 8 && name.compare(0, 2, "OD") == 0 && TwoDigits(name, 2) &&
-                   name.compare(4, 4, ".txt") == 0;
+            return NumberedName(name, "OD", 50, ".txt");
         case Folder::Slot:
             for (const char* file : {"SHD01.ngd", "PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd",
                                      "FOE01.ngd", "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd"})
                 if (name == file) return true;
-            return name.size() == 7 && (name[0] == 'C' || name[0] == 'D') && TwoDigits(name, 1) &&
-                   name.compare(3, 4, name[0] == 'C' ? ".ngd" : ".txt") == 0;
+            return NumberedName(name, "C", 56, ".ngd") || NumberedName(name, "D", 50, ".txt");
     }
     return false;
 }
@@ -157,23 +196,59 @@ bool HoldsNoSlotFile(const fs::path& dir) {
     return true;
 }
 
-// Moves what the game did not write in a slot folder (anything but a slot's
-// files and what its cut writes left) into another, where nothing has its
-// name: a slot folder replaced or put back keeps the player's own files.
-void CarryForeign(const fs::path& from, const fs::path& to) {
+// Whether an entry of a slot folder is the game's: a regular file under a
+// name a save writes, or what a cut write of one left. Anything else there
+// is the player's.
+bool GamesOwnSlotEntry(const fs::path& entry) {
+    const char* kind = "";
+    if (LeftoverAt(Folder::Slot, entry, &kind) == Leftover::Cut) return true;
+    struct stat st {};
+    return WrittenThere(Folder::Slot, entry.filename().string()) && ::lstat(entry.c_str(), &st) == 0 &&
+           S_ISREG(st.st_mode);
+}
+
+// Whether nothing stands under a path (a link leading nowhere is there).
+bool Missing(const fs::path& p) {
+    if (save_io::InMemory()) return !save_io::IsFolder(p.string()) && !save_io::IsFile(p.string());
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// A name in a folder that nothing has, made from `name` with " (2)", " (3)"
+// and so on before its extension ("notes (2).txt"); "" when none is found.
+std::string FreeName(const fs::path& folder, const fs::path& name) {
+    const std::string stem = name.stem().string(), extension = name.extension().string();
+    for (int n = 2; n < 1000; ++n) {
+        const std::string candidate = stem + " (" + std::to_string(n) + ")" + extension;
+        if (Missing(folder / candidate)) return candidate;
+    }
+    return "";
+}
+
+// A folder as the notes name it, ending in '/' (quoted when its name holds
+// a control character).
+std::string Shown(const fs::path& folder) { return plat::QuotedName(folder.string() + "/"); }
+
+// Moves the player's entries of a slot folder (anything but the game's own,
+// GamesOwnSlotEntry) into another, the one slot N keeps: a slot folder
+// replaced or put back keeps the player's files. One whose name is taken
+// there is moved in under a free name (FreeName), which is said on stderr.
+void CarryForeign(int slot, const fs::path& from, const fs::path& to) {
     if (save_io::InMemory()) return;
     std::error_code ec;
     std::vector<fs::path> foreign;
-    for (const auto& e : fs::directory_iterator(from, ec)) {
-        const char* kind = "";
-        if (!WrittenThere(Folder::Slot, e.path().filename().string()) &&
-            LeftoverAt(Folder::Slot, e.path(), &kind) != Leftover::Cut)
-            foreign.push_back(e.path());
-    }
+    for (const auto& e : fs::directory_iterator(from, ec))
+        if (!GamesOwnSlotEntry(e.path())) foreign.push_back(e.path());
     for (const fs::path& p : foreign) {
-        const fs::path there = to / p.filename();
-        struct stat st {};
-        if (::lstat(there.c_str(), &st) != 0) save_io::Rename(p.string(), there.string());
+        if (Missing(to / p.filename())) {
+            save_io::Rename(p.string(), (to / p.filename()).string());
+            continue;
+        }
+        const std::string free = FreeName(to, p.filename());
+        if (free.empty() || !save_io::Rename(p.string(), (to / free).string())) continue;
+        std::fprintf(stderr, "%s is kept in %s as %s: another file there has its name\n",
+                     plat::QuotedName(p.string()).c_str(), Shown(SlotDir(slot)).c_str(),
+                     plat::QuotedName(free).c_str());
     }
 }
 
@@ -184,6 +259,17 @@ bool SayOnce(const fs::path& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return false;
     return said.insert(path.string() + '\n' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino)).second;
+}
+
+// Removes files of the game's own that an earlier run left, each named on
+// stderr with what left it ("a write cut short by an earlier run").
+void RemoveLeft(const std::vector<fs::path>& paths, const char* left) {
+    std::error_code ec;
+    for (const fs::path& p : paths) {
+        RemoveAll(p);
+        if (!fs::exists(fs::symlink_status(p, ec)))
+            std::fprintf(stderr, "removed %s, which %s left\n", plat::QuotedName(p.string()).c_str(), left);
+    }
 }
 
 // Removes the files that the game's own cut writes left in a folder, each
@@ -210,12 +296,51 @@ void RemoveCutFiles(const fs::path& dir, Folder folder) {
                          plat::QuotedName(e.path().string()).c_str());
         }
     }
-    for (const fs::path& p : cut) {
-        RemoveAll(p);
-        if (!fs::exists(fs::symlink_status(p, ec)))
-            std::fprintf(stderr, "removed %s, which a write cut short by an earlier run left\n",
-                         plat::QuotedName(p.string()).c_str());
+    RemoveLeft(cut, "a write cut short by an earlier run");
+}
+
+// Whether a folder, and not a link to one, stands under a path: what the
+// game sets a slot aside in, or writes a new one into ("save/saveN.old",
+// "save/saveN.tmp"). Anything else there is never followed nor removed.
+bool SetAsideFolder(const fs::path& p) {
+    if (save_io::InMemory()) return save_io::IsFolder(p.string());
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Names once, on stderr, what stands at slot N's set-aside or new folder
+// and is not a folder (a link, a file, a FIFO), or at its own folder and
+// does not lead to one: it is left as it is, and every save of the slot
+// fails while it is there.
+void NameStray(int slot, const fs::path& p, bool followed) {
+    if (save_io::InMemory()) return;
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || (followed && IsDir(p)) || !SayOnce(p)) return;
+    const char* kind = S_ISLNK(st.st_mode)    ? "a link"
+                       : S_ISREG(st.st_mode)  ? "a file"
+                       : S_ISFIFO(st.st_mode) ? "a FIFO"
+                                              : "not a folder";
+    std::fprintf(stderr,
+                 "%s is left as it is: it is %s, not a folder of the game's (saving slot %d fails while it is "
+                 "there)\n",
+                 plat::QuotedName(p.string()).c_str(), kind, slot);
+}
+
+// Empties a set-aside or new folder of slot N and removes it: the player's
+// entries go into the folder the slot keeps (CarryForeign), the game's own
+// are removed. What could not be moved stays, and the folder with it.
+void ClearSlotFolder(int slot, const fs::path& dir, const fs::path& keep) {
+    if (save_io::InMemory()) {
+        RemoveAll(dir);
+        return;
     }
+    CarryForeign(slot, dir, keep);
+    std::error_code ec;
+    std::vector<fs::path> own;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (GamesOwnSlotEntry(e.path())) own.push_back(e.path());
+    for (const fs::path& p : own) RemoveAll(p);
+    if (fs::is_empty(dir, ec) && !ec) RemoveAll(dir);
 }
 
 // A slot folder is complete once its header is whole: a save writes the
@@ -259,10 +384,6 @@ void SetSaveRoot(const std::string& root) {
 void ResolveSaveRoot() { ResolveSaveRootBeside(plat::ProgramDir()); }
 
 namespace {
-
-// A folder as the notes name it, ending in '/' (quoted when its name holds
-// a control character).
-std::string Shown(const fs::path& folder) { return plat::QuotedName(folder.string() + "/"); }
 
 void Note(const std::string& line) {
     if (!g_saveFolderNote.empty()) g_saveFolderNote += '\n';
@@ -404,38 +525,60 @@ void RecoverSlot(int slot) {
     const fs::path dir = SlotDir(slot);
     const fs::path old = SlotOldDir(slot);
     const fs::path tmp = SlotTempDir(slot);
+    // A link, a file or a FIFO under either name is the player's: it is
+    // named and left, never followed.
+    NameStray(slot, dir, true);
+    NameStray(slot, old, false);
+    NameStray(slot, tmp, false);
     // Each step leaves the disk in a state this recovers from in turn, so a
-    // recovery cut short is finished by the next one.
-    if (IsDir(tmp) && CompleteSlot(tmp)) {
+    // recovery cut short is finished by the next one. The player's files in
+    // any of the three folders end in the one kept.
+    if (SetAsideFolder(tmp) && CompleteSlot(tmp)) {
         // A complete new slot whose swap was cut short: finish the swap.
         if (IsDir(dir) && HoldsNoFile(dir, Folder::Slot)) RemoveAll(dir);
-        if (IsDir(dir) && IsDir(old)) {
-            CarryForeign(old, tmp);
-            RemoveAll(old);
-        }
-        if (IsDir(dir)) {
-            CarryForeign(dir, tmp);
+        if (IsDir(dir) && SetAsideFolder(old)) ClearSlotFolder(slot, old, tmp);
+        if (IsDir(dir) && Missing(old)) {
+            CarryForeign(slot, dir, tmp);
             save_io::Rename(dir.string(), old.string());
         }
         SyncSaveFolder();
         if (!IsDir(dir)) save_io::Rename(tmp.string(), dir.string());
         SyncSaveFolder();
     }
-    if (IsDir(tmp)) RemoveAll(tmp);
-    if (IsDir(old)) {
-        // The old slot goes back unless a slot has taken its place (what
-        // the player put into either stays in the one kept).
-        if (IsDir(dir) && HoldsNoSlotFile(dir)) CarryForeign(dir, old);
+    // A new slot cut short is removed, the player's files in it moved into
+    // the folder the slot keeps; a complete one stays while what stands in
+    // the way keeps its swap from finishing.
+    if (SetAsideFolder(tmp) && !(CompleteSlot(tmp) && (!Missing(old) || !IsDir(dir)))) {
+        if (!IsDir(dir) && !SetAsideFolder(old)) MakeDirs(dir);
+        const fs::path keep = IsDir(dir) || !SetAsideFolder(old) ? dir : old;
+        if (IsDir(keep)) ClearSlotFolder(slot, tmp, keep);
+        if (!save_io::InMemory() && Missing(tmp))
+            std::fprintf(stderr, "removed %s, which a save of slot %d cut short by an earlier run left\n",
+                         plat::QuotedName(tmp.string()).c_str(), slot);
+    }
+    if (SetAsideFolder(old)) {
+        // The old slot goes back unless a slot has taken its place.
+        if (IsDir(dir) && HoldsNoSlotFile(dir)) CarryForeign(slot, dir, old);
         if (IsDir(dir) && HoldsNoFile(dir, Folder::Slot)) RemoveAll(dir);
         if (!IsDir(dir)) {
             save_io::Rename(old.string(), dir.string());
-        } else {
-            CarryForeign(old, dir);
-            RemoveAll(old);
+        } else if (!HoldsNoSlotFile(dir) || HoldsNoSlotFile(old)) {
+            // A slot folder holding only the player's files that could not
+            // all be moved out keeps the old slot beside it for a later try.
+            ClearSlotFolder(slot, old, dir);
         }
         SyncSaveFolder();
     }
     if (IsDir(dir)) RemoveCutFiles(dir, Folder::Slot);
+}
+
+std::string SlotSaveBlocker(int slot) {
+    if (!ValidSlot(slot)) return "";
+    for (const char* end : {".old", ".tmp"})
+        if (!Missing(RootPath() / (SlotDirRelative(slot) + end))) return SlotDirRelative(slot) + end;
+    // The slot's own folder may be a link to one, not anything else.
+    const fs::path dir = SlotDir(slot);
+    return !Missing(dir) && !IsDir(dir) ? SlotDirRelative(slot) : "";
 }
 
 namespace save_io {
@@ -459,10 +602,12 @@ bool BeginSlotWrite(int slot) {
     if (!ValidSlot(slot)) return false;
     RecoverSlot(slot);
     MakeDirs(RootPath() / "save");
+    // What the recovery left under the new or set-aside folder's name is the
+    // player's (SlotSaveBlocker): it stays, and the save fails.
+    if (!SlotSaveBlocker(slot).empty()) return false;
     const fs::path tmp = SlotTempDir(slot);
-    RemoveAll(tmp);
     MakeDirs(tmp);
-    if (!IsDir(tmp)) return false;
+    if (!SetAsideFolder(tmp)) return false;
     g_writingSlot = slot;
     g_writeFailed = false;
     return true;
@@ -475,30 +620,28 @@ bool EndSlotWrite(int slot, bool complete) {
     const fs::path tmp = SlotTempDir(slot);
     const fs::path old = SlotOldDir(slot);
     if (!complete || g_writeFailed || !CompleteSlot(tmp)) {
-        RemoveAll(tmp);
+        ClearSlotFolder(slot, tmp, dir);
         return false;
     }
     // Every file of the new slot, its header last, is on the disk: from here
     // on the new slot is the one recovery keeps.
     save_io::SyncFolder(tmp.string());
-    if (IsDir(dir)) CarryForeign(dir, tmp);
+    if (IsDir(dir)) CarryForeign(slot, dir, tmp);
     if (IsDir(dir) && HoldsNoFile(dir, Folder::Slot)) RemoveAll(dir);
     if (IsDir(dir) && !save_io::Rename(dir.string(), old.string())) {
-        CarryForeign(tmp, dir);
-        RemoveAll(tmp);
+        ClearSlotFolder(slot, tmp, dir);
         return false;
     }
     SyncSaveFolder();
     if (!save_io::Rename(tmp.string(), dir.string())) {
         // Put the old slot back where it was.
-        if (IsDir(old)) save_io::Rename(old.string(), dir.string());
-        CarryForeign(tmp, dir);
-        RemoveAll(tmp);
+        if (SetAsideFolder(old)) save_io::Rename(old.string(), dir.string());
+        ClearSlotFolder(slot, tmp, dir);
         SyncSaveFolder();
         return false;
     }
     SyncSaveFolder();
-    RemoveAll(old);
+    ClearSlotFolder(slot, old, dir);
     SyncSaveFolder();
     return true;
 }

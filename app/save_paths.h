@@ -104,4 +104,17 @@ int ReadSlotUsed(int slot);
 
 // Puts back slot N when a save was interrupted between taking the old folder
 // aside and moving the new one in, and removes a half-written new folder.
+// The player's files in any of these folders end in the slot's folder, one
+// whose name is taken there under a free name ("notes (2).txt"), which is
+// said on stderr. A link, a file or a FIFO at "save/saveN.old" or
+// "save/saveN.tmp" is never followed nor removed: it is named once on
+// stderr.
 void RecoverSlot(int slot);
+
+// What keeps slot N from being saved, as the player is shown it (the path
+// under the save root, "save/save1.old"), or "" when nothing does: anything
+// under the name the old slot is set aside under or the new one is written
+// under that is not the game's (a link, a file, a FIFO, a folder of the
+// player's files that could not be moved into the slot), or what stands
+// under the slot's own name and does not lead to a folder.
+std::string SlotSaveBlocker(int slot);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/screen_layer.h"
 
@@ -315,8 +316,10 @@ public:
     int saveHouseState = SAVE_HOUSE_ENTER;
     int saveHouseCursor = 0;
     int saveSlot = 1;
-    // 1 while the page after a save reports that the save failed.
+    // 1 while the page after a save reports that the save failed, with what
+    // kept it from being saved when that is known (SlotSaveBlocker).
     int saveFailed = 0;
+    std::string saveBlocker;
     int keeperPortrait = -1;
     int saveHousePictures[21];
     int slotUsed[6] = {};

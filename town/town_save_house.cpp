@@ -161,6 +161,7 @@ void CTown::UpdateSaveHouse() {
                     // leaves both as they were and says so.
                     const bool saved = sys.SaveGame(saveSlot) && sys.SaveSlotHeader(saveSlot);
                     saveFailed = saved ? 0 : 1;
+                    saveBlocker = saved ? "" : SlotSaveBlocker(saveSlot);
                     if (saved)
                         slotUsed[saveSlot] = 1;
                     else
@@ -381,7 +382,11 @@ void CTown::DrawSaveHouseSlots() {
         case SAVE_HOUSE_SAVE_DONE:
             if (saveFailed) {
                 DrawFormattedText(128, 264, white, sys.font16, "%s", "セーブに失敗しました。");
-                DrawFormattedText(128, 282, white, sys.font16, "%s", "データは以前のまま残っています。");
+                const int y = saveBlocker.empty() ? 282 : 300;
+                if (!saveBlocker.empty())
+                    DrawFormattedText(128, 282, white, sys.font16, "%s があるため書き込めません。",
+                                      saveBlocker.c_str());
+                DrawFormattedText(128, y, white, sys.font16, "%s", "データは以前のまま残っています。");
             } else {
                 DrawFormattedText(128, 264, white, sys.font16, "%s", "セーブが完了しました！");
             }

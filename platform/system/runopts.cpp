@@ -151,8 +151,13 @@ std::string OutputIdentity(const std::string& path) {
     return key;
 }
 
+// An output as it was given: "--state-out x", "--capture 5=x.png".
+std::string AsGiven(const RunOutput& output) {
+    return output.option + (output.kind == RunOutputKind::CAPTURE ? "=" : " ") + plat::QuotedName(output.path);
+}
+
 // Names the first two outputs of a run that would write one file (one of
-// them would be lost), or "".
+// them would be lost), each with its path as given, or "".
 std::string SharedOutput(const RunOptions& options) {
     const std::vector<RunOutput> outputs = RunOutputs(options);
     std::vector<std::string> identities;
@@ -160,8 +165,8 @@ std::string SharedOutput(const RunOptions& options) {
     for (size_t i = 0; i < outputs.size(); ++i)
         for (size_t j = i + 1; j < outputs.size(); ++j)
             if (identities[i] == identities[j])
-                return outputs[i].option + " and " + outputs[j].option + " both write " +
-                       plat::QuotedName(outputs[j].path) + ": give each output a file of its own\n";
+                return AsGiven(outputs[i]) + " and " + AsGiven(outputs[j]) +
+                       " both write one file: give each output a file of its own\n";
     return "";
 }
 

@@ -421,6 +421,8 @@ TEST_F(DamagedFilesTest, NamesTheSaveCodeWritesFirstAreNeverFollowedWaitedOnOrRe
 // folder with ".part" added; each is named. Anything else ending in
 // ".part" is left and named, with what it is where it stands under such a
 // name of the game's (which the game's write of that file cannot pass).
+// So is a check of whether a folder can be written that a kill left: a
+// regular file of at most its one byte under the check's name.
 TEST_F(DamagedFilesTest, StartUpRemovesOnlyWhatTheGamesOwnCutWritesLeft) {
     const fs::path outside = Root() / "outside.txt";
     WriteBytes(outside, {1, 2, 3});
@@ -439,6 +441,34 @@ TEST_F(DamagedFilesTest, StartUpRemovesOnlyWhatTheGamesOwnCutWritesLeft) {
         {"save/notes.part", file, false, "is left as it is: the game writes no file of that name"},
         {"save/save2/diary.part", file, false, "is left as it is: the game writes no file of that name"},
         {"data/OD1.txt.part", file, false, "is left as it is: the game writes no file of that name"},
+        // The numbers the game writes: floors 1-50, characters 1-56.
+        {"data/OD50.txt.part", file, true, "removed "},
+        {"save/save2/C01.ngd.part", file, true, "removed "},
+        {"save/save2/C56.ngd.part", file, true, "removed "},
+        {"save/save2/D01.txt.part", file, true, "removed "},
+        {"save/save2/D50.txt.part", file, true, "removed "},
+        {"data/OD00.txt.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"data/OD51.txt.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"data/OD99.txt.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"save/save2/C00.ngd.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"save/save2/C57.ngd.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"save/save2/C99.ngd.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"save/save2/D00.txt.part", file, false, "is left as it is: the game writes no file of that name"},
+        {"save/save2/D51.txt.part", file, false, "is left as it is: the game writes no file of that name"},
+        // A check of whether a folder can be written that a kill left, and
+        // what only looks like one.
+        {"save/.write_probe.Ab3dE9", [](const fs::path& at, const fs::path&) { WriteBytes(at, {0}); }, true,
+         "removed "},
+        {"data/.write_probe.000000", [](const fs::path& at, const fs::path&) { WriteBytes(at, {}); }, true,
+         "removed "},
+        {"save/.write_probe.Qr5T1", file, false, ""},
+        {"save/.write_probe.Ab3dE9x", file, false, ""},
+        {"save/.write_probe.Ab-dE9", file, false, ""},
+        {"data/.write_probe.Ab3dE8", [](const fs::path& at, const fs::path&) { WriteBytes(at, {0, 0}); }, false, ""},
+        {"data/.write_probe.Ab3dE7", [](const fs::path& at, const fs::path& o) { fs::create_symlink(o, at); }, false,
+         ""},
+        {"data/.write_probe.Ab3dE6", [](const fs::path& at, const fs::path&) { WriteBytes(at / "inside", {5}); },
+         false, ""},
         {"save/photos.part", [](const fs::path& at, const fs::path&) { WriteBytes(at / "a.png", {4}); }, false,
          "is left as it is: the game writes no file of that name"},
         {"save/notes.txt", file, false, ""},
@@ -511,6 +541,180 @@ TEST_F(DamagedFilesTest, APlayersFilesInASlotFolderStayThroughSavesAndRecovery) 
     EXPECT_FALSE(fs::exists(old));
     sys->LoadGame(2);
     EXPECT_EQ(party->money, 654);
+}
+
+// The recovery of a slot whose swap was cut short keeps the player's files
+// of every folder it empties, each in the slot's folder: one whose name is
+// taken there goes in under a free one, which is said. A link, a file or a
+// FIFO under the name a slot is set aside under ("save1.old") or written
+// under ("save1.tmp") is named and left, never followed; every save of the
+// slot fails while it stands there, and the failure names it.
+TEST_F(DamagedFilesTest, RecoveryKeepsThePlayersFilesAndFollowsNoLink) {
+    const fs::path dir = SlotDir(1), old = Root() / "save" / "save1.old", tmp = Root() / "save" / "save1.tmp";
+    const fs::path older = Root() / "older", newer = Root() / "newer", elsewhere = Root() / "elsewhere";
+    party->money = 321;
+    ASSERT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
+    fs::copy(dir, older);
+    party->money = 654;
+    ASSERT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
+    fs::copy(dir, newer);
+    using Arrange = void (*)(const fs::path& dir, const fs::path& old, const fs::path& tmp, const fs::path& older,
+                             const fs::path& newer);
+    const struct Case {
+        const char* what;
+        Arrange arrange;
+        int money;  // of the slot loaded after the start
+    } clashes[] = {
+        {"the old slot with the player's file set aside, another of its name in an empty slot folder",
+         [](const fs::path& d, const fs::path& o, const fs::path&, const fs::path& ol, const fs::path&) {
+             fs::copy(ol, o);
+             WriteBytes(o / "mine.txt", {1});
+             WriteBytes(d / "mine.txt", {2});
+         },
+         321},
+        {"the same with a whole new slot beside them",
+         [](const fs::path& d, const fs::path& o, const fs::path& t, const fs::path& ol, const fs::path& nw) {
+             fs::copy(ol, o);
+             fs::copy(nw, t);
+             WriteBytes(o / "mine.txt", {1});
+             WriteBytes(d / "mine.txt", {2});
+         },
+         654},
+        {"a whole new slot holding the player's file, another of its name in the slot",
+         [](const fs::path& d, const fs::path&, const fs::path& t, const fs::path& ol, const fs::path& nw) {
+             fs::copy(ol, d);
+             fs::copy(nw, t);
+             WriteBytes(t / "mine.txt", {1});
+             WriteBytes(d / "mine.txt", {2});
+         },
+         654},
+        {"a new slot cut short holding the player's file, another of its name in the slot",
+         [](const fs::path& d, const fs::path&, const fs::path& t, const fs::path& ol, const fs::path& nw) {
+             fs::copy(ol, d);
+             fs::copy(nw, t);
+             fs::remove(t / "SHD01.ngd");
+             WriteBytes(t / "mine.txt", {1});
+             WriteBytes(d / "mine.txt", {2});
+         },
+         321},
+    };
+    // Only the slot's folder, holding `from` (nothing when empty).
+    const auto reset = [&](const fs::path& from) {
+        for (const fs::path& p : {dir, old, tmp, elsewhere}) fs::remove_all(p);
+        if (from.empty()) fs::create_directories(dir);
+        else fs::copy(from, dir);
+    };
+    for (const Case& c : clashes) {
+        reset({});
+        c.arrange(dir, old, tmp, older, newer);
+        testing::internal::CaptureStderr();
+        SetSaveRoot(Root().string());
+        const std::string said = testing::internal::GetCapturedStderr();
+        sys->LoadGame(1);
+        EXPECT_EQ(party->money, c.money) << c.what;
+        EXPECT_FALSE(fs::exists(old)) << c.what;
+        EXPECT_FALSE(fs::exists(tmp)) << c.what;
+        const std::set<std::vector<uint8_t>> kept = {ReadBytes(dir / "mine.txt"), ReadBytes(dir / "mine (2).txt")};
+        EXPECT_EQ(kept, (std::set<std::vector<uint8_t>>{{1}, {2}})) << c.what;
+        EXPECT_NE(said.find("is kept in " + dir.string() + "/ as mine (2).txt: another file there has its name"),
+                  std::string::npos)
+            << c.what << ": " << said;
+    }
+
+    // What is not a folder of the game's under the set-aside and new names.
+    enum Kind { LINK, FILE_, FIFO };
+    const struct Stray {
+        const char* what;
+        bool atOld;  // or at save1.tmp
+        Kind kind;
+        const char* said;
+    } strays[] = {
+        {"a link to a folder holding a slot and the player's file at save1.old", true, LINK, "it is a link"},
+        {"the same at save1.tmp", false, LINK, "it is a link"},
+        {"a file at save1.old", true, FILE_, "it is a file"},
+        {"a file at save1.tmp", false, FILE_, "it is a file"},
+        {"a FIFO at save1.old", true, FIFO, "it is a FIFO"},
+        {"a FIFO at save1.tmp", false, FIFO, "it is a FIFO"},
+    };
+    for (const Stray& c : strays) {
+        reset(older);
+        fs::copy(newer, elsewhere);
+        WriteBytes(elsewhere / "mine.txt", {3});
+        const fs::path at = c.atOld ? old : tmp;
+        if (c.kind == LINK) fs::create_directory_symlink(elsewhere, at);
+        if (c.kind == FILE_) WriteBytes(at, {4});
+        if (c.kind == FIFO) {
+            ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+        }
+        const std::set<std::string> slotFiles = [&] {
+            std::set<std::string> names;
+            for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+            return names;
+        }();
+        testing::internal::CaptureStderr();
+        SetSaveRoot(Root().string());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(at.string() + " is left as it is: " + c.said +
+                            ", not a folder of the game's (saving slot 1 fails while it is there)"),
+                  std::string::npos)
+            << c.what << ": " << said;
+        const std::string blocker = c.atOld ? "save/save1.old" : "save/save1.tmp";
+        sys->LoadGame(1);
+        EXPECT_EQ(party->money, 321) << c.what;
+        EXPECT_FALSE(sys->SaveGame(1)) << c.what;
+        EXPECT_EQ(SlotSaveBlocker(1), blocker) << c.what;
+        // Left as it was, and what it leads to as well.
+        const fs::file_status st = fs::symlink_status(at);
+        EXPECT_EQ(st.type(), c.kind == LINK    ? fs::file_type::symlink
+                             : c.kind == FILE_ ? fs::file_type::regular
+                                               : fs::file_type::fifo)
+            << c.what;
+        if (c.kind == FILE_) {
+            EXPECT_EQ(ReadBytes(at), std::vector<uint8_t>{4}) << c.what;
+        }
+        EXPECT_EQ(ReadBytes(elsewhere / "mine.txt"), std::vector<uint8_t>{3}) << c.what;
+        EXPECT_EQ(ReadBytes(elsewhere / "SHD01.ngd"), ReadBytes(newer / "SHD01.ngd")) << c.what;
+        std::set<std::string> now;
+        for (const auto& e : fs::directory_iterator(dir)) now.insert(e.path().filename().string());
+        EXPECT_EQ(now, slotFiles) << c.what;
+        fs::remove(at);
+    }
+    // A file in the slot folder's own place: named, kept, and the save
+    // fails naming it.
+    reset({});
+    fs::remove(dir);
+    WriteBytes(dir, {5});
+    testing::internal::CaptureStderr();
+    SetSaveRoot(Root().string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(dir.string() + " is left as it is: it is a file"), std::string::npos) << said;
+    EXPECT_FALSE(sys->SaveGame(1));
+    EXPECT_EQ(SlotSaveBlocker(1), "save/save1");
+    EXPECT_EQ(ReadBytes(dir), std::vector<uint8_t>{5});
+    fs::remove(dir);
+    SetSaveRoot(Root().string());
+    // Once it is gone, the slot saves again.
+    party->money = 987;
+    EXPECT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
+    EXPECT_EQ(SlotSaveBlocker(1), "");
+
+    // A whole new slot beside a file at save1.old stays until the swap can
+    // finish.
+    reset(older);
+    fs::copy(newer, tmp);
+    WriteBytes(old, {4});
+    testing::internal::CaptureStderr();
+    SetSaveRoot(Root().string());
+    testing::internal::GetCapturedStderr();
+    sys->LoadGame(1);
+    EXPECT_EQ(party->money, 321);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(tmp)));
+    fs::remove(old);
+    SetSaveRoot(Root().string());
+    sys->LoadGame(1);
+    EXPECT_EQ(party->money, 654);
+    EXPECT_FALSE(fs::exists(tmp));
+    EXPECT_FALSE(fs::exists(old));
 }
 
 // A file linked elsewhere under a working map's ".part" name is neither

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "tests/saves/save_fixture.h"
@@ -263,6 +264,59 @@ TEST_F(KillPointTest, RecoveryKeepsTheWholeCopyWhateverTheSwapLeft) {
         EXPECT_FALSE(fs::exists(old)) << c.what;
         EXPECT_FALSE(fs::exists(tmp)) << c.what;
         EXPECT_EQ(ReadSlotUsed(3), 1) << c.what;
+    }
+}
+
+// A recovery that moves the player's files between folders whose names
+// clash, stopped at every one of its operations and then run whole: the
+// slot comes back whole and both of the player's files are in it.
+TEST_F(KillPointTest, RecoveryStoppedAnywhereKeepsThePlayersFilesWhoseNamesClash) {
+    const fs::path dir = root_ / "save" / "save3";
+    const fs::path old = root_ / "save" / "save3.old";
+    const fs::path tmp = root_ / "save" / "save3.tmp";
+    party->money = 444;
+    ASSERT_TRUE(sys->SaveGame(3) && sys->SaveSlotHeader(3));
+    const Tree slot = ReadTree(dir);
+    const struct {
+        const char* what;
+        bool newSlot;  // a whole new copy at save3.tmp as well
+    } cases[] = {
+        {"the old copy with the player's file set aside, another of its name in an empty slot folder", false},
+        {"the same with a whole new copy beside them", true},
+    };
+    for (const auto& c : cases) {
+        std::error_code ec;
+        for (const fs::path& p : {old, tmp}) fs::remove_all(p, ec);
+        fs::rename(dir, old);
+        if (c.newSlot) fs::copy(old, tmp);
+        saves_test::WriteBytes(old / "mine.txt", {1});
+        saves_test::WriteBytes(dir / "mine.txt", {2});
+        const Tree arranged = ReadTree(root_);
+        const long operations = [&] {
+            RestoreTree(root_, arranged, {"save/save3"});
+            SetSaveFault(SaveFault::None, 0);
+            SetSaveRoot(root_.string());
+            return SaveFileOperations();
+        }();
+        ASSERT_GT(operations, 3) << c.what;
+        for (long k = 0; k <= operations; ++k) {
+            RestoreTree(root_, arranged, {"save/save3"});
+            SetSaveFault(SaveFault::Stop, k);
+            SetSaveRoot(root_.string());
+            Restart();
+            Tree now = ReadTree(dir);
+            std::multiset<std::string> mine;
+            for (const char* name : {"mine.txt", "mine (2).txt"}) {
+                if (now.count(name)) mine.insert(now.at(name));
+                now.erase(name);
+            }
+            EXPECT_EQ(mine, (std::multiset<std::string>{"\1", "\2"})) << c.what << ", stopped after " << k;
+            EXPECT_EQ(now, slot) << c.what << ", stopped after " << k << ":" << Differences(now, slot);
+            EXPECT_FALSE(fs::exists(old)) << c.what << ", stopped after " << k;
+            EXPECT_FALSE(fs::exists(tmp)) << c.what << ", stopped after " << k;
+            if (::testing::Test::HasFailure()) return;
+        }
+        for (const char* name : {"mine.txt", "mine (2).txt"}) fs::remove(dir / name, ec);
     }
 }
 

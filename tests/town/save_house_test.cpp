@@ -139,6 +139,35 @@ TEST_F(SaveHouseTest, FailedSaveLeavesSlotAndHeaderAndTellsThePlayer) {
     EXPECT_EQ(town->headerMoney, 222);
 }
 
+// What stands under the name a slot is set aside under and is not a folder
+// of the game's keeps every save of that slot from being made: the page
+// after the save names it, on a line of its own inside the notice (whose
+// picture spans rows 234-325).
+TEST_F(SaveHouseTest, AFailedSaveNamesWhatKeepsItsSlotFromBeingSaved) {
+    const fs::path stray = root / "save" / "save3.old";
+    std::ofstream(stray) << "x";
+    SaveInto(3);
+    EXPECT_EQ(town->saveFailed, 1);
+    EXPECT_EQ(town->saveBlocker, "save/save3.old");
+    StartDrawRecord();
+    Frame();
+    StopDrawRecord();
+    std::vector<DrawCall> lines;
+    for (const DrawCall& c : DrawRecord())
+        if (c.kind == DRAW_CALL_TEXT && c.x1 == 128 && c.y1 >= 234 && c.y2 <= 326) lines.push_back(c);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].text.rfind("save/save3.old ", 0), 0u) << lines[1].text;
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_GE(lines[i].y1, lines[i - 1].y2) << i;
+    EXPECT_EQ(FileBytes(stray.string()), std::vector<char>{'x'});
+    // Once it is gone, the slot saves and the notice says so alone.
+    fs::remove(stray);
+    Frame(KEY_CANCEL);
+    Frame(KEY_CANCEL);
+    SaveInto(3);
+    EXPECT_EQ(town->saveFailed, 0);
+    EXPECT_EQ(town->saveBlocker, "");
+}
+
 // The slot page with every slot holding a save, with none (a new game's
 // first save) and with every other one: with the cursor on each slot each
 // column's turned label reads on its column, the chosen one under the orange

@@ -128,15 +128,18 @@ TEST(RunOptions, EachOutputIsGivenOnceAndWritesAFileOfItsOwn) {
         {{"--sound-out", "a.wav", "--sound-out=b.wav"}, "--sound-out given twice\n"},
         {{"--state-out", "a", "--state-out", "b"}, "--state-out given twice\n"},
         {{"--frame-hashes", "out.txt", "--state-out", "./out.txt"},
-         "--frame-hashes and --state-out both write ./out.txt: give each output a file of its own\n"},
+         "--frame-hashes out.txt and --state-out ./out.txt both write one file: give each output a file of its own\n"},
         {{"--sound-out", "x/../mix.wav", "--capture", "5=mix.wav"},
-         "--sound-out and --capture 5 both write mix.wav: give each output a file of its own\n"},
+         "--sound-out x/../mix.wav and --capture 5=mix.wav both write one file: give each output a file of its "
+         "own\n"},
         {{"--capture", "5=a.png", "--capture", "9=a.png"},
-         "--capture 5 and --capture 9 both write a.png: give each output a file of its own\n"},
+         "--capture 5=a.png and --capture 9=a.png both write one file: give each output a file of its own\n"},
         // An existing file under two names, and the standard output.
         {{"--state-out", file, "--frame-hashes", TEST_BINARY_DIR "/bin/../runopts_output.txt"},
-         "--frame-hashes and --state-out both write"},
-        {{"--frame-hashes", "-", "--state-out", "/dev/stdout"}, "--frame-hashes and --state-out both write"},
+         "--frame-hashes " TEST_BINARY_DIR "/bin/../runopts_output.txt and --state-out " TEST_BINARY_DIR
+         "/runopts_output.txt both write one file"},
+        {{"--frame-hashes", "-", "--state-out", "/dev/stdout"},
+         "--frame-hashes - and --state-out /dev/stdout both write one file"},
         {{"--frame-hashes", "a", "--sound-out", "b", "--state-out", "c", "--capture", "5=d", "--capture", "6=-"}, ""},
     };
     for (const auto& c : cases) {
