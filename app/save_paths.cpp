@@ -300,22 +300,22 @@ void RemoveCutFiles(const fs::path& dir, Folder folder) {
 }
 
 // Whether a folder, and not a link to one, stands under a path: what the
-// game sets a slot aside in, or writes a new one into ("save/saveN.old",
-// "save/saveN.tmp"). Anything else there is never followed nor removed.
+// game keeps a slot in, sets one aside in or writes a new one into
+// ("save/saveN", "save/saveN.old", "save/saveN.tmp"). Anything else there is
+// never written through nor removed.
 bool SetAsideFolder(const fs::path& p) {
     if (save_io::InMemory()) return save_io::IsFolder(p.string());
     struct stat st {};
     return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Names once, on stderr, what stands at slot N's set-aside or new folder
-// and is not a folder (a link, a file, a FIFO), or at its own folder and
-// does not lead to one: it is left as it is, and every save of the slot
-// fails while it is there.
-void NameStray(int slot, const fs::path& p, bool followed) {
+// Names once, on stderr, what stands at slot N's own, set-aside or new
+// folder and is not a folder (a link, a file, a FIFO): it is left as it is,
+// and every save of the slot fails while it is there.
+void NameStray(int slot, const fs::path& p) {
     if (save_io::InMemory()) return;
     struct stat st {};
-    if (::lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || (followed && IsDir(p)) || !SayOnce(p)) return;
+    if (::lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || !SayOnce(p)) return;
     const char* kind = S_ISLNK(st.st_mode)    ? "a link"
                        : S_ISREG(st.st_mode)  ? "a file"
                        : S_ISFIFO(st.st_mode) ? "a FIFO"
@@ -525,11 +525,14 @@ void RecoverSlot(int slot) {
     const fs::path dir = SlotDir(slot);
     const fs::path old = SlotOldDir(slot);
     const fs::path tmp = SlotTempDir(slot);
-    // A link, a file or a FIFO under either name is the player's: it is
-    // named and left, never followed.
-    NameStray(slot, dir, true);
-    NameStray(slot, old, false);
-    NameStray(slot, tmp, false);
+    // A link, a file or a FIFO under any of the three names is the
+    // player's: it is named and left, never followed. With one in the
+    // slot's own place nothing is recovered into it nor out of it (a link to
+    // a folder elsewhere is still loaded through).
+    NameStray(slot, dir);
+    NameStray(slot, old);
+    NameStray(slot, tmp);
+    if (!Missing(dir) && !SetAsideFolder(dir)) return;
     // Each step leaves the disk in a state this recovers from in turn, so a
     // recovery cut short is finished by the next one. The player's files in
     // any of the three folders end in the one kept.
@@ -574,11 +577,14 @@ void RecoverSlot(int slot) {
 
 std::string SlotSaveBlocker(int slot) {
     if (!ValidSlot(slot)) return "";
+    // Nothing but a folder in the slot's own place (a link to one would be
+    // swapped out and removed with it), nor anything under the set-aside or
+    // new folder's name.
+    const fs::path dir = SlotDir(slot);
+    if (!Missing(dir) && !SetAsideFolder(dir)) return SlotDirRelative(slot);
     for (const char* end : {".old", ".tmp"})
         if (!Missing(RootPath() / (SlotDirRelative(slot) + end))) return SlotDirRelative(slot) + end;
-    // The slot's own folder may be a link to one, not anything else.
-    const fs::path dir = SlotDir(slot);
-    return !Missing(dir) && !IsDir(dir) ? SlotDirRelative(slot) : "";
+    return "";
 }
 
 namespace save_io {

@@ -115,6 +115,6 @@ void RecoverSlot(int slot);
 // under the save root, "save/save1.old"), or "" when nothing does: anything
 // under the name the old slot is set aside under or the new one is written
 // under that is not the game's (a link, a file, a FIFO, a folder of the
-// player's files that could not be moved into the slot), or what stands
-// under the slot's own name and does not lead to a folder.
+// player's files that could not be moved into the slot), or anything but a
+// folder under the slot's own name (a link to one as well).
 std::string SlotSaveBlocker(int slot);

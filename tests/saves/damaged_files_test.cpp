@@ -698,6 +698,37 @@ TEST_F(DamagedFilesTest, RecoveryKeepsThePlayersFilesAndFollowsNoLink) {
     EXPECT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
     EXPECT_EQ(SlotSaveBlocker(1), "");
 
+    // A link in the slot folder's own place, to a folder elsewhere holding a
+    // slot and the player's file, an older slot set aside beside it: named,
+    // loaded through, never recovered into nor out of, and the save fails
+    // naming it rather than swapping the link out and removing it (slot 3,
+    // whose names nothing above has said).
+    {
+        const fs::path dir3 = SlotDir(3), old3 = Root() / "save" / "save3.old";
+        fs::remove_all(dir3);
+        fs::remove_all(elsewhere);
+        fs::copy(newer, elsewhere);
+        WriteBytes(elsewhere / "mine.txt", {3});
+        fs::create_directory_symlink(elsewhere, dir3);
+        fs::copy(older, old3);
+        testing::internal::CaptureStderr();
+        SetSaveRoot(Root().string());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(dir3.string() + " is left as it is: it is a link"), std::string::npos) << said;
+        sys->LoadGame(3);
+        EXPECT_EQ(party->money, 654);
+        EXPECT_FALSE(sys->SaveGame(3));
+        EXPECT_EQ(SlotSaveBlocker(3), "save/save3");
+        EXPECT_EQ(fs::symlink_status(dir3).type(), fs::file_type::symlink);
+        EXPECT_EQ(ReadBytes(elsewhere / "mine.txt"), std::vector<uint8_t>{3});
+        EXPECT_EQ(ReadBytes(elsewhere / "SHD01.ngd"), ReadBytes(newer / "SHD01.ngd"));
+        EXPECT_EQ(ReadBytes(old3 / "SHD01.ngd"), ReadBytes(older / "SHD01.ngd"));
+        EXPECT_FALSE(fs::exists(Root() / "save" / "save3.tmp"));
+        fs::remove(dir3);
+        fs::remove_all(old3);
+        fs::remove_all(elsewhere);
+    }
+
     // A whole new slot beside a file at save1.old stays until the swap can
     // finish.
     reset(older);
