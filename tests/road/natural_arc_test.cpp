@@ -3,9 +3,9 @@
 // spent through the town's facilities by keys; a floor lost is fought again
 // after random fights on the deepest floor whose fights the party wins,
 // called with M held on two cells clear of the roaming enemies; a trip for
-// them sets out from a warp point of its own choosing (not the one the
-// floor's story picked) and tries the next, then the floor below, where no
-// such cells are in reach.
+// them sets out from the floor's warp point whose trips paid the most EXP a
+// frame (not the one the floor's story picked) and tries the floor's next,
+// then each floor below in turn, where no such cells are in reach.
 //
 // The way up a floor is won once no fight the road needs was lost and the
 // party was not sent home. Its story events must all be finished by the
