@@ -626,7 +626,8 @@ int NaturalPlayer::Grind(int floor, int wins, int level) {
             const int64_t exp = g_.party->totalExp, frames = p_.figures().frames;
             const int gained = Trip(at, from, wins, level, arrived);
             lastFloor_ = at;
-            if (arrived) pay_[at][from].Add(g_.party->totalExp - exp, lastFights_, p_.figures().frames - frames, setOutAt);
+            if (arrived)
+                pay_[at][from].Add(g_.party->totalExp - exp, lastFights_, p_.figures().frames - frames, setOutAt);
             if (lastFights_ > 0 || !arrived || p_.stalled() || p_.Spent()) {
                 if (!why.empty() && lastFights_ == 0) lastWhy_ = why + "; " + lastWhy_;
                 return gained;
