@@ -1,13 +1,14 @@
 // The natural arc's driver on small cases where it went wrong: the roster
 // picker on rosters of every shape, the ground of far stronger foes judged
 // on a floor of the lowest levels and bounded on any floor, a trip for
-// random fights that meets none and one that goes where fights are in
-// reach, the level a fight is held to, how the arc
+// random fights that meets none, one that goes where fights are in reach
+// and where they pay most, the level a fight is held to, how the arc
 // grows before and after its tries, and a scene that waits for later
 // floors.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -241,7 +242,60 @@ TEST_F(NaturalDriver, ATripForFightsGoesWhereFightsAreInReach) {
         for (int y = 71; y <= 81; y += road::Player::kShunRadius) p.Shun(11, Cell{x, y});
     trip({"its nine cells shunned: the floor below", 10, 1001});
     list.flags[1101] = 2;
-    trip({"1101 lit as well: from there, after 1129 met nothing", 11, 1101});
+    // Not yet weighed, it comes first; after, whatever its fights paid, it
+    // comes before 1129, whose last trip met none.
+    trip({"1101 lit as well: from there, and next from there again", 11, 1101});
+}
+
+// A trip for random fights sets out where its fights pay most for the
+// party's strength. Floor 20 on seed 5150: every trip set out from 2001, the
+// first the gate lists, whose fights paid about 3,500 EXP each, never from
+// 2003 beside the guardians, whose fights pay about 17,000.
+TEST_F(NaturalDriver, ATripForFightsSetsOutWhereTheyPayMost) {
+    const std::vector<int> lit = {2001, 2002, 2003};
+    const auto paid = [](double exp, double frames, int level, double fights = 10) {
+        road::TripPay p;
+        p.exp = exp;
+        p.fights = fights;
+        p.frames = frames;
+        p.level = level;
+        return p;
+    };
+    struct Case {
+        const char* what;
+        std::map<int, road::TripPay> pay;
+        int level;
+        std::vector<int> order;
+    };
+    const std::vector<Case> cases = {
+        {"none weighed: the deepest first", {}, 150, {2003, 2002, 2001}},
+        {"one weighed: the others first", {{2001, paid(60000, 10000, 150)}}, 150, {2003, 2002, 2001}},
+        {"all weighed: the best EXP a frame first",
+         {{2001, paid(60000, 10000, 150)}, {2002, paid(0, 20000, 150, 0)}, {2003, paid(250000, 12000, 150)}},
+         160,
+         {2003, 2001, 2002}},
+        {"a fifth stronger: the one weighed weaker tried again",
+         {{2001, paid(60000, 10000, 180)}, {2002, paid(0, 20000, 180, 0)}, {2003, paid(20000, 12000, 150)}},
+         180,
+         {2003, 2001, 2002}},
+        {"below a fifth: by pay", {{2001, paid(60000, 10000, 180)}, {2003, paid(20000, 12000, 150)}}, 179,
+         {2002, 2001, 2003}},
+        {"early levels: two levels at least",
+         {{2001, paid(900, 9000, 8)}, {2002, paid(800, 9000, 8)}, {2003, paid(1, 9000, 8)}},
+         9,
+         {2001, 2002, 2003}},
+        {"no EXP anywhere: where fights were met first",
+         {{2001, paid(0, 9000, 150)}, {2002, paid(0, 9000, 150, 0)}, {2003, paid(0, 9000, 150, 0)}},
+         150,
+         {2001, 2003, 2002}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(road::ByPay(lit, c.pay, c.level), c.order) << c.what;
+    // A trip's pay: the older trips count half.
+    road::TripPay p;
+    p.Add(1000, 4, 100, 10);
+    p.Add(4000, 8, 200, 12);
+    EXPECT_DOUBLE_EQ(p.perFrame(), 4500.0 / 250.0);
+    EXPECT_EQ(p.level, 12);
 }
 
 // A fight's level is that of the formation's members who stood in the

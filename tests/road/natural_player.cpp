@@ -578,31 +578,56 @@ bool NaturalPlayer::NearFoe(Cell cell) const {
     return false;
 }
 
+void TripPay::Add(int64_t tripExp, int tripFights, int64_t tripFrames, int levelPaid) {
+    exp = exp / 2 + static_cast<double>(tripExp);
+    fights = fights / 2 + tripFights;
+    frames = frames / 2 + static_cast<double>(tripFrames);
+    level = levelPaid;
+}
+
+std::vector<int> ByPay(const std::vector<int>& lit, const std::map<int, TripPay>& pay, int level) {
+    const auto weighed = [&](int id) {
+        const auto it = pay.find(id);
+        return it != pay.end() && level < it->second.level + std::max(2, it->second.level / 5);
+    };
+    // The EXP and the fights a frame, compared in turn.
+    const auto rates = [&](int id) {
+        if (!weighed(id)) return std::pair<double, double>{};
+        const TripPay& p = pay.at(id);
+        return std::pair<double, double>{p.perFrame(), p.frames > 0 ? p.fights / p.frames : 0};
+    };
+    std::vector<int> out(lit.rbegin(), lit.rend());
+    std::stable_sort(out.begin(), out.end(), [&](int a, int b) {
+        if (weighed(a) != weighed(b)) return !weighed(a);
+        return rates(a) > rates(b);
+    });
+    return out;
+}
+
 std::vector<int> NaturalPlayer::Departures(int floor) const {
     const CEventList& list = *g_.eventList;
-    const auto lit = [&](const WarpPoint& w) { return w.id == 100 || list.FlagOf(w.id) >= 2; };
-    std::vector<int> out;
-    const auto known = grindFrom_.find(floor);
+    std::vector<int> lit;
     for (const WarpPoint& w : kWarpPoints)
-        if (w.floor == floor && lit(w)) {
-            if (known != grindFrom_.end() && w.id == known->second) out.insert(out.begin(), w.id);
-            else out.push_back(w.id);
-        }
+        if (w.floor == floor && (w.id == 100 || list.FlagOf(w.id) >= 2)) lit.push_back(w.id);
     // None on the floor: the highest below it, then the stairs up.
-    if (out.empty()) out.push_back(p_.WarpToward(floor));
-    return out;
+    if (lit.empty()) return {p_.WarpToward(floor)};
+    const auto known = pay_.find(floor);
+    return ByPay(lit, known != pay_.end() ? known->second : std::map<int, TripPay>{}, LevelPaid());
 }
 
 int NaturalPlayer::Grind(int floor, int wins, int level) {
     // Each way onto the floor in turn while none has met a fight, then the
-    // floor below.
+    // floors below in turn.
     std::string why;
     for (int at = floor; at >= 1; --at) {
         for (int from : Departures(at)) {
             bool arrived = false;
+            const int setOutAt = LevelPaid();
+            const int64_t exp = g_.party->totalExp, frames = p_.figures().frames;
             const int gained = Trip(at, from, wins, level, arrived);
             lastFloor_ = at;
-            if (lastFights_ > 0) grindFrom_[at] = from;
+            if (arrived)
+                pay_[at][from].Add(g_.party->totalExp - exp, lastFights_, p_.figures().frames - frames, setOutAt);
             if (lastFights_ > 0 || !arrived || p_.stalled() || p_.Spent()) {
                 if (!why.empty() && lastFights_ == 0) lastWhy_ = why + "; " + lastWhy_;
                 return gained;

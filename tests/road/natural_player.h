@@ -42,6 +42,27 @@ int ReadyBefore(int visit, int challengeShown);
 // (foes far above the floor's own, which win when they strike first).
 int GrowAfter(int level, bool setFightLost);
 
+// What the trips for random fights from one warp point paid: their EXP,
+// fights met and frames (from the gate back to the town), each older trip
+// counting half as much as the one after it, and the level paid when the
+// last set out.
+struct TripPay {
+    double exp = 0, fights = 0, frames = 0;
+    int level = 0;
+    double perFrame() const { return frames > 0 ? exp / frames : 0; }
+    // A trip added, the older halved.
+    void Add(int64_t tripExp, int tripFights, int64_t tripFrames, int levelPaid);
+};
+// The order a trip for random fights tries a floor's lit warp points (`lit`,
+// in the gate's order) in, for the party at `level` paid: first those not yet
+// weighed at its strength (never set out from, or last when the level paid
+// was a fifth lower: the fights that beat a weaker party may pay now), the
+// deepest first (the last in the gate's order); then the others by the EXP a
+// frame their trips paid, the best first, and at equal pay (none, where
+// every fight was lost) by the fights met a frame: a warp point whose trips
+// met no fight comes last.
+std::vector<int> ByPay(const std::vector<int>& lit, const std::map<int, TripPay>& pay, int level);
+
 // A story event whose last form waits for events of later floors: it counts
 // as open on its floor only once they are finished, and the arc comes back
 // to the floor for it then.
@@ -99,7 +120,8 @@ public:
     // runs low or a fight is lost; back in the town at the end. The fights
     // won. It sets out from a warp point of its own choosing (Departures),
     // not the one the floor's story picked; where no fight is in reach from
-    // there it tries the next, and the floor below once none has one.
+    // there it tries the next, and once none on the floor has one, the
+    // floors below in turn, down to floor 1.
     int Grind(int floor, int wins, int level = 0);
     // The fights met in the last Grind (won, left or lost).
     int lastFights() const { return lastFights_; }
@@ -109,9 +131,9 @@ public:
     // onto each floor tried.
     const std::string& lastWhy() const { return lastWhy_; }
     // The warp points a trip for random fights on a floor sets out from, in
-    // the order tried: the floor's lit ones in the gate's order, the one
-    // whose fights were met last first; on a floor with none, the highest
-    // lit below it (and the stairs up).
+    // the order tried: the floor's lit ones by what their trips paid
+    // (ByPay); on a floor with none, the highest lit below it (and the
+    // stairs up).
     std::vector<int> Departures(int floor) const;
     // The lowest level the front row's EXP pays for now, at the hall.
     int LevelPaid() const;
@@ -130,8 +152,8 @@ private:
     int lastFights_ = 0;
     int lastFloor_ = 0;
     std::string lastWhy_;
-    // Per floor, the warp point a trip last met fights from.
-    std::map<int, int> grindFrom_;
+    // Per floor, what the trips onto it paid from each warp point.
+    std::map<int, std::map<int, TripPay>> pay_;
     // One trip for random fights on the floor from a warp point (Grind);
     // `arrived`: whether the party reached the floor.
     int Trip(int floor, int from, int wins, int level, bool& arrived);
