@@ -26,27 +26,15 @@
 #include "app/system.h"
 #include "archive/archive_fs.h"
 #include "platform/platform.h"
+#include "tests/content/enemy_ink.h"
 #include "tests/content/manifest_rows.h"
 #include "tools/contentgen/creatures.h"
 #include "tools/contentgen/manifest.h"
 
 namespace {
 
-struct Hsl {
-    double hue = 0, sat = 0, light = 0;
-};
-
-Hsl HslOf(double r, double g, double b) {
-    const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
-    Hsl c;
-    c.light = (hi + lo) / 2;
-    if (d < 1e-9) return c;
-    c.sat = d / (1 - std::fabs(2 * c.light - 1));
-    if (hi == r) c.hue = 60 * std::fmod((g - b) / d + 6, 6.0);
-    else if (hi == g) c.hue = 60 * ((b - r) / d + 2);
-    else c.hue = 60 * ((r - g) / d + 4);
-    return c;
-}
+using enemy_ink::Hsl;
+using enemy_ink::HslOf;
 
 // What a picture's figure shows: the mean colour of its opaque pixels and
 // in how many sixths of the hue circle a tenth or more of its coloured
@@ -68,29 +56,9 @@ struct FigureColour {
     double edgeLit = 0;
 };
 
-// A picture's opaque pixels (alpha 200 or more), their colour out of the
-// premultiplied pixels the platform hands out; the others' colour is -1.
-struct OpaquePicture {
-    int w = 0, h = 0;
-    std::vector<std::array<double, 3>> colour;
-};
-
-OpaquePicture ReadOpaque(const std::string& utf8Path) {
-    OpaquePicture p;
-    const int handle = LoadImage(Utf8ToSjis(utf8Path).c_str(), 0);
-    EXPECT_GT(handle, 0) << utf8Path;
-    if (handle <= 0) return p;
-    const uint32_t* px = GetImagePixels(handle, &p.w, &p.h);
-    p.colour.assign(px != nullptr ? size_t(p.w) * p.h : 0, {-1, -1, -1});
-    for (size_t i = 0; i < p.colour.size(); ++i) {
-        const unsigned alpha = px[i] >> 24;
-        if (alpha < 200) continue;
-        p.colour[i] = {std::min(1.0, double((px[i] >> 16) & 255) / alpha), std::min(1.0, double((px[i] >> 8) & 255) / alpha),
-                       std::min(1.0, double(px[i] & 255) / alpha)};
-    }
-    DeleteImage(handle);
-    return p;
-}
+// A picture's opaque pixels (alpha 200 or more).
+using OpaquePicture = enemy_ink::Picture;
+OpaquePicture ReadOpaque(const std::string& utf8Path) { return enemy_ink::Read(utf8Path, 200); }
 
 FigureColour ColourOfPicture(const std::string& utf8Path) {
     FigureColour f;
@@ -146,7 +114,8 @@ using namespace contentgen::creatures;
 // grey (stone of middle light, iron darker), steel a grey-blue of middle
 // light, crystal pale and cool, its facets of more than one hue; amber a
 // deep orange-gold, blue a strong blue, neither pale nor black, green a
-// green of some strength; no colour all but grey, and not dark.
+// green of some strength, blue-black a deep blue near black; no colour all
+// but grey, and not dark.
 bool Shows(const FigureColour& f, int colour, std::string& why) {
     const Hsl& m = f.mean;
     char text[160];
@@ -179,15 +148,16 @@ bool Shows(const FigureColour& f, int colour, std::string& why) {
     case COLOUR_AMBER: return m.hue >= 25 && m.hue <= 45 && m.sat >= 0.5 && m.light >= 0.3 && m.light <= 0.6;
     case COLOUR_BLUE: return m.hue >= 205 && m.hue <= 245 && m.sat >= 0.35 && m.light >= 0.2 && m.light <= 0.6;
     case COLOUR_GREEN: return m.hue >= 90 && m.hue <= 160 && m.sat >= 0.28 && m.light >= 0.2 && m.light <= 0.65;
+    case COLOUR_BLUE_BLACK: return m.hue >= 205 && m.hue <= 245 && m.sat >= 0.28 && m.light <= 0.3;
     default: return true;
     }
 }
 
 const char* kColourName[] = {"no colour", "dark",   "crimson",     "icy pale blue", "rainbow", "gold",      "white",
                              "red",       "purple", "copper", "rust",          "stone",   "iron grey", "colourless",
-                             "steel grey-blue", "clear crystal", "amber", "blue", "green"};
+                             "steel grey-blue", "clear crystal", "amber", "blue", "green", "blue-black"};
 constexpr int kColourCount = sizeof kColourName / sizeof *kColourName;
-static_assert(COLOUR_GREEN + 1 == kColourCount);
+static_assert(COLOUR_BLUE_BLACK + 1 == kColourCount);
 
 class EnemyColours : public ::testing::Test {
 protected:

@@ -275,9 +275,25 @@ void DrawMachineBird(Ctx& k) {
 // A bird, or a bat with membrane wings; feathered=true: a bird whatever its
 // races (its name says it is one).
 void DrawBird(Ctx& k, bool feathered) {
-    float H = k.H;
     if (k.marked(MARK_FEATHER)) return DrawIceFeather(k);
     if (k.marked(MARK_MACHINE)) return DrawMachineBird(k);
+    // A bird of down is a small chick all fluff: paler, its outline, wings
+    // and tail soft puffs.
+    const bool downy = k.marked(MARK_DOWN);
+    float H = k.H * (downy ? 0.9f : 1.f);
+    if (downy) {
+        const Rgb cream{0.98f, 0.95f, 0.86f};
+        k.pal.body = Mix(k.pal.body, cream, 0.3f), k.pal.belly = Mix(k.pal.belly, cream, 0.45f);
+        k.pal.accent = Mix(k.pal.accent, cream, 0.2f);
+    }
+    // Down: soft puffs all round the edge of a ball (x, y, rx, ry), so that
+    // its outline is a cloud's.
+    const auto down = [&](float x, float y, float rx, float ry, Rgb col, int n) {
+        for (int i = 0; i < n; ++i) {
+            const float a = 2 * kPi * float(i) / float(n), r = std::min(rx, ry) * (0.2f + 0.05f * float((i * 7) % 3));
+            Ball(k.L, x + std::cos(a) * rx * 0.88f, y + std::sin(a) * ry * 0.88f, r, r, i % 2 ? Lighten(col, 0.08f) : col);
+        }
+    };
     bool membrane = (k.has(GHOST) || k.has(ONI) || k.pal.dark || k.rng.Unit() < 0.3) && !feathered;
     float span = H * float(k.rng.Range(0.42, 0.5)) * (k.marked(MARK_CHICK) ? 0.55f : 1.f);  // a chick's little wings
     float sy = k.base - H * 0.55f;
@@ -292,11 +308,19 @@ void DrawBird(Ctx& k, bool feathered) {
     if (pose == 2) lift = -0.35f, span *= 1.25f;
     if (pose == 3) lift = -0.8f, span *= 0.7f;  // folded down at its sides
     if (storm) lift = 0.45f, span = H * 0.62f;
-    for (int side = -1; side <= 1; side += 2)
-        Wing(k.L, k.cx + side * H * 0.08f, sy, span, float(side), membrane ? Lighten(k.pal.body, -0.15f) : k.pal.accent,
-             membrane, lift);
+    if (downy)  // little wings of down, a puff each, and a tuft of a tail
+        for (int side = -1; side <= 1; side += 2) {
+            const float wx = k.cx + side * H * 0.25f, wy = k.base - H * (0.5f + 0.1f * lift);
+            down(wx, wy, H * 0.07f, H * 0.09f, k.pal.accent, 9);
+            Ball(k.L, wx, wy, H * 0.07f, H * 0.09f, k.pal.accent);
+            down(k.cx + side * H * 0.06f, k.base - H * 0.2f, H * 0.06f, H * 0.04f, Lighten(k.pal.accent, -0.1f), 7);
+        }
+    else
+        for (int side = -1; side <= 1; side += 2)
+            Wing(k.L, k.cx + side * H * 0.08f, sy, span, float(side), membrane ? Lighten(k.pal.body, -0.15f) : k.pal.accent,
+                 membrane, lift);
     // Its tail: a fan, long plumes streaming out to one side, or forked.
-    const int tail = int((k.trait >> 6) % 3);
+    const int tail = downy ? -1 : int((k.trait >> 6) % 3);
     if (tail == 1)
         for (int i = 0; i < 3; ++i) {
             const Rgb plume = Lighten(k.pal.accent, -0.15f + 0.1f * i);
@@ -308,14 +332,16 @@ void DrawBird(Ctx& k, bool feathered) {
         for (int side = -1; side <= 1; side += 2)
             Limb(k.L, k.cx, k.base - H * 0.3f, k.cx + side * H * 0.12f, k.base - H * 0.0f, H * 0.035f, H * 0.012f,
                  Lighten(k.pal.accent, -0.15f));
-    else
+    else if (tail == 0)
         for (int i = -2; i <= 2; ++i)
             Limb(k.L, k.cx, k.base - H * 0.3f, k.cx + i * H * 0.06f, k.base - H * 0.02f, H * 0.04f, H * 0.025f,
                  Lighten(k.pal.accent, -0.15f));
     const float plump = k.marked(MARK_CHICK) ? 1.6f : 1.f;  // a chick round as a ball
+    if (downy) down(k.cx, k.base - H * 0.4f, H * 0.13f * plump, H * 0.2f, k.pal.body, 22);
     Ball(k.L, k.cx, k.base - H * 0.4f, H * 0.13f * plump, H * 0.2f, k.pal.body);
     Ball(k.L, k.cx, k.base - H * 0.35f, H * 0.08f, H * 0.13f, k.pal.belly);
     float hr = H * 0.1f, hy = k.base - H * 0.68f;
+    if (downy) down(k.cx, hy, hr, hr, k.pal.body, 12);
     Ball(k.L, k.cx, hy, hr, hr, k.pal.body);
     if (membrane) {  // ears and fangs of a bat
         for (int side = -1; side <= 1; side += 2) {

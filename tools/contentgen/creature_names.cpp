@@ -349,7 +349,7 @@ uint64_t MarksOfName(const std::string& name) {
         {"天秤", MARK_SCALES}, {"斧", MARK_AXE},   {"剣", MARK_BLADE},  {"刀", MARK_BLADE},
         {"あおき", MARK_BLUE}, {"青", MARK_BLUE}, {"双頭", MARK_TWO_HEADS}, {"岩人", MARK_STONE}, {"苔む", MARK_MOSS},
         {"拳", MARK_FISTS}, {"剛腕", MARK_FISTS}, {"吟遊", MARK_LUTE}, {"狂戦", MARK_AXE}, {"鋼", MARK_IRON},
-        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT}, {"小箱", MARK_CLOSED}, {"核心", MARK_CORE}, {"雛", MARK_CHICK}, {"綿毛", MARK_CHICK}, {"戦乙女", MARK_HELM}, {"繰り", MARK_STRINGS}, {"骨の", MARK_BONES}, {"蔓の術", MARK_VINES}, {"逃げ", MARK_FLEE}, {"立方体", MARK_CUBE}, {"四つ腕", MARK_FOUR_ARMS}, {"鬣", MARK_MANE}, {"吸血", MARK_CAPE},
+        {"枯", MARK_WITHERED}, {"五行", MARK_FIVE}, {"天輪", MARK_HEAVEN}, {"右翼", MARK_RIGHT}, {"小箱", MARK_CLOSED}, {"核心", MARK_CORE}, {"雛", MARK_CHICK}, {"綿毛", MARK_CHICK}, {"綿毛", MARK_DOWN}, {"戦乙女", MARK_HELM}, {"繰り", MARK_STRINGS}, {"骨の", MARK_BONES}, {"蔓の術", MARK_VINES}, {"逃げ", MARK_FLEE}, {"立方体", MARK_CUBE}, {"四つ腕", MARK_FOUR_ARMS}, {"鬣", MARK_MANE}, {"吸血", MARK_CAPE},
         // What a beast, bird, insect, fish or dragon is beyond its plan.
         {"喰", MARK_MAW}, {"鹿", MARK_DEER}, {"王", MARK_KING}, {"女王", MARK_QUEEN}, {"蟻", MARK_ANT}, {"群れ", MARK_SWARM},
         {"鯨", MARK_WHALE}, {"鯨獣", MARK_BEASTLY}, {"機", MARK_MACHINE}, {"の羽", MARK_FEATHER}, {"蝶", MARK_BUTTERFLY}, {"牙", MARK_FANGS},
@@ -370,22 +370,21 @@ uint32_t TraitOfName(const std::string& name) {
 
 const std::vector<ColourWord>& ColourWords() {
     // First match wins: the longer words and the words that hold another
-    // colour's word come first (blue-black is dark, platinum white, black
-    // iron dark, red copper copper).
+    // colour's word come first (blue-black is a blue of its own, platinum
+    // white, black iron dark, red copper copper).
     static const std::vector<ColourWord> kColourWords = {
         // A colourless form has no colour, whatever else its name says.
         {"無色", COLOUR_COLOURLESS},
-        // The metal head of the five elements keeps its element's grey; a
-        // blank is no white.
-        {"金の首", COLOUR_NONE}, {"空白", COLOUR_NONE},
+        // A blank is no white.
+        {"空白", COLOUR_NONE},
         // A crow is black, whatever colour its eyes are.
         {"鴉", COLOUR_DARK},
         // The colour of a part is not the body's (red eyes, red fangs, iron
-        // fists and arms, a steel shell, steel and silver wings, blue
-        // flames), molten iron glows, a magic stone is a gem, quartz is
+        // fists, a steel shell, steel and silver wings, blue flames; a
+        // puppet of iron arms is an iron puppet), molten iron glows, a magic stone is a gem, quartz is
         // clear and a mossy statue green with its moss.
         {"赤目", COLOUR_NONE}, {"鋼殻", COLOUR_NONE}, {"鋼翼", COLOUR_NONE}, {"銀翼", COLOUR_NONE}, {"赤牙", COLOUR_NONE},
-        {"鉄拳", COLOUR_NONE}, {"鉄腕", COLOUR_NONE}, {"蒼炎", COLOUR_NONE},
+        {"鉄拳", COLOUR_NONE}, {"蒼炎", COLOUR_NONE},
         {"溶鉄", COLOUR_NONE}, {"魔石", COLOUR_NONE}, {"石英", COLOUR_NONE}, {"苔む", COLOUR_NONE},
         // Words that hold a colour's character and say none: the
         // underworld, dusk, diamond, the galaxy.
@@ -393,7 +392,7 @@ const std::vector<ColourWord>& ColourWords() {
         // A rampart of crystal is of clear crystal, not of its stone.
         {"水晶の城壁", COLOUR_CRYSTAL},
         {"虹色", COLOUR_RAINBOW}, {"虹", COLOUR_RAINBOW}, {"七色", COLOUR_RAINBOW}, {"極彩", COLOUR_RAINBOW},
-        {"漆黒", COLOUR_DARK}, {"暗黒", COLOUR_DARK}, {"蒼黒", COLOUR_DARK}, {"闇", COLOUR_DARK}, {"冥", COLOUR_DARK},
+        {"蒼黒", COLOUR_BLUE_BLACK}, {"漆黒", COLOUR_DARK}, {"暗黒", COLOUR_DARK}, {"闇", COLOUR_DARK}, {"冥", COLOUR_DARK},
         {"影鬼", COLOUR_DARK}, {"黒", COLOUR_DARK}, {"煤", COLOUR_DARK},
         {"白金", COLOUR_WHITE}, {"白銀", COLOUR_WHITE}, {"月光", COLOUR_WHITE}, {"白", COLOUR_WHITE}, {"銀", COLOUR_WHITE},
         {"黄金", COLOUR_GOLD}, {"金鬣", COLOUR_GOLD}, {"金の", COLOUR_GOLD}, {"陽光", COLOUR_GOLD}, {"琥珀", COLOUR_AMBER},

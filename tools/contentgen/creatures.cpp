@@ -234,7 +234,7 @@ bool ReadsAs(const FigureColour& f, int colour) {
     case COLOUR_ICE: return f.hue >= 183 && f.hue <= 222 && f.sat >= 0.14f && f.light >= 0.47f;
     case COLOUR_RAINBOW: return f.hues >= 5;
     case COLOUR_GOLD: return f.hue >= 37 && f.hue <= 58 && f.sat >= 0.37f;
-    case COLOUR_WHITE: return f.light >= 0.57f && f.sat <= 0.23f;
+    case COLOUR_WHITE: return f.light >= 0.57f && f.sat <= 0.23f && f.chroma <= 0.12f;  // pale pixel by pixel too
     case COLOUR_RED: return (f.hue >= 348 || f.hue <= 12) && f.sat >= 0.43f && f.light >= 0.27f && f.light <= 0.58f;
     case COLOUR_PURPLE: return f.hue >= 265 && f.hue <= 315 && f.sat >= 0.33f && f.light >= 0.22f && f.light <= 0.62f;
     case COLOUR_COPPER: return f.hue >= 13 && f.hue <= 32 && f.sat >= 0.38f && f.light >= 0.37f && f.light <= 0.62f;
@@ -247,6 +247,7 @@ bool ReadsAs(const FigureColour& f, int colour) {
     case COLOUR_AMBER: return f.hue >= 27 && f.hue <= 43 && f.sat >= 0.52f && f.light >= 0.32f && f.light <= 0.58f;
     case COLOUR_BLUE: return f.hue >= 207 && f.hue <= 243 && f.sat >= 0.37f && f.light >= 0.22f && f.light <= 0.58f;
     case COLOUR_GREEN: return f.hue >= 92 && f.hue <= 158 && f.sat >= 0.3f && f.light >= 0.22f && f.light <= 0.62f;
+    case COLOUR_BLUE_BLACK: return f.hue >= 208 && f.hue <= 240 && f.sat >= 0.32f && f.light <= 0.27f;
     default: return true;
     }
 }
@@ -274,6 +275,7 @@ Rgb NamedTone(int colour, float l, float u, float v) {
     case COLOUR_AMBER: return Hsl(35, 0.82f, 0.14f + 0.6f * l);
     case COLOUR_BLUE: return Hsl(225, 0.72f, 0.12f + 0.55f * l);
     case COLOUR_GREEN: return Hsl(125, 0.55f, 0.12f + 0.55f * l);
+    case COLOUR_BLUE_BLACK: return Hsl(224, 0.6f, 0.05f + 0.4f * l);
     case COLOUR_CRYSTAL:  // facets slanting across it, from cyan to lilac
         return Hsl(220 + 45 * std::sin((u * 1.4f + v * 0.9f) * 2 * kPi), 0.5f, 0.45f + 0.52f * l);
     default: return Hsl(215, 0.1f, 0.55f + 0.42f * l);  // white
@@ -385,6 +387,22 @@ void TakeNamedColour(Canvas& layer, int colour, const Canvas& under, Rgb rim, in
         lightRim();
         if (reads()) return;
     }
+}
+
+// Washes the figure on the layer share of the way toward the hue, each
+// pixel keeping its lightness, but the bright glow of its eyes and gems and
+// what keeps its own tone (kept: a face, a skull).
+void WashFigure(Canvas& layer, const Canvas& kept, float hue, float share) {
+    for (int y = 0; y < layer.H(); ++y)
+        for (int x = 0; x < layer.W(); ++x) {
+            float* q = layer.At(x, y);
+            if (q[3] <= 0) continue;
+            float h, sa, l;
+            HslOf(Rgb{q[0], q[1], q[2]}, h, sa, l);
+            if (sa > 0.6f && l > 0.55f) continue;
+            const Rgb g = Mix(Rgb{q[0], q[1], q[2]}, Hsl(hue, std::max(sa, 0.6f), l), share * (1 - kept.At(x, y)[3]));
+            q[0] = g.r, q[1] = g.g, q[2] = g.b;
+        }
 }
 
 }  // namespace
@@ -796,8 +814,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
         pal.body = Hsl(218, 0.6f, 0.45f), pal.belly = Hsl(205, 0.5f, 0.66f), pal.accent = Hsl(180, 0.45f, 0.42f);
     if (marks & (1u << MARK_SOOT)) pal.body = Lighten(Mix(pal.body, Rgb{0.3f, 0.3f, 0.3f}, 0.5f), -0.2f);
     if (plan == HEAD && crest != CREST_NONE) {
-        static const float kCrestHue[5] = {112, 8, 30, 215, 198}, kCrestSat[5] = {0.55f, 0.75f, 0.45f, 0.1f, 0.65f};
-        static const float kCrestLight[5] = {0.4f, 0.45f, 0.36f, 0.62f, 0.45f};
+        // (the head of metal is of gold, as its name says)
+        static const float kCrestHue[5] = {112, 8, 30, 46, 198}, kCrestSat[5] = {0.55f, 0.75f, 0.45f, 0.72f, 0.65f};
+        static const float kCrestLight[5] = {0.4f, 0.45f, 0.36f, 0.52f, 0.45f};
         const float shade = float((id * 37) % 9 - 4) * 0.015f;
         pal.body = Hsl(kCrestHue[crest], kCrestSat[crest], kCrestLight[crest] + shade);
         pal.belly = Hsl(kCrestHue[crest] + 15, kCrestSat[crest] * 0.8f, kCrestLight[crest] + 0.2f);
@@ -809,11 +828,16 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
         pal.body = Hsl(285, 0.3f, 0.2f), pal.belly = Hsl(285, 0.25f, 0.35f), pal.accent = Hsl(350, 0.7f, 0.45f);
     int tier = e.level < 12 ? 0 : (e.level < 30 ? 1 : (e.level < 60 ? 2 : 3));
     if (e.boss) tier = std::min(4, tier + 1);
+    // One of the forms a boss changes between may be washed in a hue of its
+    // own (wash=HUE:SHARE), its aura too, so that the change shows.
+    const std::string wash = r.Param("wash");
+    const float washHue = float(std::atof(wash.c_str()));
+    const float washShare = wash.find(':') != std::string::npos ? float(std::atof(wash.c_str() + wash.find(':') + 1)) : 0.5f;
     // A colourless boss's aura is grey too. It glows about the figure's
     // frame.
     if (e.boss) {
         Canvas aura(w, h);
-        Aura(aura, Hsl(hue + 20, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f), 0.55f);
+        Aura(aura, Hsl(wash.empty() ? hue + 20 : washHue, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f), 0.55f);
         c.Over(aura);
     }
     // The figure is drawn on a wider and taller sheet and then fitted into
@@ -894,6 +918,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
                 }
             }
     }
+    if (!wash.empty()) WashFigure(layer, kept, washHue, washShare);
     const Rgb rim{0.05f, 0.03f, 0.07f};
     TakeNamedColour(layer, ColourOfName(name), c, rim, std::max(1, int(w / 110)));
     Outline(layer, c, rim, std::max(1, int(w / 110)));

@@ -193,7 +193,8 @@ int HeldOfName(const std::string& name);
 // gold, white (and silver), red, purple, copper, rust, the grey of stone
 // and of iron, the grey-blue of steel, clear crystal (pale, its facets
 // catching cyan and lilac), amber (a deep orange-gold), blue (a form's
-// blue), green (jade and emerald), and no colour at all (a colourless form). A word that names the colour of a part (red eyes, red fangs, iron
+// blue), green (jade and emerald), a blue-black (deep blue, nearly black),
+// and no colour at all (a colourless form). A word that names the colour of a part (red eyes, red fangs, iron
 // fists) gives none.
 enum NameColour {
     COLOUR_NONE,
@@ -215,6 +216,7 @@ enum NameColour {
     COLOUR_AMBER,
     COLOUR_BLUE,
     COLOUR_GREEN,
+    COLOUR_BLUE_BLACK,
 };
 int ColourOfName(const std::string& name);
 // The words ColourOfName reads, in its order (the first a name holds says
@@ -247,9 +249,10 @@ enum Mark { MARK_WINGS, MARK_ONI, MARK_STARS, MARK_GOLD, MARK_SILVER, MARK_IRON,
             MARK_MANY, MARK_TWO_HEADS, MARK_MOSS, MARK_FISTS, MARK_LUTE, MARK_BLUE, MARK_WITHERED, MARK_FIVE, MARK_RIGHT, MARK_CLOSED, MARK_CORE, MARK_CHICK, MARK_HELM, MARK_STRINGS, MARK_BONES, MARK_VINES, MARK_FLEE, MARK_CUBE, MARK_FOUR_ARMS, MARK_MANE, MARK_CAPE,
             // Beasts, birds, insects, fish and dragons: a maw that devours, a deer's antlers, a king (of beasts or
             // dragons), a queen (of bees or ants), an ant, a swarm, a whale, a beast (a whale that is one), a
-            // machine (a bird or fish of metal), a feather, a butterfly (no moth), fangs (of a slime).
+            // machine (a bird or fish of metal), a feather, a butterfly (no moth), fangs (of a slime), down (a
+            // bird all fluff).
             MARK_MAW, MARK_DEER, MARK_KING, MARK_QUEEN, MARK_ANT, MARK_SWARM, MARK_WHALE, MARK_BEASTLY, MARK_MACHINE,
-            MARK_FEATHER, MARK_BUTTERFLY, MARK_FANGS, MARK_COUNT };
+            MARK_FEATHER, MARK_BUTTERFLY, MARK_FANGS, MARK_DOWN, MARK_COUNT };
 // Marks of the dead and the spirits: chains, mistletoe growing on it, the
 // roots it haunts.
 enum SpiritMark { MARK_CHAINS = MARK_COUNT, MARK_MISTLETOE, MARK_ROOTS, MARK_SPIRIT_END };

@@ -493,7 +493,7 @@ TEST(CreatureNames, ANameThatSaysAColourGivesTheFigureThatColour) {
     };
     const Case cases[] = {
         {u8"冥き聖霊", COLOUR_DARK},        {u8"暗黒の司祭", COLOUR_DARK},      {u8"闇鬼", COLOUR_DARK},
-        {u8"影鬼", COLOUR_DARK},            {u8"黒曜の兵", COLOUR_DARK},        {u8"蒼黒の異形", COLOUR_DARK},  // blue-black
+        {u8"影鬼", COLOUR_DARK},            {u8"黒曜の兵", COLOUR_DARK},        {u8"蒼黒の異形", COLOUR_BLUE_BLACK},
         {u8"紅蓮の聖霊3", COLOUR_CRIMSON},  {u8"深紅の吸血鬼", COLOUR_CRIMSON}, {u8"血潮の鬼女", COLOUR_CRIMSON},
         {u8"氷晶鳥", COLOUR_ICE},           {u8"霜狐", COLOUR_ICE},             {u8"雪鬼火", COLOUR_ICE},
         {u8"虹色の怪鳥", COLOUR_RAINBOW},   {u8"七色の羽虫", COLOUR_RAINBOW},   {u8"極彩の大蛾", COLOUR_RAINBOW},
@@ -511,18 +511,20 @@ TEST(CreatureNames, ANameThatSaysAColourGivesTheFigureThatColour) {
         {u8"虚ろな影", COLOUR_DARK},        {u8"影狼", COLOUR_DARK},            {u8"増殖する影", COLOUR_DARK},
         {u8"影喰らい", COLOUR_DARK},        {u8"赤目の鴉魔", COLOUR_DARK},      {u8"白影", COLOUR_WHITE},
         {u8"凍てる影", COLOUR_ICE},
+        // A puppet of iron arms is of iron, the head of metal of gold.
+        {u8"鉄腕の繰り人形", COLOUR_IRON},  {u8"金の首1", COLOUR_GOLD},
         // A part's colour is not the body's; molten iron glows, a magic
         // stone is a gem, quartz clear, a mossy statue green.
         {u8"鋼殻の亀", COLOUR_NONE},        {u8"赤牙の魔物", COLOUR_NONE},      {u8"鉄拳の怪", COLOUR_NONE},
         {u8"鋼翼の守護機", COLOUR_NONE},
-        {u8"鉄腕の繰り人形", COLOUR_NONE},  {u8"溶鉄の巨像", COLOUR_NONE},      {u8"魔石の繰り人形", COLOUR_NONE},
+        {u8"溶鉄の巨像", COLOUR_NONE},      {u8"魔石の繰り人形", COLOUR_NONE},
         {u8"石英の巨兵", COLOUR_NONE},      {u8"苔むした石像", COLOUR_NONE},    {u8"銀翼の機鳥", COLOUR_NONE},
         {u8"蒼炎の魔人", COLOUR_NONE},
-        // Names near those words that say no colour: the metal head of the
-        // five elements, a blank, moonlight, an illusion, a game of
-        // treading on shadows, a phantom, a great figure against the dawn,
-        // a true likeness, the galaxy, the underworld, dusk, diamond.
-        {u8"金の首1", COLOUR_NONE},         {u8"空白", COLOUR_NONE},            {u8"月影の梟", COLOUR_NONE},
+        // Names near those words that say no colour: a blank, moonlight, an
+        // illusion, a game of treading on shadows, a phantom, a great figure
+        // against the dawn, a true likeness, the galaxy, the underworld,
+        // dusk, diamond.
+        {u8"空白", COLOUR_NONE},            {u8"月影の梟", COLOUR_NONE},
         {u8"幻影の道化", COLOUR_NONE},      {u8"影踏みの猫", COLOUR_NONE},      {u8"鐘楼の幽影", COLOUR_NONE},
         {u8"暁の巨影", COLOUR_NONE},        {u8"四元の巫女・真影", COLOUR_NONE}, {u8"銀河の鯨", COLOUR_NONE},
         {u8"黄泉の祈祷師", COLOUR_NONE},    {u8"黄昏の古竜", COLOUR_NONE},      {u8"金剛の鬼獣", COLOUR_NONE},
