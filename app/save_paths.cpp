@@ -253,12 +253,18 @@ void CarryForeign(int slot, const fs::path& from, const fs::path& to) {
 }
 
 // Whether what stands under a path has not been named yet (slots are
-// looked at again and again; each thing left is named once).
+// looked at again and again; each thing left is named once). A thing put
+// there in place of one named may have the same inode number: its kind and
+// the time its inode changed tell them apart.
 bool SayOnce(const fs::path& path) {
     static std::set<std::string> said;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return false;
-    return said.insert(path.string() + '\n' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino)).second;
+    return said
+        .insert(path.string() + '\n' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
+                std::to_string(st.st_mode & S_IFMT) + ':' + std::to_string(st.st_ctim.tv_sec) + '.' +
+                std::to_string(st.st_ctim.tv_nsec))
+        .second;
 }
 
 // Removes files of the game's own that an earlier run left, each named on
