@@ -173,7 +173,7 @@ struct Menu {
     // The enemy circle's colour. The ring is drawn black, then in this
     // colour, then multiplied by it twice, so that it comes out as the
     // colour's cube: drawn in the floor tint's green, blue and green it would
-    // come out darker than the floor it lies on (150, 50, 150 leaves 52, 1,
+    // come out darker than the floor it lies on (150, 50, 150 leaves 52, 2,
     // 52). This colour is the cube root of that hue raised until its
     // brightest channel is full, so that the ring comes out in the hue at
     // full light (255, 85, 255).
