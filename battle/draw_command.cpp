@@ -1,6 +1,8 @@
 // The command menu of a front-row member: the five commands, the spell list,
 // the target levels with their circles and affinity marks, the information
 // view and the formation swap.
+#include <cmath>
+
 #include "app/system.h"
 #include "battle/battle.h"
 #include "battle/draw_common.h"
@@ -168,15 +170,33 @@ struct Menu {
     int CircleX(int slot) const { return EnemyX(slot); }
     int CircleY(int slot) const { return EnemyY(slot) + 8; }
 
+    // The enemy circle's colour. The ring is drawn black, then in this
+    // colour, then multiplied by it twice, so that it comes out as the
+    // colour's cube: drawn in the floor tint's green, blue and green it would
+    // come out darker than the floor it lies on (150, 50, 150 leaves 52, 2,
+    // 52). This colour is the cube root of that hue raised until its
+    // brightest channel is full, so that the ring comes out in the hue at
+    // full light (255, 85, 255).
+    void EnemyCircleColour(int* cr, int* cg, int* cb) const {
+        const int top = Max(g, bl);
+        const auto root = [top](int v) {
+            return top > 0 ? (int)std::lround(255.0 * std::cbrt(Max(v, 0) / (double)top)) : 255;
+        };
+        *cr = *cb = root(g);
+        *cg = root(bl);
+    }
+
     void EnemyCircle(int slot, double k, int a1, int a2, int a3) {
         const double angle = -4.0 * T * TENTH_DEGREE;
         const int circle = SmallCircleImage(b);
         const int x = CircleX(slot);
         const int y = CircleY(slot);
+        int cr = 0, cg = 0, cb = 0;
+        EnemyCircleColour(&cr, &cg, &cb);
         SetDrawBrightness(0, 0, 0);
         SetBlendMode(BLEND_ALPHA, a1);
         sys->DrawImageByMatrix(x, y, k, 0.4 * k, angle, circle, 0);
-        SetDrawBrightness(g, bl, g);
+        SetDrawBrightness(cr, cg, cb);
         SetBlendMode(BLEND_ALPHA, a2);
         sys->DrawImageByMatrix(x, y, k, 0.4 * k, angle, circle, 0);
         SetBlendMode(BLEND_MULTIPLY_ALPHA, a3);

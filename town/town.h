@@ -506,6 +506,7 @@ private:
     void DrawArchiveMenu(int panorama, bool gradeAccessory, int portrait);
     void DrawEncyclopedia();
     void DrawAchievementGrid(bool extra);
+    void DrawCellNumber(int id, int x, int y, int state, int dx, int dy);
     void UpdateExchange();
     void DrawExchange();
     void ReturnFromSaveHouse(bool afterLoad);

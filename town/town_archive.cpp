@@ -281,6 +281,17 @@ void CTown::DrawEncyclopedia() {
     DrawFormattedText(12, 12, white, sys.font16, "%s", kArchiveCaptions[0]);
 }
 
+// A grid cell's number (the id counted from 1 in its list) at the cell
+// centred at (x, y), moved by (dx, dy): small digits on a hidden cell,
+// medium ones on the others.
+void CTown::DrawCellNumber(int id, int x, int y, int state, int dx, int dy) {
+    const int shown = id >= 110 ? id - 109 : id + 1;
+    if (state == ACHIEVEMENT_HIDDEN)
+        system->DrawNumber(shown, x - 20 + dx, y + dy, 1, 0);
+    else
+        system->DrawNumber(shown, x - 30 + dx, y + dy, 3, 0);
+}
+
 void CTown::DrawAchievementGrid(bool extra) {
     CSystem& sys = *system;
     const int g = archiveFrames;
@@ -319,30 +330,52 @@ void CTown::DrawAchievementGrid(bool extra) {
                 DrawImage(x + 4, y - 30, boardPictures[5], 1);
                 SetBlendMode(BLEND_NONE, 0);
             }
-            const int shownNumber = extra ? id - 109 : id + 1;
             static const int kStep[3] = {16, 22, 32};
             static const int kFinal[3] = {128, 180, 255};
             SetBlendMode(BLEND_ALPHA, g < 7 ? kStep[a] * g : kFinal[a]);
             if (a != ACHIEVEMENT_DONE) SetDrawBrightness(0, 0, 0);
-            if (a == ACHIEVEMENT_HIDDEN)
-                sys.DrawNumber(shownNumber, x - 20, y, 1, 0);
-            else
-                sys.DrawNumber(shownNumber, x - 30, y, 3, 0);
+            DrawCellNumber(id, x, y, a, 0, 0);
             ResetDrawState();
         }
     }
     const int k = g % 50;
-    if ((g / 50) % 2 == 0)
-        SetDrawBrightness(100 + 3 * k, 150 + 2 * k, 255);
-    else
-        SetDrawBrightness(250 - 3 * k, 250 - 2 * k, 255);
+    int light[3] = {250 - 3 * k, 250 - 2 * k, 255};
+    if ((g / 50) % 2 == 0) light[0] = 100 + 3 * k, light[1] = 150 + 2 * k;
+    const int cx = 72 + 54 * archiveCursor, cy = (extra ? 184 : 78) + 53 * archiveRow;
+    SetDrawBrightness(light[0], light[1], light[2]);
     SetBlendMode(BLEND_ADD, 255);
-    sys.DrawImageRotatedShaken(72 + 54 * archiveCursor, (extra ? 184 : 78) + 53 * archiveRow,
-                               g < 7 ? 0.166 * g / 4 : 0.25, g < 7 ? 0.2 * g - 1.2 : 0.04 * (g - 7),
+    sys.DrawImageRotatedShaken(cx, cy, g < 7 ? 0.166 * g / 4 : 0.25, g < 7 ? 0.2 * g - 1.2 : 0.04 * (g - 7),
                                smallCirclePicture, 1, 0, 0);
     ResetDrawState();
-    DrawImage(0, 492, boardPictures[4], 1);
     const int id = (extra ? 110 : 0) + 13 * archiveRow + archiveCursor;
+    {
+        // The chosen cell's number once more over the ring, which would
+        // otherwise light the strokes it crosses, whole and opaque, in an
+        // edge of its own so that it reads on every cell: black in a halo of
+        // the ring's light (added, two pixels wide, as the medium digits' own
+        // dark edge covers the first, but for the second below them, where
+        // they end on the cell's rim), or white (an achieved cell) in black.
+        int a = party->achievementState[id];
+        if (a < 0 || a > 2) a = 0;
+        const bool done = a == ACHIEVEMENT_DONE;
+        const int fade = g < 7 ? 32 * g : 255;
+        if (done) {
+            SetBlendMode(BLEND_ALPHA, fade);
+            SetDrawBrightness(0, 0, 0);
+        } else {
+            SetBlendMode(BLEND_ADD, fade);
+            SetDrawBrightness(light[0], light[1], light[2]);
+        }
+        for (int d = 1; d <= (done ? 1 : 2); ++d)
+            for (int dy = -d; dy <= d; dy += d)
+                for (int dx = -d; dx <= d; dx += d)
+                    if ((dx != 0 || dy != 0) && dy < 2) DrawCellNumber(id, cx, cy, a, dx, dy);
+        SetBlendMode(BLEND_ALPHA, fade);
+        SetDrawBrightness(done ? 255 : 0, done ? 255 : 0, done ? 255 : 0);
+        DrawCellNumber(id, cx, cy, a, 0, 0);
+        ResetDrawState();
+    }
+    DrawImage(0, 492, boardPictures[4], 1);
     const int a = party->achievementState[id];
     if (a == ACHIEVEMENT_HIDDEN) {
         DrawFormattedText(10, 496, MakeColour(128, 128, 128), sys.font16, "%s", "？？？？？？？？");
