@@ -1,6 +1,7 @@
 #include "tests/support/events/picture_faces.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <set>

@@ -9,7 +9,6 @@
 // table of the pictures its events show (a PicturesTable).
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <source_location>
 #include <string>
@@ -53,6 +52,8 @@ class PicturesTable {
 public:
     PicturesTable(const char* suite, std::vector<ShownPicture> pictures, EventSetups setups = {},
                   std::source_location where = std::source_location::current());
+    PicturesTable(const PicturesTable&) = delete;  // the test registered reads this one
+    PicturesTable& operator=(const PicturesTable&) = delete;
 
 private:
     std::vector<ShownPicture> pictures_;
