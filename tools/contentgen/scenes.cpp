@@ -337,14 +337,10 @@ void DrawGuardian(Canvas& c, Rng& rng, const std::string& aspect) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Where a scene row puts its figure's face: face=X,Y,W gives its box's
 // left, top and width in the rows the scene shows (a tall picture's lower
-// 600), a place chosen clear of the speakers' portraits; fallback when the
-// row gives none.
+// 600), a place chosen clear of the speakers' portraits; fallback (the
+// figure centred, at full size) when the row gives none.
 struct FaceAt {
     float x, y, w;
 };
@@ -356,7 +352,8 @@ FaceAt FaceAtOf(const AssetRow& r, FaceAt fallback) {
 
 // The serpent's body below a head's neck: from under the picture's lower
 // edge (bottom) up to the neck's foot (x, top), as thick there as the neck
-// (radius r) and a quarter thicker below, in a gentle bend, plates down its front.
+// (radius r) and a quarter thicker below, in a gentle bend, plates down
+// its front.
 void SerpentBody(Canvas& L, const Palette& pal, float x, float top, float r, float bottom) {
     std::vector<float> body;
     const float from = bottom + r * 2;
@@ -408,7 +405,7 @@ void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
         // (its box as wide as the skull, the open jaw below making it 1.25
         // times as tall), its crest over the speakers' heads and its body
         // rising from below the lower edge behind them.
-        const FaceAt at = FaceAtOf(r, {w * 0.5f - vh * 0.19f, vh * 0.24f, vh * 0.38f});
+        const FaceAt at = FaceAtOf(r, {w * 0.5f - vh * 0.19f, vh * 0.263f, vh * 0.38f});
         const float hr = at.w / 2, H = hr / 0.2f, hx = at.x + hr, hy = y0 + at.y + hr, base = hy + H * 0.66f;
         const Palette pal = ElementPalette(crest);
         Burst(c, hx, hy, CrestHue(crest), 1, 23);
@@ -441,7 +438,7 @@ void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
         // its head in the gap between the inner two, its face (a square as
         // wide as a fifth of its height) where the row's face= puts it, its
         // horns and crown over the speakers' heads.
-        const FaceAt at = FaceAtOf(r, {w * 0.5f - vh * 0.095f, vh * 0.03f, vh * 0.19f});
+        const FaceAt at = FaceAtOf(r, {w * 0.5f - vh * 0.095f, vh * 0.125f, vh * 0.19f});
         const float H = at.w / 0.2f, hx = at.x + at.w / 2, hy = at.y + at.w / 2;
         Canvas ground(w, int(vh));
         Burst(ground, hx, hy + H * 0.06f, ghost ? 270 : 30, ghost ? 0.75f : 1, ghost ? 29 : 28);
