@@ -274,7 +274,8 @@ void ChestRecipe(const AssetRow& r, Canvas& c) {
 // An umbrella centred in the picture: state=whole (the repaired one),
 // broken (torn cloth, bent ribs) or held (carried off by a small creature).
 // The scenes show it between the speakers: its canopy keeps 36 pixels off
-// the picture's sides, clear of their faces.
+// the picture's sides and the sparkle on its left 76 off the left side,
+// clear of their faces as it slides in from the left.
 void UmbrellaRecipe(const AssetRow& r, Canvas& c) {
     const float cx = c.W() / 2.f, s = c.W() / 256.f;
     const std::string state = r.Param("state", "whole");
@@ -338,7 +339,7 @@ void UmbrellaRecipe(const AssetRow& r, Canvas& c) {
         for (float fx : {-16.f, 26.f}) c.Ellipse(cx + fx * s, by + 34 * s, 11 * s, 6 * s, Lighten(body, -0.2f), 1.0f);
     }
     if (state == "whole") {
-        Sparkle(c, cx - 70 * s, top + 10 * s, 8 * s, kWhite);
+        Sparkle(c, cx - 44 * s, top + 6 * s, 8 * s, kWhite);
         Sparkle(c, cx + 80 * s, top + 40 * s, 6 * s, kWhite);
     }
 }

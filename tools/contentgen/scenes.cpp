@@ -337,6 +337,36 @@ void DrawGuardian(Canvas& c, Rng& rng, const std::string& aspect) {
     }
 }
 
+// Where a scene row puts its figure's face: face=X,Y,W gives its box's
+// left, top and width in the rows the scene shows (a tall picture's lower
+// 600), a place chosen clear of the speakers' portraits; fallback (the
+// figure centred, at full size) when the row gives none.
+struct FaceAt {
+    float x, y, w;
+};
+FaceAt FaceAtOf(const AssetRow& r, FaceAt fallback) {
+    const std::vector<std::string> v = SplitString(r.Param("face"), ',');
+    if (v.size() != 3) return fallback;
+    return {std::strtof(v[0].c_str(), nullptr), std::strtof(v[1].c_str(), nullptr), std::strtof(v[2].c_str(), nullptr)};
+}
+
+// The serpent's body below a head's neck: from under the picture's lower
+// edge (bottom) up to the neck's foot (x, top), as thick there as the neck
+// (radius r) and a quarter thicker below, in a gentle bend, plates down
+// its front.
+void SerpentBody(Canvas& L, const Palette& pal, float x, float top, float r, float bottom) {
+    std::vector<float> body;
+    const float from = bottom + r * 2;
+    for (int i = 0; i <= 10; ++i) {
+        const float t = i / 10.f;
+        body.insert(body.end(), {x - r * 1.2f * std::sin(t * kPi), from - t * (from - top), r * (1.25f - 0.25f * t)});
+    }
+    Chain(L, body, pal.body);
+    for (int i = 1; i < 10; ++i)
+        Ball(L, body[i * 3] + body[i * 3 + 2] * 0.1f, body[i * 3 + 1], body[i * 3 + 2] * 0.55f, body[i * 3 + 2] * 0.28f,
+             pal.belly, 0.9f);
+}
+
 }  // namespace
 
 // A serpent's head (the plan HEAD) with its jaw open: the jaw hangs half a
@@ -370,9 +400,18 @@ void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
         return;
     }
     if (figure == "head") {
-        Burst(c, w * 0.5f, y0 + vh * 0.42f, CrestHue(crest), 1, 23);
+        // Its scene stands four speakers before it: the head rears up in the
+        // gap between the inner two, its face where the row's face= puts it
+        // (its box as wide as the skull, the open jaw below making it 1.25
+        // times as tall), its crest over the speakers' heads and its body
+        // rising from below the lower edge behind them.
+        const FaceAt at = FaceAtOf(r, {w * 0.5f - vh * 0.19f, vh * 0.263f, vh * 0.38f});
+        const float hr = at.w / 2, H = hr / 0.2f, hx = at.x + hr, hy = y0 + at.y + hr, base = hy + H * 0.66f;
+        const Palette pal = ElementPalette(crest);
+        Burst(c, hx, hy, CrestHue(crest), 1, 23);
         Motes(c, rng, Hsl(CrestHue(crest), 0.8f, 0.7f), 60);
-        Figure(L, rng, ElementPalette(crest), HEAD, crest, w * 0.5f, y0 + vh * 1.08f, vh * 0.95f, face);
+        SerpentBody(L, pal, hx, base + H * 0.08f, H * 0.15f, float(h));
+        Figure(L, rng, pal, HEAD, crest, hx, base, H, face);
         if (face != nullptr) *face = WithOpenJaw(*face);
         Outline(L, c, Rgb{0.03f, 0.02f, 0.05f}, edge);
     } else if (figure == "spirit") {
@@ -395,10 +434,16 @@ void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
         if (y0 > 0)  // the hidden rows above: the same dark sky
             for (int y = 0; y < int(y0); ++y)
                 for (int x = 0; x < w; ++x) c.Set(x, y, Hsl(265, 0.35f, 0.05f + 0.04f * y / y0), 1);
+        // Its scene stands four speakers before it: it rises behind them,
+        // its head in the gap between the inner two, its face (a square as
+        // wide as a fifth of its height) where the row's face= puts it, its
+        // horns and crown over the speakers' heads.
+        const FaceAt at = FaceAtOf(r, {w * 0.5f - vh * 0.095f, vh * 0.125f, vh * 0.19f});
+        const float H = at.w / 0.2f, hx = at.x + at.w / 2, hy = at.y + at.w / 2;
         Canvas ground(w, int(vh));
-        Burst(ground, w * 0.5f, vh * 0.35f, ghost ? 270 : 30, ghost ? 0.75f : 1, ghost ? 29 : 28);
+        Burst(ground, hx, hy + H * 0.06f, ghost ? 270 : 30, ghost ? 0.75f : 1, ghost ? 29 : 28);
         c.Over(ground, 0, int(y0));
-        Figure(L, rng, DragonPalette(), WYRM, CREST_NONE, w * 0.5f, y0 + vh * 0.98f, vh * 0.95f, face);
+        Figure(L, rng, DragonPalette(), WYRM, CREST_NONE, hx, y0 + hy + H * 0.8f, H, face);
         if (ghost) Ghostly(L, Hsl(270, 0.35f, 0.82f), 0.55f, 0.8f);
         Outline(L, c, ghost ? Hsl(275, 0.6f, 0.25f) : Rgb{0.03f, 0.02f, 0.05f}, edge);
         Motes(c, rng, ghost ? Hsl(280, 0.6f, 0.8f) : Hsl(40, 0.9f, 0.65f), 70);

@@ -6,14 +6,10 @@
 
 namespace {
 
-class Floors2To4PicturesTest : public picture_faces::PictureFacesTest {};
-
-TEST_F(Floors2To4PicturesTest, NoPictureCoversASpeakersFace) {
-    ExpectFacesClear({
-        {"img1/Event/EventGraph06.png", {210}},
-        {"img1/Event/EventGraph07.png", {211, 218}},
-        {"img1/Event/EventGraph08.png", {217, 412}},
-    });
-}
+const picture_faces::PicturesTable kPictures("Floors2To4Pictures", {
+    {"img1/Event/EventGraph06.png", {210}},
+    {"img1/Event/EventGraph07.png", {211, 218}},
+    {"img1/Event/EventGraph08.png", {217, 412}},
+});
 
 }  // namespace

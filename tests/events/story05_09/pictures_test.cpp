@@ -6,17 +6,13 @@
 
 namespace {
 
-class Floors5To9PicturesTest : public picture_faces::PictureFacesTest {};
-
-TEST_F(Floors5To9PicturesTest, NoPictureCoversASpeakersFace) {
-    ExpectFacesClear({
-        {"img1/Event/EventGraph08.png", {710, 721, 722, 723}},
-        {"img1/Event/EventGraph09.png", {516}},
-        {"img1/Event/EventGraph10.png", {614}},
-        {"img1/Event/EventGraph11.png", {615}},
-        {"img1/Event/EventGraph12.png", {716}},
-        {"img1/Event/EventGraph13.png", {717}},
-    });
-}
+const picture_faces::PicturesTable kPictures("Floors5To9Pictures", {
+    {"img1/Event/EventGraph08.png", {710, 721, 722, 723}},
+    {"img1/Event/EventGraph09.png", {516}},
+    {"img1/Event/EventGraph10.png", {614}},
+    {"img1/Event/EventGraph11.png", {615}},
+    {"img1/Event/EventGraph12.png", {716}},
+    {"img1/Event/EventGraph13.png", {717}},
+});
 
 }  // namespace

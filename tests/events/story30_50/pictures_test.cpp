@@ -4,12 +4,8 @@
 
 namespace {
 
-class TopPicturesTest : public picture_faces::PictureFacesTest {};
-
-TEST_F(TopPicturesTest, NoPictureCoversASpeakersFace) {
-    ExpectFacesClear({
-        {"img4/Event/EventGraph30.png", {3025}},
-    });
-}
+const picture_faces::PicturesTable kPictures("TopPictures", {
+    {"img4/Event/EventGraph30.png", {3025}},
+});
 
 }  // namespace

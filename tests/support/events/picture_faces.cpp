@@ -1,11 +1,20 @@
 #include "tests/support/events/picture_faces.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <tuple>
 
 #include "app/system.h"
 #include "battle/battle.h"
 #include "events/event_list.h"
 #include "platform/platform.h"
+#include "tables/equip_list.h"
+#include "tests/support/face_places.h"
+#include "tests/support/headless_platform.h"
+#include "tests/support/story_env.h"
 
 namespace picture_faces {
 
@@ -14,6 +23,15 @@ namespace {
 // A pixel whose alpha, scaled by its draw's blend, is above this covers
 // what lies under it.
 constexpr int kInk = 24;
+
+// A picture's pixels, read once.
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    int Alpha(int x, int y) const {
+        return x >= 0 && y >= 0 && x < w && y < h ? int(px[size_t(y) * w + x] >> 24) : 0;
+    }
+};
 
 Pixels PixelsOf(int handle) {
     Pixels p;
@@ -47,7 +65,30 @@ Box FaceOnScreen(const test_support::FacePlace& place, const DrawCall& c, int w,
     return {c.x1 + int(x0 * sx), c.y1 + int(top * sy), c.x1 + int(x1 * sx), c.y1 + int(bottom * sy)};
 }
 
-}  // namespace
+// The test a table registers.
+class PictureFacesTest : public StoryTest {
+public:
+    PictureFacesTest(const std::vector<ShownPicture>& pictures, const EventSetups& setups)
+        : pictures_(pictures), setups_(setups) {}
+    void TestBody() override;
+
+private:
+    struct Face {
+        int x0, y0, x1, y1;
+        std::string whose;
+        const ShownPicture* row;  // a figure's face: its picture's row
+    };
+    void PlayAndHold(int number, std::set<std::string>& drawn, std::set<std::string>& knownSeen);
+    // Pixels of the picture, its alpha scaled by the draw's blend, that lie
+    // on the face (placed as the draw places it).
+    int Covered(int handle, const Pixels& p, int x1, int y1, int x2, int y2, bool mirrored, int alpha, const Face& f);
+
+    const std::vector<ShownPicture>& pictures_;
+    const EventSetups& setups_;
+    std::map<std::string, test_support::FacePlace> portraitFaces_, figureFaces_;
+    std::map<std::string, Pixels> shown_;  // by path
+    std::map<std::tuple<int, int, int, int, int, int, int, int, int>, int> covered_;
+};
 
 int PictureFacesTest::Covered(int handle, const Pixels& p, int x1, int y1, int x2, int y2, bool mirrored, int alpha,
                               const Face& f) {
@@ -69,7 +110,8 @@ int PictureFacesTest::Covered(int handle, const Pixels& p, int x1, int y1, int x
     return covered_[key] = n;
 }
 
-void PictureFacesTest::ExpectFacesClear(const std::vector<ShownPicture>& pictures, const EventFlags& flags) {
+void PictureFacesTest::TestBody() {
+    const std::vector<ShownPicture>& pictures = pictures_;
     portraitFaces_ = test_support::FacePlaces();
     figureFaces_ = test_support::FacePlaces("/Event/");
     for (const ShownPicture& row : pictures) {
@@ -82,7 +124,7 @@ void PictureFacesTest::ExpectFacesClear(const std::vector<ShownPicture>& picture
     std::set<int> events;
     for (const ShownPicture& row : pictures) events.insert(row.events.begin(), row.events.end());
     std::set<std::string> drawn, knownSeen;  // "path event", "path event whose"
-    for (int number : events) PlayAndHold(number, pictures, flags, drawn, knownSeen);
+    for (int number : events) PlayAndHold(number, drawn, knownSeen);
     for (const ShownPicture& row : pictures) {
         for (int number : row.events)
             EXPECT_TRUE(drawn.count(row.path + " " + std::to_string(number)))
@@ -94,14 +136,16 @@ void PictureFacesTest::ExpectFacesClear(const std::vector<ShownPicture>& picture
     }
 }
 
-void PictureFacesTest::PlayAndHold(int number, const std::vector<ShownPicture>& pictures, const EventFlags& flags,
-                                   std::set<std::string>& drawn, std::set<std::string>& knownSeen) {
+void PictureFacesTest::PlayAndHold(int number, std::set<std::string>& drawn, std::set<std::string>& knownSeen) {
     SCOPED_TRACE("event " + std::to_string(number));
+    const std::vector<ShownPicture>& pictures = pictures_;
     NewGame();
     Flag(number) = 1;
-    auto setup = flags.find(number);
-    if (setup != flags.end())
-        for (const auto& [flag, value] : setup->second) Flag(flag) = value;
+    auto setup = setups_.find(number);
+    if (setup != setups_.end()) {
+        for (const auto& [flag, value] : setup->second.flags) Flag(flag) = value;
+        for (const auto& [item, count] : setup->second.items) CEquipList::ownedCount[item] = count;
+    }
     Start(number);
     CSystem& sys = *game->system;
     CEventList& list = *game->eventList;
@@ -141,6 +185,12 @@ void PictureFacesTest::PlayAndHold(int number, const std::vector<ShownPicture>& 
             ADD_FAILURE() << "step " << e->step << ": " << by << " is drawn over " << n << " pixels of the face of the "
                           << "figure of " << r.path;
     };
+    // PICTURES_SHOTS=dir keeps, for a look, every tenth frame of a step that
+    // draws a row's picture (EVENT-STEP-FRAME.png, frames of the step).
+    const char* shots = std::getenv("PICTURES_SHOTS");
+    std::optional<test_support::Rasterising> rasterising;
+    if (shots != nullptr) rasterising.emplace();
+    std::map<int, int> shownFrames;  // by step: frames that drew a row's picture
     StartDrawRecord();
     for (int f = 0; f < 20000; ++f) {
         if (sys.scene == SCENE_BATTLE) {  // won at once: the battle hands the event its next step
@@ -163,6 +213,7 @@ void PictureFacesTest::PlayAndHold(int number, const std::vector<ShownPicture>& 
                 portraitOf[e->PortraitPicture(id)] = id;
         }
         std::vector<Face> portraitFaces, figureFaces;  // drawn so far in the frame
+        bool shown = false;
         for (const DrawCall& c : DrawRecord()) {
             if (!DrawsAPicture(c)) continue;
             const bool mirrored = c.kind == DRAW_CALL_MIRRORED;
@@ -185,6 +236,7 @@ void PictureFacesTest::PlayAndHold(int number, const std::vector<ShownPicture>& 
             }
             const ShownPicture* r = row(c.handle);
             if (r == nullptr) continue;
+            shown = true;
             drawn.insert(r->path + " " + std::to_string(number));
             if (std::find(r->veils.begin(), r->veils.end(), std::make_pair(number, e->step)) != r->veils.end())
                 continue;
@@ -197,8 +249,21 @@ void PictureFacesTest::PlayAndHold(int number, const std::vector<ShownPicture>& 
                 figureFaces.push_back({b.x0, b.y0, b.x1, b.y1, "figure", r});
             }
         }
+        if (shots != nullptr && shown && shownFrames[e->step]++ % 10 == 0)
+            SaveScreenPng((std::string(shots) + "/" + std::to_string(number) + "-" + std::to_string(e->step) + "-" +
+                           std::to_string(e->stepFrame) + ".png")
+                              .c_str());
     }
     StopDrawRecord();
+}
+
+}  // namespace
+
+PicturesTable::PicturesTable(const char* suite, std::vector<ShownPicture> pictures, EventSetups setups,
+                             std::source_location where)
+    : pictures_(std::move(pictures)), setups_(std::move(setups)) {
+    ::testing::RegisterTest(suite, "NoPictureCoversASpeakersFace", nullptr, nullptr, where.file_name(), int(where.line()),
+                            [this]() -> PictureFacesTest* { return new PictureFacesTest(pictures_, setups_); });
 }
 
 }  // namespace picture_faces

@@ -5,19 +5,15 @@
 // portrait's face (the columns of the face's box, from above the eyes down
 // to the mouth's bottom); a portrait drawn after a picture whose figure has
 // a face (the generator says where, as it says for the portraits) may not
-// lay its ink on the figure's face. Each set's test gives the table of the
-// pictures its events show.
+// lay its ink on the figure's face. Each set's test file holds only the
+// table of the pictures its events show (a PicturesTable).
 #pragma once
 
 #include <map>
-#include <set>
+#include <source_location>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
-
-#include "tests/support/face_places.h"
-#include "tests/support/story_env.h"
 
 namespace picture_faces {
 
@@ -39,41 +35,29 @@ struct ShownPicture {
     std::vector<KnownCover> known = {};
 };
 
-// How an event is set up before it starts: flags to set (its own flag is
-// set to 1 in any case).
-using EventFlags = std::map<int, std::vector<std::pair<int, int>>>;
-
-// A picture's pixels, read once.
-struct Pixels {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    int Alpha(int x, int y) const {
-        return x >= 0 && y >= 0 && x < w && y < h ? int(px[size_t(y) * w + x] >> 24) : 0;
-    }
+// How an event is set up before it starts (on a new game): flags to set
+// (its own flag is set to 1 in any case) and items owned.
+struct EventSetup {
+    std::vector<std::pair<int, int>> flags = {};  // (flag, value)
+    std::vector<std::pair<int, int>> items = {};  // (item, count)
 };
+using EventSetups = std::map<int, EventSetup>;  // by event
 
-class PictureFacesTest : public StoryTest {
-protected:
-    // Plays every event of every row and fails naming the event, the step,
-    // the picture and the face covered. Each row's picture must be drawn in
-    // each of its events.
-    void ExpectFacesClear(const std::vector<ShownPicture>& pictures, const EventFlags& flags = {});
+// A story set's table of the pictures its events show, made at namespace
+// scope: it registers the set's test, SUITE.NoPictureCoversASpeakersFace,
+// which plays every event of every row and fails naming the event, the
+// step, the picture and the face covered. Each row's picture must be drawn
+// in each of its events.
+class PicturesTable {
+public:
+    PicturesTable(const char* suite, std::vector<ShownPicture> pictures, EventSetups setups = {},
+                  std::source_location where = std::source_location::current());
+    PicturesTable(const PicturesTable&) = delete;  // the test registered reads this one
+    PicturesTable& operator=(const PicturesTable&) = delete;
 
 private:
-    struct Face {
-        int x0, y0, x1, y1;
-        std::string whose;
-        const ShownPicture* row;  // a figure's face: its picture's row
-    };
-    void PlayAndHold(int number, const std::vector<ShownPicture>& pictures, const EventFlags& flags,
-                     std::set<std::string>& drawn, std::set<std::string>& knownSeen);
-    // Pixels of the picture, its alpha scaled by the draw's blend, that lie
-    // on the face (placed as the draw places it).
-    int Covered(int handle, const Pixels& p, int x1, int y1, int x2, int y2, bool mirrored, int alpha, const Face& f);
-
-    std::map<std::string, test_support::FacePlace> portraitFaces_, figureFaces_;
-    std::map<std::string, Pixels> shown_;  // by path
-    std::map<std::tuple<int, int, int, int, int, int, int, int, int>, int> covered_;
+    std::vector<ShownPicture> pictures_;
+    EventSetups setups_;
 };
 
 }  // namespace picture_faces
