@@ -232,10 +232,12 @@ int ChallengeOf(const CEventList& list, int floor, int event) {
 }
 
 // A fight lost as the arc prints it: its event (0: a random fight), floor,
-// the level lost at and the challenge level.
+// the level lost at and the challenge level (a random fight's: its foes'
+// highest level).
 std::string Lost(const road::Figures::Defeat& d) {
     return std::to_string(d.event) + "@" + std::to_string(d.floor) + "(L" + std::to_string(d.level) +
-           (d.challenge > 0 ? ", challenge " + std::to_string(d.challenge) : "") + ")";
+           (d.challenge > 0 ? ", challenge " + std::to_string(d.challenge) : "") +
+           (d.foes > 0 ? ", foes " + std::to_string(d.foes) : "") + ")";
 }
 
 std::string Levels(const CParty& party) {
@@ -390,27 +392,27 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     };
     // The floor played (the party on it); whether a fight the road needs was
     // lost. A side fight lost is left for later.
-    // Whether the last floor played lost a set fight the road needs (else
-    // only random fights, which foes far above the floor's own win when they
-    // strike first: another try asks less growth than a set fight lost).
-    bool setFightLost = false;
+    // What the last floor played lost of the fights the road needs
+    // (road::LostKind): a set fight, random fights (which foes far above the
+    // floor's own win when they strike first: another try asks less growth
+    // than a set fight lost), or only random fights of foes out of the
+    // party's reach (another try asks none).
+    road::LostTo lostTo = road::LostTo::kRandomFights;
     const auto play = [&](int floor) {
         const std::size_t lost = p.figures().defeats.size();
         p.passBy = passing(floor);
         p.PlayFloor();
-        bool needed = false;
-        setFightLost = false;
+        std::vector<road::Figures::Defeat> needed;
         for (std::size_t i = lost; i < p.figures().defeats.size(); ++i) {
             const road::Figures::Defeat& d = p.figures().defeats[i];
             std::printf("  lost %s\n", Lost(d).c_str());
-            if (kSideFights.count(d.event)) {
+            if (kSideFights.count(d.event))
                 sideLostAt[d.event] = std::max(sideLostAt[d.event], d.level);
-            } else {
-                needed = true;
-                setFightLost |= d.event != 0;
-            }
+            else
+                needed.push_back(d);
         }
-        return needed;
+        lostTo = road::LostKind(needed);
+        return !needed.empty();
     };
     // Up to a level by random fights, from the town and back to it.
     const auto growTo = [&](int level) {
@@ -543,7 +545,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             // twentieth after a set fight lost, by a tenth after random
             // fights.
             if (!done) {
-                ASSERT_TRUE(growTo(road::GrowAfter(np.LevelPaid(), setFightLost))) << p.Where();
+                ASSERT_TRUE(growTo(road::GrowAfter(np.LevelPaid(), lostTo))) << p.Where();
             }
         }
         std::printf("floor %d: levels %s, money %lld, frames %lld, fights lost %zu, visits %d%s\n", floor,
