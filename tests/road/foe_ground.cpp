@@ -85,8 +85,6 @@ bool FoeGround::Shunned(Cell c) const {
 
 bool FoeGround::NearerHard(Cell c) const { return beaten_ && NearestSpot(hard_, c) < NearestSpot(fair_, c); }
 
-bool FoeGround::Theirs(Cell c) const { return beaten_ && 2 * NearestSpot(hard_, c) <= NearestSpot(fair_, c); }
-
 void FoeGround::Shun(Cell spot, int radius) {
     squares_.resize(DUNGEON_GRID_SIZE * DUNGEON_GRID_SIZE);
     for (int x = spot.x - radius; x <= spot.x + radius; ++x)

@@ -47,11 +47,6 @@ public:
     // Whether a cell lies nearer to where such foes were met than to where
     // the floor's own were (once beaten).
     bool NearerHard(Cell c) const;
-    // Whether a cell lies on their ground as the fights tell it, once
-    // beaten: at most half as far from where such foes were met as from
-    // where the floor's own were (the shunned ground reaches far wider, a
-    // margin the planner keeps; this is where a walk meets them).
-    bool Theirs(Cell c) const;
     // Whether any ground of the floor is shunned.
     bool anyShunned() const { return beaten_ || !squares_.empty(); }
     // The square of the radius round a spot shunned as well.

@@ -153,32 +153,6 @@ TEST_F(NaturalDriver, FoesFarAboveAFloorAreJudgedOnItsLowestLevelsToo) {
     EXPECT_FALSE(tenth.Shunned(Cell{80, 80}));
 }
 
-// Their ground as a walk meets it lies far inside the shunned margin: floor
-// 8 on seed 123 called its fight before the reaches at 66,72, twelve steps
-// short of them, where the square shunned round a loss at 70,80 began, and
-// met their foes again some thirty steps on. From the floor's own met at
-// 66,72 and theirs at 70,80 and 60,86, their ground begins near 68,77.
-TEST_F(NaturalDriver, TheirGroundBeginsNearerWhereTheyWereMet) {
-    FoeGround g;
-    std::vector<Fight> fights;
-    for (int i = 0; i < 12; ++i) fights.push_back({Cell{60 + i % 7, 72}, 30, 47, false});
-    fights.push_back({Cell{70, 80}, 124, 47, true});
-    fights.push_back({Cell{60, 86}, 124, 47, true});
-    Fought(g, fights);
-    ASSERT_TRUE(g.beaten());
-    struct Case {
-        Cell c;
-        bool shunned, theirs;
-    };
-    for (const Case& c : {Case{Cell{66, 74}, true, false}, Case{Cell{68, 76}, true, false},
-                          Case{Cell{68, 78}, true, true}, Case{Cell{60, 84}, true, true},
-                          Case{Cell{66, 72}, false, false}}) {
-        EXPECT_EQ(g.Shunned(c.c), c.shunned) << c.c.x << "," << c.c.y;
-        EXPECT_EQ(g.Theirs(c.c), c.theirs) << c.c.x << "," << c.c.y;
-    }
-    EXPECT_FALSE(FoeGround().Theirs(Cell{70, 80})) << "a floor never beaten";
-}
-
 // A fight whose foes showed no level (a cell whose encounters draw no enemy)
 // does not count toward the floor's level: many of them leave it where the
 // fights with foes put it.

@@ -716,10 +716,7 @@ bool Player::Walk(Cell target, bool examine) {
     return false;
 }
 
-bool Player::HardGround(Cell c) const {
-    auto it = ground_.find(FloorKey());
-    return it != ground_.end() && it->second.Theirs(c);
-}
+bool Player::HardGround(Cell c) const { return Shunned(c.x, c.y) || NearerHardFoes(c); }
 
 bool Player::FightBeforeHardGround(Cell from) {
     CDungeon& d = *g_.dungeon;

@@ -347,8 +347,9 @@ private:
     int64_t EnemyHp() const;
 
     bool Walk(Cell target, bool examine);
-    // The ground of far stronger foes that beat the party on this floor, as
-    // its fights tell it (FoeGround::Theirs).
+    // The ground of far stronger foes that beat the party on this floor:
+    // shunned, or nearer to where they were met than to where the floor's
+    // own were.
     bool HardGround(Cell c) const;
     // Before a walk steps from the floor's own ground onto that of far
     // stronger foes with the encounter value the map's panel shows above
