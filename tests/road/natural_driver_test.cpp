@@ -3,8 +3,8 @@
 // on a floor of the lowest levels and bounded on any floor, a trip for
 // random fights that meets none, one that goes where fights are in reach
 // and where they pay most, the level a fight is held to, how the arc
-// grows before and after its tries, and a scene that waits for later
-// floors.
+// grows before and after its tries (not for foes out of its reach), and a
+// scene that waits for later floors.
 #include <gtest/gtest.h>
 
 #include <cstdio>
