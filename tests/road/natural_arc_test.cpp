@@ -22,20 +22,21 @@
 // defeat. Before a floor's first visit the party grows ready for the lowest
 // challenge the floor shows, after a visit not won by a twentieth where a
 // set fight was lost, by a tenth where only random fights were (foes far
-// above the floor's own, which win when they strike first): road::ReadyBefore
-// and road::GrowAfter. The opening's hard-mode question is answered no:
+// above the floor's own, which win when they strike first), not at all where
+// only foes half again above the level lost at or more won (a walk across
+// their ground lost to the fights it met there, tried again):
+// road::ReadyBefore, road::LostKind and road::GrowAfter. The opening's hard-mode question is answered no:
 // normal mode, as a new player starts. The seed is 77 (NATURAL_SEED sets
 // another; scripts/natural_seeds.sh runs ten others, each within 8 million
-// frames and 150 CPU seconds: it passes on nine; seed 1 ends at 8.05
-// million). NATURAL_TO=20 plays on to the first arc's end, a long run
+// frames and 150 CPU seconds: it passes on all ten). NATURAL_TO=20 plays on to the first arc's end, a long run
 // outside CI (the script runs it on five seeds with NATURAL_TO=20); floor 20
 // is won only with that end.
 //
 // Where it stands (road-natural, default build only), seed 77: floors 1-10
-// and the side fights won in 4.1 million frames of its bound of 22
-// million, 4,604 battles, 51 seconds under ctest (AMD EPYC family 26, a busy
-// machine), the front row at levels 8, 11, 18, 29, 31, 34-35, 36-37, 69-72,
-// 75-78 and 82-85 at each floor's end. The driver keeps the reserve full
+// and the side fights won in 3.9 million frames of its bound of 22
+// million, 4,122 battles, 50 seconds under ctest (AMD EPYC family 26, a busy
+// machine), the front row at levels 8, 11, 18, 29, 31, 34-35, 36-37, 47-49,
+// 55-58 and 65-68 at each floor's end. The driver keeps the reserve full
 // with the recruits the story brings and chooses its front row by life and
 // offence: from floor 2 on it fights with recruits 20, 6 and 5 beside
 // roster 4 (seed 77), 20 and 5 beside roster 1 and 4 (seed 90001). Going
@@ -43,21 +44,23 @@
 // floor's foes as the battle showed their weaknesses; the reserve, without
 // the shop's pieces and the library's raises, stays too weak to come in on
 // these seeds, so the front row stays as it was. The seeds 2024 and 90001:
-// 5.8 and 3.7 million frames, floor 10 won at 99-103 and 68-72; seed 1 stops
-// on floor 10 at the seeds script's bound of 8 million (docs/testing.md gives
-// the span of all ten). Floors 8-10 hold outer reaches whose random foes
+// 4.3 and 4.0 million frames, floor 10 won at 64-68 and 65-68; seed 1 6.5
+// million (docs/testing.md gives the span of all ten). Floors 8-10 hold outer reaches whose random foes
 // stand near level 110-124 (the floors' own near 30-40) and strike the front
 // row down before it can leave. Floor 10's shortest way from its arrival to
 // 1010, 1020 and 1021 crosses them, a longer one keeps to the floor's own
 // ground: beaten there once, the driver shuns the reaches whole, takes the
 // long way, lights the relay point beside 1010 and sets out from it after.
-// Floor 8's 825 stands inside its reaches: a visit there is lost until the
-// walk through them is not struck down, at a level that varies from seed to
-// seed, so floor 8 costs 0.6-3.7 million frames and 3-11 visits (seed 1's
-// most). The side fight 814 (challenge 53; below two fifths of its life it
-// charges and then strikes the whole front row) is won at 85-113, with the
-// fallen replaced from the reserve; 1010 (43) at 67-103 and 613 (40) at
-// 66-75.
+// Floor 8's 825 stands 96 steps deep in its reaches: their foes strike the
+// front row down before it moves on five meetings of six at any level from
+// 45 to 82, so a visit there is lost until a walk meets at most one and
+// leaves it in time. The driver sets out onto their ground with a fight just
+// fought (about 47 steps before the next can come) and comes back at the
+// same strength: floor 8 costs 0.5-1.0 million frames and 3-13 visits on
+// seventeen seeds, done at level 45-56. The side fight 814 (challenge 53;
+// below two fifths of its life it charges and then strikes the whole front
+// row) is won at 86-117, with the fallen replaced from the reserve; 1010
+// (43) at 67-72 and 613 (40) at 64-76.
 
 #include <algorithm>
 #include <cstdint>
@@ -232,10 +235,12 @@ int ChallengeOf(const CEventList& list, int floor, int event) {
 }
 
 // A fight lost as the arc prints it: its event (0: a random fight), floor,
-// the level lost at and the challenge level.
+// the level lost at and the challenge level (a random fight's: its foes'
+// highest level).
 std::string Lost(const road::Figures::Defeat& d) {
     return std::to_string(d.event) + "@" + std::to_string(d.floor) + "(L" + std::to_string(d.level) +
-           (d.challenge > 0 ? ", challenge " + std::to_string(d.challenge) : "") + ")";
+           (d.challenge > 0 ? ", challenge " + std::to_string(d.challenge) : "") +
+           (d.foes > 0 ? ", foes " + std::to_string(d.foes) : "") + ")";
 }
 
 std::string Levels(const CParty& party) {
@@ -390,27 +395,27 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
     };
     // The floor played (the party on it); whether a fight the road needs was
     // lost. A side fight lost is left for later.
-    // Whether the last floor played lost a set fight the road needs (else
-    // only random fights, which foes far above the floor's own win when they
-    // strike first: another try asks less growth than a set fight lost).
-    bool setFightLost = false;
+    // What the last floor played lost of the fights the road needs
+    // (road::LostKind): a set fight, random fights (which foes far above the
+    // floor's own win when they strike first: another try asks less growth
+    // than a set fight lost), or only random fights of foes out of the
+    // party's reach (another try asks none).
+    road::LostTo lostTo = road::LostTo::kRandomFights;
     const auto play = [&](int floor) {
         const std::size_t lost = p.figures().defeats.size();
         p.passBy = passing(floor);
         p.PlayFloor();
-        bool needed = false;
-        setFightLost = false;
+        std::vector<road::Figures::Defeat> needed;
         for (std::size_t i = lost; i < p.figures().defeats.size(); ++i) {
             const road::Figures::Defeat& d = p.figures().defeats[i];
             std::printf("  lost %s\n", Lost(d).c_str());
-            if (kSideFights.count(d.event)) {
+            if (kSideFights.count(d.event))
                 sideLostAt[d.event] = std::max(sideLostAt[d.event], d.level);
-            } else {
-                needed = true;
-                setFightLost |= d.event != 0;
-            }
+            else
+                needed.push_back(d);
         }
-        return needed;
+        lostTo = road::LostKind(needed);
+        return !needed.empty();
     };
     // Up to a level by random fights, from the town and back to it.
     const auto growTo = [&](int level) {
@@ -543,7 +548,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
             // twentieth after a set fight lost, by a tenth after random
             // fights.
             if (!done) {
-                ASSERT_TRUE(growTo(road::GrowAfter(np.LevelPaid(), setFightLost))) << p.Where();
+                ASSERT_TRUE(growTo(road::GrowAfter(np.LevelPaid(), lostTo))) << p.Where();
             }
         }
         std::printf("floor %d: levels %s, money %lld, frames %lld, fights lost %zu, visits %d%s\n", floor,

@@ -3,8 +3,8 @@
 // on a floor of the lowest levels and bounded on any floor, a trip for
 // random fights that meets none, one that goes where fights are in reach
 // and where they pay most, the level a fight is held to, how the arc
-// grows before and after its tries, and a scene that waits for later
-// floors.
+// grows before and after its tries (not for foes out of its reach), and a
+// scene that waits for later floors.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -370,18 +370,52 @@ TEST_F(NaturalDriver, ThePartyGrowsForTheFloorsFirstFightNotForItsLast) {
 // try stands below 300, and from the first loss on seed 4 (level paid 183)
 // the tries reach past 280 within the visits a floor has (16).
 TEST_F(NaturalDriver, AfterASetFightLostThePartyGrowsInSmallSteps) {
-    for (int lost = 200; lost < 285; ++lost) EXPECT_LT(road::GrowAfter(lost, true), 300) << "lost at " << lost;
+    for (int lost = 200; lost < 285; ++lost) EXPECT_LT(road::GrowAfter(lost, road::LostTo::kSetFight), 300) << "lost at " << lost;
     int level = 183, tries = 1;
     for (; level < 280; ++tries) {
-        const int next = road::GrowAfter(level, true);
+        const int next = road::GrowAfter(level, road::LostTo::kSetFight);
         EXPECT_GT(next, level);
         level = next;
     }
     EXPECT_LE(tries, 16);
     // Early floors' fights: two levels at least.
-    EXPECT_EQ(road::GrowAfter(9, true), 11);
+    EXPECT_EQ(road::GrowAfter(9, road::LostTo::kSetFight), 11);
     // Random fights alone lost (foes far above the floor's own): a tenth.
-    EXPECT_EQ(road::GrowAfter(100, false), 110);
+    EXPECT_EQ(road::GrowAfter(100, road::LostTo::kRandomFights), 110);
+    // Only foes out of reach: no growth, the walk is tried again.
+    EXPECT_EQ(road::GrowAfter(50, road::LostTo::kFoesOutOfReach), 50);
+}
+
+// What a visit lost decides how the party grows for the next. Floor 8 on
+// seed 1: its reaches' foes (level 119-124) struck a front row of level 45
+// to 82 down before it could move on five of six meetings at every level
+// between, and the arc grew a tenth after each visit, 11 visits to level 90.
+TEST_F(NaturalDriver, FoesOutOfReachAreNotGrownFor) {
+    using road::LostTo;
+    const auto random = [](int level, int foes) {
+        road::Figures::Defeat d;
+        d.level = level;
+        d.floor = 8;
+        d.foes = foes;
+        return d;
+    };
+    road::Figures::Defeat set = random(47, 0);
+    set.event = 815;
+    set.challenge = 29;
+    struct Case {
+        const char* what;
+        std::vector<road::Figures::Defeat> lost;
+        LostTo kind;
+    };
+    const std::vector<Case> cases = {
+        {"nothing lost (sent home)", {}, LostTo::kRandomFights},
+        {"the reaches' foes", {random(45, 124), random(45, 123)}, LostTo::kFoesOutOfReach},
+        {"half again above: out of reach", {random(60, 90)}, LostTo::kFoesOutOfReach},
+        {"just below half again", {random(60, 89)}, LostTo::kRandomFights},
+        {"one fight of the floor's own among them", {random(45, 124), random(45, 31)}, LostTo::kRandomFights},
+        {"a set fight among them", {random(45, 124), set}, LostTo::kSetFight},
+    };
+    for (const Case& c : cases) EXPECT_EQ(road::LostKind(c.lost), c.kind) << c.what;
 }
 
 // Floor 4's scene of the mimic (422) comes to its last form after 511 and

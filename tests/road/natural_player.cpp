@@ -46,7 +46,19 @@ int ReadyFor(int challenge) { return 3 * challenge / 2; }
 
 int ReadyBefore(int visit, int challengeShown) { return visit == 0 ? ReadyFor(challengeShown) : 0; }
 
-int GrowAfter(int level, bool setFightLost) { return level + std::max(2, level / (setFightLost ? 20 : 10)); }
+LostTo LostKind(const std::vector<Figures::Defeat>& lost) {
+    LostTo kind = lost.empty() ? LostTo::kRandomFights : LostTo::kFoesOutOfReach;
+    for (const Figures::Defeat& d : lost) {
+        if (d.event != 0) return LostTo::kSetFight;
+        if (d.level <= 0 || 2 * d.foes < 3 * d.level) kind = LostTo::kRandomFights;
+    }
+    return kind;
+}
+
+int GrowAfter(int level, LostTo lost) {
+    if (lost == LostTo::kFoesOutOfReach) return level;
+    return level + std::max(2, level / (lost == LostTo::kSetFight ? 20 : 10));
+}
 
 const std::vector<LaterFloorsFirst>& WaitingForLaterFloors() {
     // Floor 4's scene of the mimic who joins: its last form after 511

@@ -35,12 +35,24 @@ int ReadyFor(int challenge);
 // already, and those left are often the floor's hardest: it grows for one
 // only once it lost there (GrowAfter).
 int ReadyBefore(int visit, int challengeShown);
+// What a visit not won lost of the fights the road needs: a set fight,
+// random fights, or random fights alone whose foes all stood out of the
+// party's reach, half again above the level lost at or more (floor 8's
+// reaches: foes of level 119-124 striking a front row of level 40-90 down
+// before it can move, one fight in four to six left in time at any of those
+// levels).
+enum class LostTo { kSetFight, kRandomFights, kFoesOutOfReach };
+LostTo LostKind(const std::vector<Figures::Defeat>& lost);
 // After a visit not won: the level to grow to from the level paid, by a
 // twentieth (two levels at least) where a set fight was lost, each try
 // coming back to the same fight a little stronger, so that it is won not far
 // past the strength it asks; by a tenth where only random fights were lost
-// (foes far above the floor's own, which win when they strike first).
-int GrowAfter(int level, bool setFightLost);
+// (foes far above the floor's own, which win when they strike first); not at
+// all where only foes out of reach won, which a tenth more does not bring in
+// reach: what such a walk loses to is the fights it meets on their ground,
+// and the next visit walks it again (Player: across the least of that
+// ground, a fight called just before it).
+int GrowAfter(int level, LostTo lost);
 
 // What the trips for random fights from one warp point paid: their EXP,
 // fights met and frames (from the gate back to the town), each older trip

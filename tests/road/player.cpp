@@ -242,7 +242,8 @@ void Player::Watch() {
         if (b.state == BATTLE_VICTORY) battleWon_ = true;
         if (b.state == BATTLE_GAME_OVER && b.gameOverStep == 3 && lastGameOverStep_ != 3) figures_.rematches += 1;
         if (b.state == BATTLE_GAME_OVER && lastGameOverStep_ == -1) {
-            const Figures::Fight fight{battleEvent_, battleChallenge_, foughtLevel_, g_.dungeon->Floor};
+            const Figures::Fight fight{battleEvent_, battleChallenge_, foughtLevel_, g_.dungeon->Floor,
+                                       setBattle_ ? 0 : fightTop_};
             if (lossContinues_) {
                 // The story goes on from this loss: no defeat, no rematch.
                 figures_.lostOnStory.push_back(fight);
@@ -696,6 +697,9 @@ bool Player::Walk(Cell target, bool examine) {
         Cell predicted;
         ScanEvents();
         Land(fromX, fromY, dir, predicted, true, target);
+        if (held == 0 && d.encounterCounter > kFreshCount && HardGround(predicted) &&
+            !HardGround(Cell{fromX, fromY}) && FightBeforeHardGround(Cell{fromX, fromY}))
+            continue;
         Frame(KeyOf(dir));
         if (d.state == DUNGEON_IDLE && d.PosX == fromX && d.PosY == fromY && g_.system->scene == SCENE_DUNGEON) {
             // The step was not taken (the key came on a frame the dungeon
@@ -710,6 +714,47 @@ bool Player::Walk(Cell target, bool examine) {
     }
     ADD_FAILURE() << "no end to the walk to " << target.x << "," << target.y << "; " << Where();
     return false;
+}
+
+bool Player::HardGround(Cell c) const { return Shunned(c.x, c.y) || NearerHardFoes(c); }
+
+bool Player::FightBeforeHardGround(Cell from) {
+    CDungeon& d = *g_.dungeon;
+    const int floor = d.Floor;
+    const std::vector<bool> foeArea = FoeArea();
+    // The cell a step lands on from here toward the floor's own ground,
+    // clear of events and of the roaming enemies' grounds, preferring the
+    // way back to `to` (0: none).
+    const auto stepOff = [&](Cell here, Cell to) {
+        ScanEvents();
+        int any = 0;
+        for (int dir : kDirs) {
+            Cell next;
+            if (!Land(here.x, here.y, dir, next, false, Cell{-1, -1}) || next == here || HardGround(next) ||
+                foeArea[next.x * DUNGEON_GRID_SIZE + next.y])
+                continue;
+            if (next == to) return dir;
+            if (any == 0) any = dir;
+        }
+        return any;
+    };
+    // M is let go before the step, so that it calls the fight at the cell
+    // stepped onto and none after it.
+    const int battles = figures_.battles;
+    for (int tries = 0; tries < 8 && figures_.battles == battles; ++tries) {
+        const int dir = stepOff(Cell{d.PosX, d.PosY}, from);
+        if (dir == 0) break;
+        Frame(K_M);
+        Frame(K_M);
+        Frame(KeyOf(dir));
+        Frame(0);
+        if (!Settle() || g_.system->scene != SCENE_DUNGEON || d.Floor != floor) break;
+    }
+    if (trace_)
+        std::printf("  [%lld] a fight called at %d,%d before the ground of far stronger foes: %s\n",
+                    static_cast<long long>(figures_.frames), d.PosX, d.PosY,
+                    figures_.battles != battles ? "fought" : "none");
+    return figures_.battles != battles;
 }
 
 bool Player::Meet(CEvent* e) {

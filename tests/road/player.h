@@ -67,12 +67,14 @@ struct Figures {
     // random fight), that event's challenge level (its extra where its map
     // symbol marks a challenge battle, else 0), the level of the party that
     // fought it (the highest level of the members who stood in the battle's
-    // front row at any time in it: FoughtLevel) and the floor.
+    // front row at any time in it: FoughtLevel), the floor and, for a random
+    // fight, its foes' highest level.
     struct Fight {
         int event = 0;
         int challenge = 0;
         int level = 0;
         int floor = 0;
+        int foes = 0;
     };
     using Defeat = Fight;
     // The fights lost, each defeat.
@@ -345,6 +347,21 @@ private:
     int64_t EnemyHp() const;
 
     bool Walk(Cell target, bool examine);
+    // The ground of far stronger foes that beat the party on this floor:
+    // shunned, or nearer to where they were met than to where the floor's
+    // own were.
+    bool HardGround(Cell c) const;
+    // Before a walk steps from the floor's own ground onto that of far
+    // stronger foes with the encounter value the map's panel shows above
+    // kFreshCount (tenths of a percent; a fight can come once it passes 40
+    // percent, and each fight sets it back to 0): a fight called first, M
+    // held and let go before a step onto a cell of the floor's own ground
+    // beside and back (and again, a few times); whether one was fought. The
+    // party sets out onto such ground with the longest stretch before a
+    // fight can come: a long walk across it meets one fight, not two or
+    // three.
+    static constexpr int kFreshCount = 50;
+    bool FightBeforeHardGround(Cell from);
 
     void Progress();
     void Watch();
