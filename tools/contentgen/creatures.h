@@ -369,6 +369,10 @@ void DrawThing(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The trees and roots of creature_trees.cpp (a tree-man priest, a sapling,
 // a great tree, a demon of roots ...); plan is one of TREE_MAN .. BOUGH_SAGE.
 void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The old trees of creature_old_trees.cpp (the mother of the oni trees, an
+// old oni stump, a burl, a tree of horns); plan is one of TREE_MOTHER,
+// ONI_STUMP, BURL_TRUNK or HORN_TREE.
+void DrawOldTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The figures of creature_forms.cpp; plan is one of SCORPION .. GUARDIAN.
 void DrawForm(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The guardians' winged crystal centred at (cx, cy), of radius R, wrapped in
@@ -417,14 +421,17 @@ void DrawStatueOf(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 void DrawKaleidoscopeOnCluster(Ctx& k, float& hy, float& hr);
 // A swelling seed, a lucky charm of seven eyes, an eye of infinity, a
 // guarding stand of candles, a spirit of stardust, a jester's mask, a hollow
-// mask broken in two, a platinum aberration, moths of a thousand eyes, of
-// phosphorescent light and of ghosts, an eye on its stalk, a rolling cut
-// jewel, an oni's flame and a snow oni-fire, the crimson and the blue-black
-// aberrations, a wandering paper lantern, a fluff of a bird, the machine
-// god of judgment, an angel of the void, a bird of iron feathers, the
-// machine god that reads the stars, the divine bird of dawn and the bird of
-// ill omen (creature_small.cpp); plan is one of SWELLING_SEED .. OMEN_BIRD.
+// mask broken in two, a platinum aberration, the moths (DrawMoth), an eye on
+// its stalk, a rolling cut jewel, an oni's flame and a snow oni-fire, the
+// crimson and the blue-black aberrations, a wandering paper lantern, a fluff
+// of a bird, the machine god of judgment, an angel of the void, a bird of
+// iron feathers, the machine god that reads the stars, the divine bird of
+// dawn and the bird of ill omen (creature_small.cpp); plan is one of
+// SWELLING_SEED .. OMEN_BIRD.
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
+// The moths of a thousand eyes, of phosphorescent light and of ghosts
+// (creature_moths.cpp); plan is EYE_MOTH, GLOW_MOTH or GHOST_MOTH.
+void DrawMoth(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The beasts a name gives whole (creature_beasts.cpp): the forest's old god
 // (a stag whose antlers are a tree), the owl of the moon's shadow on its
 // branch, the weasels of sickles and of the gale; plan is one of FOREST_STAG,
