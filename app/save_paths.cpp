@@ -325,7 +325,7 @@ void NameStray(int slot, const fs::path& p) {
     const char* kind = S_ISLNK(st.st_mode)    ? "a link"
                        : S_ISREG(st.st_mode)  ? "a file"
                        : S_ISFIFO(st.st_mode) ? "a FIFO"
-                                              : "not a folder";
+                                              : "a socket or a device";
     std::fprintf(stderr,
                  "%s is left as it is: it is %s, not a folder of the game's (saving slot %d fails while it is "
                  "there)\n",
@@ -588,8 +588,8 @@ std::string SlotSaveBlocker(int slot) {
     // new folder's name.
     const fs::path dir = SlotDir(slot);
     if (!Missing(dir) && !SetAsideFolder(dir)) return SlotDirRelative(slot);
-    for (const char* end : {".old", ".tmp"})
-        if (!Missing(RootPath() / (SlotDirRelative(slot) + end))) return SlotDirRelative(slot) + end;
+    if (!Missing(SlotOldDir(slot))) return SlotDirRelative(slot) + ".old";
+    if (!Missing(SlotTempDir(slot))) return SlotDirRelative(slot) + ".tmp";
     return "";
 }
 

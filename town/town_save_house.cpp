@@ -313,10 +313,8 @@ void CTown::DrawSaveHouseSlots() {
         if (!used) SetDrawBrightness(128, 128, 128);
         DrawImage(x - 20, 0, pic[0], 1);
         SetDrawBrightness(255, 255, 255);
-        SetBlendMode(BLEND_NONE, 0);
         DrawSlotLabel(x - 20, i, used, i == saveSlot, choosing ? sys.Min(25 * t, 255) : 255,
                       choosing ? sys.Min(20 * t, 160) : 160, MakeColour(255, 128, 0));
-        SetBlendMode(BLEND_NONE, 0);
     }
 
     const int f = facilityFrames;

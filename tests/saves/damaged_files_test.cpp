@@ -636,6 +636,12 @@ TEST_F(DamagedFilesTest, RecoveryKeepsThePlayersFilesAndFollowsNoLink) {
         {"a FIFO at save1.old", true, FIFO, "it is a FIFO"},
         {"a FIFO at save1.tmp", false, FIFO, "it is a FIFO"},
     };
+    // The names of the entries of a folder.
+    const auto namesIn = [](const fs::path& folder) {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+        return names;
+    };
     for (const Stray& c : strays) {
         reset(older);
         fs::copy(newer, elsewhere);
@@ -646,11 +652,7 @@ TEST_F(DamagedFilesTest, RecoveryKeepsThePlayersFilesAndFollowsNoLink) {
         if (c.kind == FIFO) {
             ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
         }
-        const std::set<std::string> slotFiles = [&] {
-            std::set<std::string> names;
-            for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-            return names;
-        }();
+        const std::set<std::string> slotFiles = namesIn(dir);
         testing::internal::CaptureStderr();
         SetSaveRoot(Root().string());
         const std::string said = testing::internal::GetCapturedStderr();
@@ -674,9 +676,7 @@ TEST_F(DamagedFilesTest, RecoveryKeepsThePlayersFilesAndFollowsNoLink) {
         }
         EXPECT_EQ(ReadBytes(elsewhere / "mine.txt"), std::vector<uint8_t>{3}) << c.what;
         EXPECT_EQ(ReadBytes(elsewhere / "SHD01.ngd"), ReadBytes(newer / "SHD01.ngd")) << c.what;
-        std::set<std::string> now;
-        for (const auto& e : fs::directory_iterator(dir)) now.insert(e.path().filename().string());
-        EXPECT_EQ(now, slotFiles) << c.what;
+        EXPECT_EQ(namesIn(dir), slotFiles) << c.what;
         fs::remove(at);
     }
     // A file in the slot folder's own place: named, kept, and the save

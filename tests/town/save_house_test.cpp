@@ -170,8 +170,8 @@ TEST_F(SaveHouseTest, AFailedSaveNamesWhatKeepsItsSlotFromBeingSaved) {
 
 // The slot page with every slot holding a save, with none (a new game's
 // first save) and with every other one: with the cursor on each slot each
-// column's turned label reads on its column, the chosen one under the orange
-// light laid over its column too, and the chosen column stands plainly
+// column's turned label reads on its column, the chosen one over the orange
+// light laid on its column too, and the chosen column stands plainly
 // brighter than the others.
 TEST_F(SaveHouseTest, EverySlotsLabelReadsAndTheChosenColumnStandsBrighter) {
     test_support::Rasterising raster;  // reads the screen
