@@ -39,8 +39,8 @@ void DrawGauge(CBattle* battle, int slot, int trackX, int trackY, int centreY, i
 // instead of lighting it: the count stays on a dark plate at every strength
 // of the acting member's pulse. The caller's blend mode is kept.
 void DrawCountPlate(CSystem* sys, int x, int y, int plate) {
-    int mode = BLEND_NONE, strength = 255, r = 255, g = 255, b = 255;
-    GetDrawState(&mode, &strength, &r, &g, &b);
+    int mode = BLEND_NONE, strength = 255;
+    GetDrawState(&mode, &strength, nullptr, nullptr, nullptr);
     SetBlendMode(BLEND_ALPHA, mode == BLEND_NONE ? 255 : strength);
     sys->DrawImageShaken(x, y, plate, 1, 1);
     SetBlendMode(mode, strength);
@@ -52,8 +52,8 @@ void DrawCountPlate(CSystem* sys, int x, int y, int plate) {
 // than it is, keeping its colours and features, while the rest of the card
 // takes the whole pulse. Blocks drawn any other way are left as they are.
 void LayBackOverAddedCopy(CSystem* sys, int x, int y, int portrait) {
-    int mode = BLEND_NONE, strength = 0, r = 255, g = 255, b = 255;
-    GetDrawState(&mode, &strength, &r, &g, &b);
+    int mode = BLEND_NONE, strength = 0;
+    GetDrawState(&mode, &strength, nullptr, nullptr, nullptr);
     if (mode != BLEND_ADD) return;
     SetBlendMode(BLEND_ALPHA, strength * 3 / 4);
     sys->DrawImageShaken(x, y, portrait, 1, 1);

@@ -38,9 +38,8 @@ int ReadyBefore(int visit, int challengeShown);
 // What a visit not won lost of the fights the road needs: a set fight,
 // random fights, or random fights alone whose foes all stood out of the
 // party's reach, half again above the level lost at or more (floor 8's
-// reaches: foes of level 119-124 striking a front row of level 40-90 down
-// before it can move, one fight in four to six left in time at any of those
-// levels).
+// reaches: foes of level 119-124 striking the front row down on five
+// meetings of six at every level from 45 to 82).
 enum class LostTo { kSetFight, kRandomFights, kFoesOutOfReach };
 LostTo LostKind(const std::vector<Figures::Defeat>& lost);
 // After a visit not won: the level to grow to from the level paid, by a

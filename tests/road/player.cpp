@@ -435,7 +435,7 @@ std::vector<CEvent*> Player::StoryEventsAvailable() const {
         if (passBy.count(e->number)) continue;
         // A relay point (it only shortens later trips) on the ground of the
         // foes that beat the party is left.
-        if (e->number == 10 && (Shunned(e->cellX, e->cellY) || NearerHardFoes(Cell{e->cellX, e->cellY}))) continue;
+        if (e->number == 10 && HardGround(Cell{e->cellX, e->cellY})) continue;
         int best = 1 << 20;
         auto it = reach.find(Cell{e->cellX, e->cellY});
         if (it != reach.end()) best = it->second;
@@ -481,7 +481,7 @@ void Player::ChooseDeparture() {
             for (int dir : kDirs) {
                 Cell next;
                 if (!Land(c.x, c.y, dir, next, true, Cell{-1, -1})) continue;
-                const bool hard = Shunned(next.x, next.y) || NearerHardFoes(next);
+                const bool hard = HardGround(next);
                 const int64_t step = price + 1 + (hard ? kShunnedStep : 0);
                 if (cost[at(next)] != kNone && cost[at(next)] <= step) continue;
                 cost[at(next)] = step;

@@ -77,10 +77,8 @@ inline std::vector<TextBox> CardTextBoxes(const CSystem& sys, int x, int y) {
 constexpr double kLeastContrast = 4.5;
 
 struct Contrast {
-    double glyph = 0, ground = 0, edge = 0;  // the box's light, its middle and its darkest lines
+    double glyph = 0, ground = 0;  // the box's light and its middle
     double Ratio() const { return (glyph + 0.05) / (ground + 0.05); }
-    // Light glyphs in a dark edge of their own read on a light ground too.
-    double EdgedRatio() const { return (glyph + 0.05) / (edge + 0.05); }
 };
 
 inline Contrast ContrastIn(const uint32_t* pixels, int w, const TextBox& b) {
@@ -89,7 +87,7 @@ inline Contrast ContrastIn(const uint32_t* pixels, int w, const TextBox& b) {
         for (int x = b.x1; x < b.x2; ++x) lum.push_back(Luminance(pixels[size_t(y) * w + x]));
     std::sort(lum.begin(), lum.end());
     if (lum.empty()) return {};
-    return {lum[lum.size() * 95 / 100], lum[lum.size() / 2], lum[lum.size() * 5 / 100]};
+    return {lum[lum.size() * 95 / 100], lum[lum.size() / 2]};
 }
 
 inline double MeanLuminance(const uint32_t* pixels, int w, int x1, int y1, int x2, int y2) {

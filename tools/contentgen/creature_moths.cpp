@@ -14,8 +14,7 @@ namespace creatures {
 namespace {
 
 // A wing of a moth from its root (x, y) to its tip (tx, ty), of width w
-// (a share of its length) and its own shade; tail adds a long streamer
-// trailing from its hem.
+// (a share of its length).
 std::vector<float> WingOutline(float x, float y, float tx, float ty, float w) {
     std::vector<float> p;
     for (int i = 0; i <= 24; ++i) {
