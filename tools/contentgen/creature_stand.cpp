@@ -94,7 +94,6 @@ void PlaceFace(EnemyFace& f, float s, float narrow, float cx, float cy, float dx
     for (EyeBox& e : f.features) e = PlacedBox(e, s, narrow, cx, cy, dx, dy);
 }
 
-
 // Redraws the canvas scaled by s about (cx, cy) (a box filter) and then
 // moved by (dx, dy); the face, when there is one, moves with it.
 // With narrow below 1 it is narrowed across by that much more (and turned
@@ -195,7 +194,6 @@ constexpr int kMostHover = 48;
 // The gap between the back plates over the middle front slot, from the
 // enemy's place.
 constexpr int kGapLeft = kBackX[0] + kPlateLeft + kPlateWidth - kFrontX[1], kGapRight = kBackX[1] + kPlateLeft - kFrontX[1];
-
 
 // The mask of a picture redrawn as Moved redraws it (sampled at each
 // pixel's middle).
@@ -478,12 +476,12 @@ void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
     // Laid moved across by shift (cut where it leaves the picture); gives
     // how it fares in the front row.
     const auto lay = [&](int shift, Canvas& out, EnemyFace& face) {
-        const float top = float(EnemyFeetLine(c.H()) - frame);
+        const int top = EnemyFeetLine(c.H()) - frame;
         out = blank;
-        out.Over(portrait, shift, EnemyFeetLine(c.H()) - frame);
-        face = FaceOf(boxes, 1, 0, 0, float(shift), top);
+        out.Over(portrait, shift, top);
+        face = FaceOf(boxes, 1, 0, 0, float(shift), float(top));
         StandOnPlate(out, r.Param("bookname", EnemyNameOf(r.path)), &face, true);
-        return FrontRowOf(InkRows(Mask(out)), &face, 0);
+        return FrontRowOfPicture(out, face);
     };
     EnemyFace face;
     FrontRowFit fits = lay(0, c, face);

@@ -29,9 +29,11 @@ Align AlignOf(const AssetRow& r);
 // Base colour of panels: hue, saturation %, lightness %.
 Rgb PanelColour(const AssetRow& r);
 // Rounded panel: vertical gradient (12 % lighter at the top, 10 % darker at
-// the bottom), 1 px dark outer and 1 px light inner border.
+// the bottom), 1 px dark outer and 1 px light inner border. With tabW above
+// 0 it is a strip from tabH below its top to its foot with a tab over its
+// left tabW pixels rising to the top, one outline round both.
 void Panel(Canvas& c, float x0, float y0, float x1, float y1, float radius, Rgb base, float alpha,
-           bool borders = true, bool goldGlow = false);
+           bool borders = true, bool goldGlow = false, float tabW = 0, float tabH = 0);
 void Frame(Canvas& c, float x0, float y0, float x1, float y1, float radius, Rgb col, float alpha);
 void Label(Canvas& c, const AssetRow& r, float x, float y, float w, float h, Rgb def,
            const std::string& key = "label");

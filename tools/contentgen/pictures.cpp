@@ -47,14 +47,16 @@ Rgb PanelColour(const AssetRow& r) {
 // Rounded panel: vertical gradient (12 % lighter at the top, 10 % darker at
 // the bottom), 1 px dark outer and 1 px light inner border.
 void Panel(Canvas& c, float x0, float y0, float x1, float y1, float radius, Rgb base, float alpha,
-           bool borders, bool goldGlow) {
+           bool borders, bool goldGlow, float tabW, float tabH) {
     int ix0 = std::max(0, int(x0)), iy0 = std::max(0, int(y0));
     int ix1 = std::min(c.W(), int(std::ceil(x1))), iy1 = std::min(c.H(), int(std::ceil(y1)));
     Rgb top = Lighten(base, 0.12f), bottom = Lighten(base, -0.10f);
     Rgb dark = Lighten(base, -0.6f), light = Lighten(base, 0.45f);
     for (int y = iy0; y < iy1; ++y)
         for (int x = ix0; x < ix1; ++x) {
-            float d = RoundRectDistance(x + 0.5f, y + 0.5f, x0, y0, x1, y1, radius);
+            float d = tabW > 0 ? std::min(RoundRectDistance(x + 0.5f, y + 0.5f, x0, y0 + tabH, x1, y1, radius),
+                                          RoundRectDistance(x + 0.5f, y + 0.5f, x0, y0, x0 + tabW, y1, radius))
+                               : RoundRectDistance(x + 0.5f, y + 0.5f, x0, y0, x1, y1, radius);
             float cov = Clamp01(0.5f - d);
             if (cov <= 0) continue;
             float t = (y + 0.5f - y0) / std::max(1.0f, y1 - y0);
@@ -110,25 +112,6 @@ void Tags(const AssetRow& r, Canvas& c) {
 }
 
 // ------------------------------------------------------------- recipes
-// tab=W;tabh=H: a strip from row H to the foot with a tab over its left W
-// pixels rising to the top, one outline round both (a plate under a count
-// written above the strip's left end); the panel's gradient and borders.
-void TabbedPanel(Canvas& c, float tabW, float tabH, float radius, Rgb base, float alpha) {
-    const float w = float(c.W()), h = float(c.H());
-    const Rgb top = Lighten(base, 0.12f), bottom = Lighten(base, -0.10f);
-    const Rgb dark = Lighten(base, -0.6f), light = Lighten(base, 0.45f);
-    for (int y = 0; y < c.H(); ++y)
-        for (int x = 0; x < c.W(); ++x) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float d = std::min(RoundRectDistance(px, py, 0, tabH, w, h, radius),
-                                     RoundRectDistance(px, py, 0, 0, tabW, h, radius));
-            const float cov = Clamp01(0.5f - d);
-            if (cov <= 0) continue;
-            Rgb col = d > -1.0f ? dark : d > -2.0f ? light : Mix(top, bottom, py / h);
-            c.Blend(x, y, col, (d > -1.0f ? std::max(alpha, 0.9f) : alpha) * cov);
-        }
-}
-
 void PanelRecipe(const AssetRow& r, Canvas& c) {
     float radius = float(r.Num("radius", 6));
     float alpha = float(r.Num("alpha", 230)) / 255.f;
@@ -149,7 +132,10 @@ void PanelRecipe(const AssetRow& r, Canvas& c) {
             c.Blend(x, c.H() - 1, kEdge, 0.9f);
         }
     } else if (r.Param("tab") != "") {
-        TabbedPanel(c, float(r.Num("tab", 0)), float(r.Num("tabh", 0)), radius, base, alpha);
+        // tab=W;tabh=H: a strip from row H to the foot with a tab over its
+        // left W pixels rising to the top (a plate under a count written
+        // above the strip's left end).
+        Panel(c, 0, 0, c.W(), c.H(), radius, base, alpha, true, false, float(r.Num("tab", 0)), float(r.Num("tabh", 0)));
     } else {
         Panel(c, 0, 0, c.W(), c.H(), radius, base, alpha, true, r.Param("glow") == "1");
     }
