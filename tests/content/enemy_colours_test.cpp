@@ -1,16 +1,16 @@
-// An enemy whose name says its colour (a dark one, a crimson one, one of
-// ice, of a rainbow's hues, of gold, a white one, a red, a purple one, one
-// of copper, of rust, of stone, of iron, of steel, of clear crystal, of
-// amber, a blue, a green, a colourless one) is drawn in that colour,
-// whatever its figure: the mean colour of its picture's opaque pixels, or
-// for a rainbow the spread of their hues, is checked against the colour the
-// generator reads in the name's words (ColourOfName), for every enemy
-// picture whose name holds such a word. A red-eyed one has red eyes, whatever colour its body is. A dark
-// one is nearly grey pixel by pixel too (not only in the mean of many hues)
-// and stands out against a black backdrop: its silhouette is lit along its
-// edge. A roster character's shadow met in the heavens or the abyss is as
-// dark as that character's own shadow, and keeps what tells that character
-// from the others.
+// An enemy whose name says its colour (a dark one, a crimson one, one of ice,
+// of a rainbow's hues, of gold, a white one, a red, a purple one, a blue-black
+// one, one of copper, of rust, of stone, of iron, of steel, of clear crystal,
+// of amber, a blue, a green, a colourless one) is drawn in that colour,
+// whatever its figure: the mean colour of its picture's opaque pixels, or for
+// a rainbow the spread of their hues, is checked against the colour the
+// generator reads in the name's words (ColourOfName), for every enemy picture
+// whose name holds such a word. A red-eyed one has red eyes, whatever colour
+// its body is. A dark one is nearly grey pixel by pixel too (not only in the
+// mean of many hues) and stands out against a black backdrop: its silhouette
+// is lit along its edge. A roster character's shadow met in the heavens or the
+// abyss is as dark as that character's own shadow, and keeps what tells that
+// character from the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,9 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/system.h"
 #include "archive/archive_fs.h"
-#include "platform/platform.h"
 #include "tests/content/enemy_ink.h"
 #include "tests/content/manifest_rows.h"
 #include "tools/contentgen/creatures.h"

@@ -367,8 +367,6 @@ void SerpentBody(Canvas& L, const Palette& pal, float x, float top, float r, flo
              pal.belly, 0.9f);
 }
 
-}  // namespace
-
 // A serpent's head (the plan HEAD) with its jaw open: the jaw hangs half a
 // skull's radius below the skull's box, and the face reaches down with it.
 EyeBox WithOpenJaw(EyeBox skull) {
@@ -549,6 +547,8 @@ void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
             for (int x = 0; x < w; ++x) c.Set(x, y, haze(x), 1);
     }
 }
+
+}  // namespace
 
 void SceneRecipe(const AssetRow& r, Canvas& c) { DrawScene(r, c, nullptr); }
 
