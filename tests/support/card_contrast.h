@@ -143,10 +143,6 @@ inline void KeepFrame(const std::string& name) {
     if (const char* dir = std::getenv("PRESENT_SHOTS"); dir != nullptr) SaveScreenPng((std::string(dir) + "/" + name + ".png").c_str());
 }
 
-}  // namespace test_support
-
-namespace test_support {
-
 // The share of a picture's ink (its pixels at least half opaque) that the
 // screen shows burnt white (every channel 245 or more) where the picture was
 // drawn with its top-left corner at (x, y).

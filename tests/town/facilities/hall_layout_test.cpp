@@ -263,17 +263,19 @@ TEST_F(HallLayoutTest, TheChosenCardsPortraitKeepsItsColours) {
         double face[2] = {0, 0};  // the first card's portrait, chosen and not
         for (int cursor : {0, 1}) {
             town->hallListCursor = cursor;
-            ClearScreen();
-            StartDrawRecord();
-            town->DrawLevelHall();
-            StopDrawRecord();
+            int sw = 0;
+            const uint32_t* screen = test_support::RecordedScreen(
+                [&] {
+                    ClearScreen();
+                    town->DrawLevelHall();
+                },
+                &sw);
             ASSERT_GT(party->rosterList[0], 0);
             const int portrait = party->characters[party->rosterList[0]]->portraitSmall;
             const std::vector<DrawCall> drawn = Recorded(portrait);
             ASSERT_FALSE(drawn.empty());
-            int w = 0, h = 0, sw = 0, sh = 0;
+            int w = 0, h = 0;
             const uint32_t* own = GetImagePixels(portrait, &w, &h);
-            const uint32_t* screen = GetImagePixels(SCREEN_BACK, &sw, &sh);
             ASSERT_NE(own, nullptr);
             ASSERT_NE(screen, nullptr);
             double sum = 0;
