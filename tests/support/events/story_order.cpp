@@ -1,0 +1,107 @@
+#include "tests/support/events/story_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/entry.h"
+#include "dungeon/dungeon.h"
+#include "events/event_list.h"
+#include "party/party.h"
+#include "tests/support/events/set_kit.h"
+
+namespace story_order {
+
+namespace {
+
+std::string Describe(const std::vector<Mark>& state) {
+    std::string s;
+    for (const Mark& m : state) {
+        if (!s.empty()) s += ", ";
+        s += m.kind == Mark::EVENT ? (m.held ? "played " : "not played ") : (m.held ? "joined " : "not joined ");
+        s += std::to_string(m.n);
+    }
+    return s.empty() ? "any state" : s;
+}
+
+bool Shows(const ScriptRun& run, const char* text) {
+    return std::any_of(run.lines.begin(), run.lines.end(),
+                       [&](const ShownLine& line) { return line.text.find(text) != std::string::npos; });
+}
+
+}  // namespace
+
+void Apply(GameObjects& g, const Mark& m) {
+    if (m.kind == Mark::EVENT) {
+        g.eventList->flags[m.n] = m.held ? 2 : 0;
+    } else {
+        g.party->joined[m.n] = m.held ? 1 : 0;
+    }
+}
+
+int ExpectHeldOnlyWhen(const HeldLine& row, const Player& play) {
+    SCOPED_TRACE(std::to_string(row.event) + ": " + row.why);
+    // The marks the row names, each once.
+    std::set<Mark> named(row.when.begin(), row.when.end());
+    EXPECT_EQ(named.size(), row.when.size()) << "a mark named twice";
+    const std::vector<Mark> marks(named.begin(), named.end());
+    const int states = 1 << marks.size();
+    int held = 0;
+    for (int bits = 0; bits < states; ++bits) {
+        std::vector<Mark> state = marks;
+        for (std::size_t i = 0; i < state.size(); ++i) state[i].held = (bits >> i & 1) != 0;
+        bool expected = true;
+        for (const Mark& m : row.when) {
+            const Mark& s = *std::find_if(state.begin(), state.end(), [&](const Mark& x) {
+                return x.kind == m.kind && x.n == m.n;
+            });
+            expected = expected && s.held == m.held;
+        }
+        SCOPED_TRACE(Describe(state));
+        const ScriptRun run = play(row.event, row.answers, [&](GameObjects& g) {
+            for (const Mark& m : state) Apply(g, m);
+        });
+        EXPECT_NE(run.result, EventResult::EVENT_CONTINUE) << "the scene did not end";
+        EXPECT_FALSE(run.lines.empty()) << "the scene said nothing";
+        EXPECT_EQ(Shows(run, row.text), expected)
+            << (expected ? "the line is not said where it holds" : "the line is said where it does not hold");
+        held += expected ? 1 : 0;
+    }
+    EXPECT_GT(held, 0) << "no state says the line";
+    return states;
+}
+
+void ExpectMetOnce(const FirstMeeting& meeting, const Player& play) {
+    SCOPED_TRACE(meeting.person);
+    ASSERT_FALSE(meeting.scenes.empty());
+    for (std::size_t i = 0; i < meeting.scenes.size(); ++i) {
+        const HeldLine& row = meeting.scenes[i];
+        auto asks = [&](const Mark& m) {
+            return std::any_of(row.when.begin(), row.when.end(), [&](const Mark& w) {
+                return w.kind == m.kind && w.n == m.n && w.held == m.held;
+            });
+        };
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_TRUE(asks(NotDone(meeting.scenes[j].event)))
+                << row.event << " introduces again after " << meeting.scenes[j].event;
+        }
+        if (meeting.roster != 0) {
+            EXPECT_TRUE(asks(Out(meeting.roster))) << row.event << " introduces a member who may have joined";
+        }
+        ExpectHeldOnlyWhen(row, play);
+    }
+}
+
+Player StoryOrderTest::Plays() {
+    return [this](int event, const std::map<int, int>& answers, const StateSetter& state) {
+        NewGame();
+        set_kit::ClearItems();
+        game->dungeon->PosX = -1;  // off the map: the plain dimmed backdrop
+        Flag(event) = 1;
+        state(*game);
+        return Run(event, answers);
+    };
+}
+
+}  // namespace story_order
