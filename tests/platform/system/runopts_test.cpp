@@ -21,6 +21,31 @@ int Parse(std::vector<std::string> args, RunOptions& options, std::string& out) 
     return ParseRunOptions(static_cast<int>(argv.size()), argv.data(), options, out);
 }
 
+// Outputs given to a headless run, and the start of what is said when
+// they are refused ("" when accepted).
+struct OutputCase {
+    std::vector<std::string> args;
+    const char* said;
+};
+template <size_t N>
+void ExpectOutputs(const OutputCase (&cases)[N]) {
+    for (const OutputCase& c : cases) {
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunOptions o;
+        std::string out;
+        const int parsed = Parse(args, o, out);
+        std::string given;
+        for (const std::string& a : c.args) given += " " + a;
+        if (c.said[0] == '\0') {
+            EXPECT_EQ(parsed, 0) << given << ": " << out;
+        } else {
+            EXPECT_EQ(parsed, -1) << c.said;
+            EXPECT_EQ(out.rfind(c.said, 0), 0u) << out;
+        }
+    }
+}
+
 TEST(RunOptions, GoodCommandLine) {
     RunOptions o;
     std::string out;
@@ -120,10 +145,7 @@ TEST(RunOptions, HelpAndBadArguments) {
 TEST(RunOptions, EachOutputIsGivenOnceAndWritesAFileOfItsOwn) {
     const std::string file = TEST_BINARY_DIR "/runopts_output.txt";
     std::ofstream(file) << "x";
-    const struct {
-        std::vector<std::string> args;
-        const char* said;  // "" when accepted
-    } cases[] = {
+    const OutputCase cases[] = {
         {{"--frame-hashes", "a", "--frame-hashes", "b"}, "--frame-hashes given twice\n"},
         {{"--sound-out", "a.wav", "--sound-out=b.wav"}, "--sound-out given twice\n"},
         {{"--state-out", "a", "--state-out", "b"}, "--state-out given twice\n"},
@@ -142,19 +164,7 @@ TEST(RunOptions, EachOutputIsGivenOnceAndWritesAFileOfItsOwn) {
          "--frame-hashes - and --state-out /dev/stdout both write one file"},
         {{"--frame-hashes", "a", "--sound-out", "b", "--state-out", "c", "--capture", "5=d", "--capture", "6=-"}, ""},
     };
-    for (const auto& c : cases) {
-        std::vector<std::string> args = {"--headless"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        RunOptions o;
-        std::string out;
-        const int parsed = Parse(args, o, out);
-        if (c.said[0] == '\0') {
-            EXPECT_EQ(parsed, 0) << out;
-        } else {
-            EXPECT_EQ(parsed, -1) << c.said;
-            EXPECT_EQ(out.rfind(c.said, 0), 0u) << out;
-        }
-    }
+    ExpectOutputs(cases);
     std::remove(file.c_str());
 }
 
@@ -172,10 +182,7 @@ TEST(RunOptions, OutputsAreToldApartThroughLinksToFolders) {
     std::ofstream(dir / "sub" / "e.txt") << "x";
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(dir);
-    const struct {
-        std::vector<std::string> args;
-        const char* said;  // "" when accepted
-    } cases[] = {
+    const OutputCase cases[] = {
         // One new file in sub/ under two names.
         {{"--sound-out", "lk/m.wav", "--frame-hashes", "sub/m.wav"},
          "--frame-hashes sub/m.wav and --sound-out lk/m.wav both write one file: give each output a file of its "
@@ -202,19 +209,7 @@ TEST(RunOptions, OutputsAreToldApartThroughLinksToFolders) {
          "--frame-hashes sub/nowhere/a and --state-out lk/nowhere/a both write one file"},
         {{"--state-out", "nowhere/a", "--frame-hashes", "lk/nowhere/a"}, ""},
     };
-    for (const auto& c : cases) {
-        std::vector<std::string> args = {"--headless"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        RunOptions o;
-        std::string out;
-        const int parsed = Parse(args, o, out);
-        if (c.said[0] == '\0') {
-            EXPECT_EQ(parsed, 0) << c.args[1] << " " << c.args[3] << ": " << out;
-        } else {
-            EXPECT_EQ(parsed, -1) << c.said;
-            EXPECT_EQ(out.rfind(c.said, 0), 0u) << out;
-        }
-    }
+    ExpectOutputs(cases);
     std::filesystem::current_path(here);
     std::filesystem::remove_all(dir);
 }
