@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -122,33 +124,20 @@ std::string ReadKeyScript(const std::string& path, std::string& text) {
 
 // What an output's file is: "-" and the name of the run's standard output
 // are one; an existing file is its device and inode, whatever the path to
-// it; a name with nothing under it is its path made absolute.
+// it. A name with nothing under it is the file its folder would hold: the
+// folder as the system finds it, through links (a ".." after a link leads
+// to the parent of the link's target, not back to the link's own folder),
+// the path made absolute and what is not there yet taken as written.
 std::string OutputIdentity(const std::string& path) {
     struct stat st {};
     if (path == "-" ? ::fstat(STDOUT_FILENO, &st) == 0 : ::stat(path.c_str(), &st) == 0)
         return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-    std::string absolute = path;
-    if (path.empty() || path[0] != '/') {
-        char here[4096];
-        if (::getcwd(here, sizeof here)) absolute = std::string(here) + "/" + path;
-    }
-    // Without "." and ".." steps and doubled separators.
-    std::vector<std::string> parts;
-    size_t at = 0;
-    while (at <= absolute.size()) {
-        size_t end = absolute.find('/', at);
-        if (end == std::string::npos) end = absolute.size();
-        const std::string part = absolute.substr(at, end - at);
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        at = end + 1;
-    }
-    std::string key = "path";
-    for (const std::string& part : parts) key += "/" + part;
-    return key;
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) absolute = path;
+    std::filesystem::path found = std::filesystem::weakly_canonical(absolute, error);
+    if (error) found = absolute.lexically_normal();
+    return "path:" + found.string();
 }
 
 // An output as it was given: "--state-out x", "--capture 5=x.png".

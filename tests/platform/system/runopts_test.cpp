@@ -21,6 +21,31 @@ int Parse(std::vector<std::string> args, RunOptions& options, std::string& out) 
     return ParseRunOptions(static_cast<int>(argv.size()), argv.data(), options, out);
 }
 
+// Outputs given to a headless run, and the start of what is said when
+// they are refused ("" when accepted).
+struct OutputCase {
+    std::vector<std::string> args;
+    const char* said;
+};
+template <size_t N>
+void ExpectOutputs(const OutputCase (&cases)[N]) {
+    for (const OutputCase& c : cases) {
+        std::vector<std::string> args = {"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunOptions o;
+        std::string out;
+        const int parsed = Parse(args, o, out);
+        std::string given;
+        for (const std::string& a : c.args) given += " " + a;
+        if (c.said[0] == '\0') {
+            EXPECT_EQ(parsed, 0) << given << ": " << out;
+        } else {
+            EXPECT_EQ(parsed, -1) << c.said;
+            EXPECT_EQ(out.rfind(c.said, 0), 0u) << out;
+        }
+    }
+}
+
 TEST(RunOptions, GoodCommandLine) {
     RunOptions o;
     std::string out;
@@ -120,10 +145,7 @@ TEST(RunOptions, HelpAndBadArguments) {
 TEST(RunOptions, EachOutputIsGivenOnceAndWritesAFileOfItsOwn) {
     const std::string file = TEST_BINARY_DIR "/runopts_output.txt";
     std::ofstream(file) << "x";
-    const struct {
-        std::vector<std::string> args;
-        const char* said;  // "" when accepted
-    } cases[] = {
+    const OutputCase cases[] = {
         {{"--frame-hashes", "a", "--frame-hashes", "b"}, "--frame-hashes given twice\n"},
         {{"--sound-out", "a.wav", "--sound-out=b.wav"}, "--sound-out given twice\n"},
         {{"--state-out", "a", "--state-out", "b"}, "--state-out given twice\n"},
@@ -142,20 +164,54 @@ TEST(RunOptions, EachOutputIsGivenOnceAndWritesAFileOfItsOwn) {
          "--frame-hashes - and --state-out /dev/stdout both write one file"},
         {{"--frame-hashes", "a", "--sound-out", "b", "--state-out", "c", "--capture", "5=d", "--capture", "6=-"}, ""},
     };
-    for (const auto& c : cases) {
-        std::vector<std::string> args = {"--headless"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        RunOptions o;
-        std::string out;
-        const int parsed = Parse(args, o, out);
-        if (c.said[0] == '\0') {
-            EXPECT_EQ(parsed, 0) << out;
-        } else {
-            EXPECT_EQ(parsed, -1) << c.said;
-            EXPECT_EQ(out.rfind(c.said, 0), 0u) << out;
-        }
-    }
+    ExpectOutputs(cases);
     std::remove(file.c_str());
+}
+
+// Outputs are told apart by the files the system would write, found as it
+// finds them: a folder reached through a link is the folder it leads to,
+// and a ".." after a link leads to the parent of the link's target. In a
+// folder holding sub/ (with e.txt), lk -> sub, far/deep/ and x -> far/deep.
+TEST(RunOptions, OutputsAreToldApartThroughLinksToFolders) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("runopts_links_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sub");
+    std::filesystem::create_directories(dir / "far" / "deep");
+    std::filesystem::create_directory_symlink("sub", dir / "lk");
+    std::filesystem::create_directory_symlink("far/deep", dir / "x");
+    std::ofstream(dir / "sub" / "e.txt") << "x";
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    const OutputCase cases[] = {
+        // One new file in sub/ under two names.
+        {{"--sound-out", "lk/m.wav", "--frame-hashes", "sub/m.wav"},
+         "--frame-hashes sub/m.wav and --sound-out lk/m.wav both write one file: give each output a file of its "
+         "own\n"},
+        {{"--capture", "5=lk/c.png", "--capture", "9=sub/c.png"},
+         "--capture 5=lk/c.png and --capture 9=sub/c.png both write one file"},
+        {{"--state-out", "lk/s.json", "--sound-out", "sub/s.json"},
+         "--sound-out sub/s.json and --state-out lk/s.json both write one file"},
+        {{"--sound-out", "x/../mix.wav", "--capture", "5=far/mix.wav"},
+         "--sound-out x/../mix.wav and --capture 5=far/mix.wav both write one file"},
+        {{"--state-out", "lk/../sub/s.json", "--capture", "5=./sub//s.json"},
+         "--state-out lk/../sub/s.json and --capture 5=./sub//s.json both write one file"},
+        // An existing file through the link and not.
+        {{"--state-out", "lk/e.txt", "--frame-hashes", "sub/e.txt"},
+         "--frame-hashes sub/e.txt and --state-out lk/e.txt both write one file"},
+        // x/../mix.wav is far/mix.wav, not the mix.wav beside x.
+        {{"--sound-out", "x/../mix.wav", "--capture", "5=mix.wav"}, ""},
+        {{"--sound-out", "lk/m.wav", "--frame-hashes", "sub/n.wav", "--state-out", "far/deep/m.wav"}, ""},
+        // A folder that is not there is taken as written, beyond the
+        // folders that are; its outputs are named at start-up.
+        {{"--state-out", "nowhere/a", "--frame-hashes", "./nowhere/a"},
+         "--frame-hashes ./nowhere/a and --state-out nowhere/a both write one file"},
+        {{"--state-out", "lk/nowhere/a", "--frame-hashes", "sub/nowhere/a"},
+         "--frame-hashes sub/nowhere/a and --state-out lk/nowhere/a both write one file"},
+        {{"--state-out", "nowhere/a", "--frame-hashes", "lk/nowhere/a"}, ""},
+    };
+    ExpectOutputs(cases);
+    std::filesystem::current_path(here);
+    std::filesystem::remove_all(dir);
 }
 
 // A key script is a regular file of at most 64 MiB: a device that never

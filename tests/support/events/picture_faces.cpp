@@ -191,8 +191,12 @@ void PictureFacesTest::PlayAndHold(int number, std::set<std::string>& drawn, std
     std::optional<test_support::Rasterising> rasterising;
     if (shots != nullptr) rasterising.emplace();
     std::map<int, int> shownFrames;  // by step: frames that drew a row's picture
+    // Played to its end; the bound only stops an event that never ends,
+    // which fails.
+    constexpr int kFramesAtMost = 20000;
+    bool ended = false;
     StartDrawRecord();
-    for (int f = 0; f < 20000; ++f) {
+    for (int f = 0; f < kFramesAtMost && !ended; ++f) {
         if (sys.scene == SCENE_BATTLE) {  // won at once: the battle hands the event its next step
             game->battle->Reset();
             sys.scene = SCENE_EVENT;
@@ -201,10 +205,8 @@ void PictureFacesTest::PlayAndHold(int number, std::set<std::string>& drawn, std
         }
         ClearDrawRecord();
         EventFrame(f % 2 == 0 ? PAD_BUTTON1 : 0);
-        if (list.currentEvent != e || sys.scene != SCENE_EVENT) {
-            if (list.currentEvent != e) break;  // ended: its portraits are gone
-            continue;
-        }
+        ended = list.currentEvent != e;  // then its portraits are gone
+        if (ended || sys.scene != SCENE_EVENT) continue;
         // Each settled roster portrait's picture and whose it is.
         std::map<int, int> portraitOf;  // picture handle -> portrait id
         for (const PortraitSlot& s : e->portraits) {
@@ -255,6 +257,10 @@ void PictureFacesTest::PlayAndHold(int number, std::set<std::string>& drawn, std
                               .c_str());
     }
     StopDrawRecord();
+    if (!ended)
+        ADD_FAILURE() << "event " << number << " has not ended after " << kFramesAtMost << " frames: it stands at step "
+                      << e->step << ", its frame " << e->stepFrame
+                      << (sys.scene == SCENE_EVENT ? "" : ", in scene " + std::to_string(sys.scene));
 }
 
 }  // namespace

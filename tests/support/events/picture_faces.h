@@ -1,6 +1,7 @@
 // The pictures a scene shows beside its speakers leave their faces clear:
 // an event is played to its end (decide on every other frame, battles won
-// at once) and every frame's draws are held against the faces on screen.
+// at once; one still running after 20,000 frames fails, naming its step)
+// and every frame's draws are held against the faces on screen.
 // A picture drawn after a settled portrait may not lay its ink on that
 // portrait's face (the columns of the face's box, from above the eyes down
 // to the mouth's bottom); a portrait drawn after a picture whose figure has
