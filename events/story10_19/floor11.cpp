@@ -86,7 +86,7 @@ const ScriptLine k1111[] = {
     Ln(340, 21, "神霊の導きが@ありますように。"),
 };
 
-const ScriptLine k1112[] = {
+constexpr ScriptLine k1112[] = {
     First(10, 1, 10, 1, "この枝、@焼け跡が続いています。"),
     LnP(20, 2, 11, 2, "第十階層から@ずっと続いてるわね。"),
     Ln(30, -1, "焼け焦げた跡は、@枝の先で途切れている。"),
@@ -107,6 +107,21 @@ const ScriptLine k1112[] = {
     Ln(180, 37, "慎重にね。"),
     Ln(190, 1, "はい、行きましょう！"),
 };
+// Before the two breakers (roster 36 and 37) have joined on floor 10 (1010)
+// roster 3 and roster 4 read the tracks in their lines.
+constexpr ScriptLine k1112InJunasPlace[] = {
+    LnP(70, 3, 0, 3, "俺の足跡じゃねえぞ！"),
+    Ln(120, 3, "炎の化け物でも@いるのかね。"),
+    Ln(140, 3, "どっちにしろ、@会ってみりゃ分かるさ。"),
+    Ln(170, 3, "よし、追いかけるか！"),
+};
+constexpr ScriptLine k1112InKeltosPlace[] = {
+    LnP(90, 4, 1, 4, "この足跡、@炎の中を歩いています。"),
+    Ln(130, 4, "あるいは、@炎をまとう方か……。"),
+    Ln(150, 4, "コリンさん、@油断は禁物ですよ。"),
+    Ln(180, 4, "慎重に参りましょう。"),
+};
+constexpr auto k1112BeforeBreakers = WithLinesOf(WithLinesOf(k1112, k1112InJunasPlace), k1112InKeltosPlace);
 
 const ScriptLine k1113[] = {
     First(10, 1, 10, 1, "あれ……@盾の紋章がありますね。"),
@@ -265,7 +280,8 @@ EventResult CTreeEvent<1111>::Run() {
 template <>
 EventResult CTreeEvent<1112>::Run() {
     Frame(*this, {}, {200});
-    const int closed = PlayScene(*this, k1112, 10, {200});
+    const ScriptLine* lines = Joined(*this, 36) ? k1112 : k1112BeforeBreakers.data();
+    const int closed = PlayScene(*this, lines, std::size(k1112), 10, {200});
     if (closed != 0) {
         FinishOwnFlag(*this);
         if (FlagOf(*this, 1018) == 2 && FlagOf(*this, 1020) == 2 && FlagOf(*this, 1112) == 2) {

@@ -16,7 +16,7 @@ namespace story10_19 {
 namespace floor12 {
 namespace {
 
-const ScriptLine k1210[] = {
+constexpr ScriptLine k1210[] = {
     First(10, 2, 11, 2, "焼け跡が@ここで渦を巻いてるわ。"),
     LnP(20, 4, 10, 4, "熱が……まだ残っています。"),
     LnP(30, 3, 9, 3, "火元はすぐ近くだな。"),
@@ -62,6 +62,20 @@ const ScriptLine k1210[] = {
     Ln(430, 36, "だったら、@ぶっ壊すしかないね！"),
     Ln(440, 2, "そうね。@まずは強くならないと。"),
 };
+// Before the breaker (roster 36) has joined on floor 10 (1010) roster 3
+// says her lines.
+constexpr ScriptLine k1210InJunasPlace[] = {
+    LnP(130, 3, 9, 3, "焼け跡を残してたのは@あんただったのか。"),
+    Ln(210, 3, "……そうだったのか。"),
+    Ln(260, 3, "俺たちなら@一緒に戦ってやるぜ。"),
+    At(320, 3, 60, "行っちまったな。"),
+    Ln(350, 3, "ああいう奴は@放っておけねえんだよな。"),
+    Ln(360, 1, "コリンさん……。"),
+    Ln(370, 3, "行き止まりで@炎を鎮めるって言ってたろ。"),
+    Ln(400, 3, "あいつが一人で@燃え尽きちまう前にな。"),
+    Ln(430, 3, "だったら、@ぶっ壊すしかねえな！"),
+};
+constexpr auto k1210BeforeJuna = WithLinesOf(k1210, k1210InJunasPlace);
 
 const ScriptLine k1211[] = {
     First(10, 2, 11, 2, "行き止まりね。"),
@@ -376,7 +390,8 @@ EventResult CTreeEvent<1210>::Run() {
     const int s = step;
     const int f = stepFrame;
     if (s == 80 && f == 70) ClearScene(*this);
-    const int closed = PlayScene(*this, k1210, 10, {450});
+    const ScriptLine* lines = Joined(*this, 36) ? k1210 : k1210BeforeJuna.data();
+    const int closed = PlayScene(*this, lines, std::size(k1210), 10, {450});
     if (s == 60 || s == 90) OrangeGlow(f);
     if (s == 80) DrawBlackBox(SceneCutAlpha(f, 4, 80, 640));
     if (s == 320 && f == 1) SetPortrait(0, 0);

@@ -77,7 +77,11 @@ TEST_F(Floors10To19StoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
         {1018, "クイルも", {Out(16), In(17)}, "クイル has joined"},
         // Floor 11.
         {1110, "また会ったわね、アリアたち", {Done(513)}, "エロア was met on floors 3 and 7"},
-        // Floor 12: the fist fighter was held by the sword on floor 8.
+        {1112, "あたいの足跡じゃないよ", {In(36)}, "ジュナ has joined"},
+        {1112, "俺の足跡じゃねえぞ", {Out(36)}, "ジュナ and ケルト are away"},
+        // Floor 12: the breaker's reply; the fist fighter was held by the sword on floor 8.
+        {1210, "あんただったのかい", {In(36)}, "ジュナ has joined"},
+        {1210, "コリンさん……", {Out(36)}, "ジュナ is away"},
         {1212, "ガヴォも", {In(33)}, "ガヴォ has joined"},
         {1212, "剣に操られてたんだ", {Out(33)}, "ガヴォ is away"},
         // Floor 13.
