@@ -135,7 +135,7 @@ const ScriptLine k317Lines[] = {
 };
 const PortraitChange k317Portraits[] = {{10, 11, 2}, {20, 10, 3}, {30, 1, 1}, {100, 11, 2}, {110, 0, 1}, {230, 1, 4}};
 
-const ScriptLine k319Lines[] = {
+constexpr ScriptLine k319Lines[] = {
     {1, 2, "あら、こんな所に人がいるわ。", 11, 2, 2},
     {2, 2, "しかも二人。@冒険者かしら？", -1, 0, 3},
     {3, 1, "こんにちは！", 10, 1, 10},
@@ -197,6 +197,65 @@ const ScriptLine k319Lines[] = {
 const PortraitChange k319Portraits[] = {{10, 1, 44}, {80, 0, 42}, {90, 10, 6}, {140, 10, 1}, {220, 11, 3},
                                         {310, 11, 2}, {370, 0, 42}, {380, 11, 6}, {420, 0, 0}, {420, 1, 0},
                                         {450, 0, 4}, {460, 1, 1}};
+// Before the swordswoman (roster 6) has joined, the bell's old servant is
+// not there to be scolded: roster 4 and roster 3 say her lines, and the
+// visitors meet the party as strangers.
+constexpr ScriptLine k319WithoutFena[] = {
+    {90, 4, "そちらの方も、@お連れの方ですか？"},
+    {100, 42, "……見れば分かるでしょう。", -1, 0, 101},
+    {101, 42, "……まったく。@これだから人と話すのは嫌い。", -1, 0, 110},
+    {110, 2, "ずいぶん無愛想な人ね……。"},
+    {120, 4, "お名前を伺っても、@よろしいですか？"},
+    {130, 44, "ふふ、ごめんなさいね。@ピラは人見知りなの。"},
+    {140, 1, "人見知り、ですか……。"},
+    {150, 42, "わたしはピラ。死告げの鐘。@……それだけ。"},
+    {160, 4, "ピラさん、サンナさん。@どうぞよろしくお願いいたします。"},
+    {170, 1, "わたしたち、@大樹を登っているんです！"},
+    {190, 4, "お二人だけで、@無茶をなさっているのですか？"},
+    {200, 42, "余計なお世話。"},
+    {270, 1, "皆さんも、いいですよね？"},
+    {380, 3, "あの嬢ちゃんが褒めるとはな。"},
+    {400, 42, "……あなたたち、悪くない。"},
+    {430, 3, "……嵐みたいな二人だったな。"},
+    {440, 3, "だが、腕は確かだ。"},
+    {450, 4, "ピラさん、最後は少し、@笑っていらしたように見えました。"},
+    {460, 1, "サンナさんもピラさんも、@優しい人たちでしたね。"},
+    {500, 3, "時を喰らう魔物が、@茂みの時間も喰ってたってわけか。"},
+    {510, 2, "倒したから、元に戻ったのね。"},
+};
+// Once the time mage (roster 44) has joined, she leads the party back to
+// the monster she once failed to hunt; the party fights it alone.
+constexpr ScriptLine k319WithSanna[] = {
+    {1, 2, "サンナ、急に立ち止まって@どうしたの？", 11, 2, 2},
+    {2, 2, "この先に、何かあるの？", -1, 0, 3},
+    {3, 1, "サンナさん？", 10, 1, 10},
+    {30, 1, "何か気になることが@あるんですか？"},
+    {40, 44, "この階層の奥に、@昔狩り損ねた魔物がいるの。"},
+    {60, 2, "そんな話、初めて聞いたわ。"},
+    {70, 44, "並外れて強い魔物よ。@今のわたしたちなら、狩れるはず。"},
+    {110, 2, "フェナったら、@ピラの前だと急に畏まるのね。"},
+    {130, 44, "ふふ。@二人とも、相変わらずね。"},
+    {140, 1, "フェナ、なんだか嬉しそうです。"},
+    {150, 42, "フェナが世話になっているようね。"},
+    {240, 44, "あの時は、二人で逃がしてしまった。@今度は、皆で狩りましょう。"},
+    {250, 1, "もちろんです！@一緒に行きましょう！"},
+    {280, 44, "魔物は前より弱っているはずよ。@皆でかかれば、きっと狩れるわ。"},
+    {390, 44, "これで、昔の借りは返せたわ。@皆のおかげよ。"},
+    {470, 1, "ピラさん、すごく強かったです。"},
+};
+// Both: the time mage has joined, the swordswoman has not.
+constexpr ScriptLine k319WithSannaWithoutFena[] = {
+    {130, 44, "ふふ、ごめんなさいね。@ピラは人見知りなの。"},
+    {140, 1, "人見知り、ですか……。"},
+    {150, 42, "……死告げの鐘、ピラ。@覚えておいて。"},
+};
+constexpr auto k319LinesBeforeFena = WithLinesOf(k319Lines, k319WithoutFena);
+constexpr auto k319LinesWithSanna = WithLinesOf(k319Lines, k319WithSanna);
+constexpr auto k319LinesWithSannaBeforeFena =
+    WithLinesOf(WithLinesOf(k319LinesWithSanna, k319WithoutFena), k319WithSannaWithoutFena);
+const PortraitChange k319PortraitsBeforeFena[] = {{10, 1, 44}, {80, 0, 42}, {90, 10, 4}, {140, 10, 1},
+                                                  {220, 11, 3}, {310, 11, 2}, {370, 0, 42}, {380, 11, 3},
+                                                  {420, 0, 0}, {420, 1, 0}, {450, 0, 4}, {460, 1, 1}};
 
 const ScriptLine k320Lines[] = {
     {10, 11, "……来たか。待ちくたびれたぞ。"},
@@ -411,7 +470,12 @@ EventResult CFloorEvent<319>::Run() {
             return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    PlaySceneLine(*this, MakeScene(k319Lines, k319Portraits));
+    const bool fena = Joined(*this, 6);
+    const Scene scene = guests ? (fena ? MakeScene(k319Lines, k319Portraits)
+                                       : MakeScene(k319LinesBeforeFena, k319PortraitsBeforeFena))
+                               : (fena ? MakeScene(k319LinesWithSanna, k319Portraits)
+                                       : MakeScene(k319LinesWithSannaBeforeFena, k319PortraitsBeforeFena));
+    PlaySceneLine(*this, scene);
     return EventResult::EVENT_CONTINUE;
 }
 
