@@ -257,7 +257,7 @@ const PortraitChange k319PortraitsBeforeFena[] = {{10, 1, 44}, {80, 0, 42}, {90,
                                                   {220, 11, 3}, {310, 11, 2}, {370, 0, 42}, {380, 11, 3},
                                                   {420, 0, 0}, {420, 1, 0}, {450, 0, 4}, {460, 1, 1}};
 
-const ScriptLine k320Lines[] = {
+constexpr ScriptLine k320Lines[] = {
     {10, 11, "……来たか。待ちくたびれたぞ。"},
     {20, 1, "あなたは……？"},
     {30, 11, "我はキュレル。大鎌の死神。@この階層の番人を務めている。"},
@@ -286,6 +286,13 @@ const ScriptLine k320Lines[] = {
     {270, 1, "いえ、大歓迎です！"},
     {280, 11, "ならば、この鎌を汝らのために振るおう。"},
 };
+// Before the star witch of floor 2 has been beaten, the reaper has heard
+// only of the party's climb.
+constexpr ScriptLine k320BeforeTheWitch[] = {
+    {80, 11, "それを確かめに来た。@下の階層を騒がす者たちがいると聞く。"},
+    {90, 4, "わたしたちのことでしょうか。"},
+};
+constexpr auto k320LinesBeforeTheWitch = WithLinesOf(k320Lines, k320BeforeTheWitch);
 const PortraitChange k320Portraits[] = {{10, 0, 11},  {20, 10, 1},  {40, 11, 2},  {90, 11, 4},  {120, 10, 3},
                                         {140, 11, 2}, {150, 10, 4}, {200, 11, 4}, {230, 10, 1}, {250, 11, 2}};
 
@@ -493,7 +500,9 @@ EventResult CFloorEvent<320>::Run() {
         case 300: JoinBanner(*this, 290, 11); return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = PlayScene(*this, MakeScene(k320Lines, k320Portraits), {310});
+    const Scene scene = FlagOf(*this, 212) == 2 ? MakeScene(k320Lines, k320Portraits)
+                                                : MakeScene(k320LinesBeforeTheWitch, k320Portraits);
+    const int closed = PlayScene(*this, scene, {310});
     if (closed != 0) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 11);
