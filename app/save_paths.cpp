@@ -319,7 +319,7 @@ std::string WhyNotWhole(const fs::path& dir) {
     if (Missing(dir)) return "it is missing";
     const fs::path header = dir / "SHD01.ngd";
     const Look look = LookAt(header);
-    if (!look.exists) return "it holds no header (SHD01.ngd)";
+    if (!look.exists) return "its header SHD01.ngd is missing";
     if (look.type != S_IFREG) return "its header SHD01.ngd is not a file";
     if (save_io::InMemory()) return "";
     std::error_code ec;
@@ -332,13 +332,17 @@ std::string WhyNotWhole(const fs::path& dir) {
 
 bool CompleteSlot(const fs::path& dir) { return SetAsideFolder(dir) && WhyNotWhole(dir).empty(); }
 
-// Says once why what stands in one of slot N's folders cannot leave it, and
-// that `stays`, the set-aside or new folder it keeps from going, stays with
-// it and keeps the slot from being saved (SlotSaveBlocker).
+// Says once why something cannot leave one of slot N's folders, or why the
+// folder cannot go: `stays`, the set-aside or new folder, stays with it and
+// keeps the slot from being saved (SlotSaveBlocker).
 void SayStays(int slot, const fs::path& entry, const std::string& why, const fs::path& stays) {
     if (!SayOnce(entry)) return;
-    std::fprintf(stderr, "%s stays where it is: %s; %s stays with it, and saving slot %d fails while it is there\n",
-                 plat::QuotedName(entry.string()).c_str(), why.c_str(), Shown(stays).c_str(), slot);
+    if (entry == stays)
+        std::fprintf(stderr, "%s stays: %s; saving slot %d fails while it is there\n", Shown(stays).c_str(),
+                     why.c_str(), slot);
+    else
+        std::fprintf(stderr, "%s stays where it is: %s; %s stays with it, and saving slot %d fails while it is there\n",
+                     plat::QuotedName(entry.string()).c_str(), why.c_str(), Shown(stays).c_str(), slot);
 }
 
 // Moves an entry of one of slot N's folders into another as the player's:
@@ -371,17 +375,29 @@ bool CarryEntry(int slot, const fs::path& entry, const fs::path& to, const fs::p
 }
 
 // Empties a set-aside or new folder of slot N and removes it: the player's
-// entries go into `keep`, the slot's own folder (CarryEntry), the game's own
-// are removed. False when something stays, and the folder with it (said).
-bool ClearSlotFolder(int slot, const fs::path& dir, const fs::path& keep) {
+// entries go into `keep`, the slot's own folder (CarryEntry; counted in
+// `carried`), the game's own are removed. False when something stays, and
+// the folder with it (said).
+bool ClearSlotFolder(int slot, const fs::path& dir, const fs::path& keep, int* carried = nullptr) {
     bool cleared = true;
-    for (const std::string& name : save_io::FolderNames(dir.string()))
-        if (!GamesOwnSlotEntry(dir / name)) cleared = CarryEntry(slot, dir / name, keep, dir) && cleared;
-    for (const std::string& name : save_io::FolderNames(dir.string()))
-        if (GamesOwnSlotEntry(dir / name) && !RemoveAll(dir / name)) {
-            SayStays(slot, dir / name, "it cannot be removed (" + save_io::LastFailure() + ")", dir);
+    for (const std::string& name : save_io::FolderNames(dir.string())) {
+        if (GamesOwnSlotEntry(dir / name)) continue;
+        if (CarryEntry(slot, dir / name, keep, dir)) {
+            if (carried) ++*carried;
+        } else {
             cleared = false;
         }
+    }
+    int kept = 0;
+    for (const std::string& name : save_io::FolderNames(dir.string()))
+        if (GamesOwnSlotEntry(dir / name) && !RemoveAll(dir / name)) ++kept;
+    if (kept > 0) {
+        SayStays(slot, dir,
+                 std::to_string(kept) + (kept == 1 ? " file" : " files") + " of the game's in it cannot be removed (" +
+                     save_io::LastFailure() + ")",
+                 dir);
+        return false;
+    }
     // Only an empty folder is removed: what came into it meanwhile stays.
     if (!cleared || !save_io::FolderNames(dir.string()).empty()) return false;
     if (RemoveAll(dir)) return true;
@@ -678,43 +694,50 @@ void Recover(int slot, bool tell) {
     const auto say = [tell](const std::string& line) {
         if (tell) std::fprintf(stderr, "%s\n", line.c_str());
     };
+    const std::string n = std::to_string(slot);
+    // The player's entries of a folder removed, kept in the slot's.
+    const auto keptToo = [&dir](int carried) {
+        return carried == 0 ? std::string()
+                            : " (" + std::to_string(carried) + (carried == 1 ? " entry" : " entries") +
+                                  " of the player's in it kept in " + Shown(dir) + ")";
+    };
     // Each step but the last moves a folder on or away: a few are enough.
     for (int steps = 0; steps < 8; ++steps) {
         const unsigned held = HeldAt(dir);
         const std::string whyNot = held == kWhole ? "" : WhyNotWhole(dir);
+        int carried = 0;
         switch (StepFor(held, HeldAt(old), HeldAt(tmp))) {
             case Step::Done:
                 return;
             case Step::NewTakesPlace:
                 if (!TakesPlace(slot, tmp)) return;
-                say(Shown(tmp) + ", a whole save of slot " + std::to_string(slot) +
+                say(Shown(tmp) + ", a whole save of slot " + n +
                     " that an earlier run had not finished moving in, is now " + Shown(dir));
                 break;
             case Step::OldRemoved:
-                if (!ClearSlotFolder(slot, old, dir)) return;
-                say("removed " + Shown(old) + ", the older save of slot " + std::to_string(slot) +
-                    " that an earlier run set aside to save over it: " + Shown(dir) + " holds a whole save");
+                if (!ClearSlotFolder(slot, old, dir, &carried)) return;
+                say("removed " + Shown(old) + ", the older save of slot " + n + " set aside for a newer one" +
+                    keptToo(carried) + ": " + Shown(dir) + " holds a whole save");
                 break;
             case Step::SetAside:
                 if (!save_io::Rename(dir.string(), old.string())) return;
-                SyncSaveFolder();
                 break;
             case Step::NewWaits:
                 if (tell && SayOnce(tmp))
-                    say(Shown(tmp) + ", a whole newer save of slot " + std::to_string(slot) + ", is kept beside " +
-                        Shown(dir) + " until " + plat::QuotedName(old.string()) + " is gone");
+                    say(Shown(tmp) + ", a whole newer save of slot " + n + ", is kept beside " + Shown(dir) +
+                        " until " + plat::QuotedName(old.string()) + " is gone");
                 return;
             case Step::OldTakesPlace:
                 if (!TakesPlace(slot, old)) return;
-                say(Shown(old) + ", the save of slot " + std::to_string(slot) +
+                say(Shown(old) + ", the save of slot " + n +
                     " that an earlier run set aside to save over it, is put back as " + Shown(dir) + ": " +
-                    Shown(dir) + " held no whole save (" + whyNot + ")");
+                    (held == kMissing ? "none stood there" : "what stood there held no whole save, as " + whyNot));
                 break;
             case Step::NewRemoved:
                 MakeDirs(dir);
-                if (!SetAsideFolder(dir) || !ClearSlotFolder(slot, tmp, dir)) return;
-                say("removed " + Shown(tmp) + ", which a save of slot " + std::to_string(slot) +
-                    " cut short by an earlier run left");
+                if (!SetAsideFolder(dir) || !ClearSlotFolder(slot, tmp, dir, &carried)) return;
+                say("removed " + Shown(tmp) + ", which a save of slot " + n + " cut short by an earlier run left" +
+                    keptToo(carried));
                 break;
         }
         SyncSaveFolder();
