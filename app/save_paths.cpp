@@ -208,14 +208,16 @@ bool Missing(const fs::path& p) {
     return ::lstat(p.c_str(), &st) != 0 && errno == ENOENT;
 }
 
-// A name in a folder that nothing has, made from `name` with " (2)", " (3)"
-// and so on before its extension ("notes (2).txt"); "" when none is found.
+// `name` numbered n: " (n)" before its extension ("notes (2).txt"), n from
+// 2 up to kLastFreeNumber.
 constexpr int kLastFreeNumber = 999;
 
 std::string NumberedFreeName(const fs::path& name, int n) {
     return name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string();
 }
 
+// A name in a folder that nothing has, `name` numbered with the lowest
+// number free there ("notes (2).txt"); "" when none is found.
 std::string FreeName(const fs::path& folder, const fs::path& name) {
     for (int n = 2; n <= kLastFreeNumber; ++n) {
         const std::string candidate = NumberedFreeName(name, n);
