@@ -201,13 +201,19 @@ void ShadowOfItsPlace(Canvas& c, uint64_t marks, float headX) {
 struct FigureColour {
     float hue = 0, sat = 0, light = 0, chroma = 0;
     int hues = 0;
+    float fire = 0;  // the share of its ink (of a quarter's cover or more) in fire's hues
 };
 FigureColour ColourOfFigure(const Canvas& c) {
     double sum[3] = {0, 0, 0}, chroma = 0;
-    int n = 0, coloured = 0, unlit = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
+    int n = 0, coloured = 0, unlit = 0, sixth[6] = {0, 0, 0, 0, 0, 0}, ink = 0, fire = 0;
     for (int y = 0; y < c.H(); ++y)
         for (int x = 0; x < c.W(); ++x) {
             const float* q = c.At(x, y);
+            if (q[3] * 255 >= 64.5f) {  // the ink, its colour unpremultiplied: red to orange, strong
+                float h, sa, l;
+                HslOf(Rgb{q[0], q[1], q[2]}, h, sa, l);
+                ++ink, fire += (h >= 347 || h <= 40) && sa >= 0.5f && l >= 0.23f && l <= 0.75f;
+            }
             if (q[3] * 255 < 199.5f) continue;  // (of 200 or more in the picture's eight bits)
             for (int i = 0; i < 3; ++i) sum[i] += q[i];
             ++n;
@@ -217,6 +223,7 @@ FigureColour ColourOfFigure(const Canvas& c) {
             if (sa <= 0.6f || l <= 0.55f) chroma += std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}), ++unlit;
         }
     FigureColour f;
+    f.fire = ink > 0 ? float(fire) / ink : 0;
     if (n == 0) return f;
     f.chroma = unlit > 0 ? float(chroma / unlit) : 0;
     HslOf(Rgb{float(sum[0] / n), float(sum[1] / n), float(sum[2] / n)}, f.hue, f.sat, f.light);
@@ -247,6 +254,8 @@ bool ReadsAs(const FigureColour& f, int colour) {
     case COLOUR_BLUE: return f.hue >= 207 && f.hue <= 243 && f.sat >= 0.37f && f.light >= 0.22f && f.light <= 0.58f;
     case COLOUR_GREEN: return f.hue >= 92 && f.hue <= 158 && f.sat >= 0.3f && f.light >= 0.22f && f.light <= 0.62f;
     case COLOUR_BLUE_BLACK: return f.hue >= 208 && f.hue <= 240 && f.sat >= 0.32f && f.light <= 0.27f;
+    // (pixel by pixel: a flame's hues spread from red to orange)
+    case COLOUR_FIRE: return (f.hue >= 350 || f.hue <= 36) && f.sat >= 0.5f && f.fire >= 0.4f;
     default: return true;
     }
 }
@@ -275,6 +284,7 @@ Rgb NamedTone(int colour, float l, float u, float v) {
     case COLOUR_BLUE: return Hsl(225, 0.72f, 0.12f + 0.55f * l);
     case COLOUR_GREEN: return Hsl(125, 0.55f, 0.12f + 0.55f * l);
     case COLOUR_BLUE_BLACK: return Hsl(224, 0.6f, 0.05f + 0.4f * l);
+    case COLOUR_FIRE: return Hsl(4 + 28 * (1 - v), 0.86f, 0.2f + 0.52f * l);  // red below, orange at the top
     case COLOUR_CRYSTAL:  // facets slanting across it, from cyan to lilac
         return Hsl(220 + 45 * std::sin((u * 1.4f + v * 0.9f) * 2 * kPi), 0.5f, 0.45f + 0.52f * l);
     default: return Hsl(215, 0.1f, 0.55f + 0.42f * l);  // white
@@ -832,11 +842,13 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     const std::string wash = r.Param("wash");
     const float washHue = float(std::atof(wash.c_str()));
     const float washShare = wash.find(':') != std::string::npos ? float(std::atof(wash.c_str() + wash.find(':') + 1)) : 0.5f;
-    // A colourless boss's aura is grey too. It glows about the figure's
-    // frame.
+    // A colourless boss's aura is grey too, a fiery one's of fire. It glows
+    // about the figure's frame.
     if (e.boss) {
         Canvas aura(w, h);
-        Aura(aura, Hsl(wash.empty() ? hue + 20 : washHue, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f), 0.55f);
+        const bool fire = wash.empty() && ColourOfName(name) == COLOUR_FIRE;  // (a fire's aura is its glow)
+        Aura(aura, Hsl(fire ? 22 : wash.empty() ? hue + 20 : washHue, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f),
+             0.55f);
         c.Over(aura);
     }
     // The figure is drawn on a wider and taller sheet and then fitted into

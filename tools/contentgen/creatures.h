@@ -194,7 +194,8 @@ int HeldOfName(const std::string& name);
 // and of iron, the grey-blue of steel, clear crystal (pale, its facets
 // catching cyan and lilac), amber (a deep orange-gold), blue (a form's
 // blue), green (jade and emerald), a blue-black (deep blue, nearly black),
-// and no colour at all (a colourless form). A word that names the colour of a part (red eyes, red fangs, iron
+// and no colour at all (a colourless form); fire, red to orange (flames,
+// hellfire, crimson flames). A word that names the colour of a part (red eyes, red fangs, iron
 // fists) gives none.
 enum NameColour {
     COLOUR_NONE,
@@ -217,6 +218,7 @@ enum NameColour {
     COLOUR_BLUE,
     COLOUR_GREEN,
     COLOUR_BLUE_BLACK,
+    COLOUR_FIRE,
 };
 int ColourOfName(const std::string& name);
 // The words ColourOfName reads, in its order (the first a name holds says
