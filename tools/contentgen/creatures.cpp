@@ -697,8 +697,36 @@ std::vector<std::vector<float>> SpotsOf(const Canvas& c, Rgb eye) {
 
 }  // namespace
 
+std::vector<std::vector<float>> UnnotedSpots(const Canvas& drawn, const Canvas& probed, const std::vector<std::vector<float>>& noted) {
+    const int w = drawn.W(), h = drawn.H();
+    std::vector<char> changed(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float *a = drawn.At(x, y), *b = probed.At(x, y);
+            changed[size_t(y) * w + x] = a[3] >= 0.5f && b[3] >= 0.5f &&
+                                         std::max({std::fabs(a[0] - b[0]), std::fabs(a[1] - b[1]), std::fabs(a[2] - b[2])}) > 0.15f;
+        }
+    std::vector<std::vector<float>> out;
+    for (const Piece& p : PiecesOf(changed, w, h)) {
+        if (p.cells.size() < 4 || p.x1 - p.x0 >= w / 12 || p.y1 - p.y0 >= w / 12) continue;
+        size_t in = 0;  // (its cells within a noted box, or a pixel from it)
+        for (const int c : p.cells) {
+            const float x = float(c % w) + 0.5f, y = float(c / w) + 0.5f;
+            for (const std::vector<float>& b : noted)
+                if (x >= b[0] - 1 && x <= b[2] + 1 && y >= b[1] - 1 && y <= b[3] + 1) {
+                    ++in;
+                    break;
+                }
+        }
+        if (2 * in < p.cells.size()) out.push_back({float(p.x0), float(p.y0), float(p.x1 + 1), float(p.y1 + 1)});
+    }
+    return out;
+}
+
 void NoteEyeSpots(const Canvas& L, Rgb eye) {
-    if (gEyesNoted != nullptr && &gEyesNoted->on == &L && gEyesNoted->boxes.empty()) gEyesNoted->boxes = SpotsOf(L, eye);
+    if (gEyesNoted == nullptr || &gEyesNoted->on != &L) return;
+    gEyesNoted->bare = L;
+    if (gEyesNoted->boxes.empty()) gEyesNoted->boxes = SpotsOf(L, eye);
 }
 
 }  // namespace creatures
@@ -869,7 +897,28 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     float head[3] = {k.cx, k.base - k.H * 0.8f, k.H * 0.1f};
     k.head = head;
     EyesNoted eyes(sheet);
+    const Rng before = rng;
     DrawCreature(k, plan);
+    // Drawn again with the eyes in another colour: what that changes of the
+    // sheet in spots (the eyes, eye holes and mouths painted in the eyes'
+    // colour, lit or shaded) and no note covers.
+    std::vector<std::vector<float>> unnoted;
+    {
+        Canvas probed(sheet.W(), sheet.H()), probedKeep(sheet.W(), sheet.H());
+        Rng again = before;
+        float probedHead[3] = {head[0], head[1], head[2]};
+        Palette other = pal;
+        float eh, es, el;
+        HslOf(pal.eye, eh, es, el);
+        other.eye = Hsl(eh + 180, 0.9f, el < 0.5f ? 0.75f : 0.25f);
+        Ctx p{probed, again, other, k.cx, k.base, k.H, tier, e.boss, e.races, crest, k.held, marks};
+        p.element = k.element, p.trait = k.trait, p.person = k.person, p.name = k.name, p.keep = &probedKeep, p.head = probedHead;
+        EyesNoted probedEyes(probed);
+        DrawCreature(p, plan);
+        // (as drawn before its ornaments, a crown's gem of that colour)
+        const bool bare = eyes.bare.W() > 0 && probedEyes.bare.W() > 0;
+        unnoted = UnnotedSpots(bare ? eyes.bare : sheet, bare ? probedEyes.bare : probed, eyes.boxes);
+    }
     KeptOwnTone(sheet, keep);
     Canvas layer(w, c.H()), kept(w, c.H());
     // Kin of one figure differ in build and in the way they face: the name
@@ -897,6 +946,15 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
         if (ex >= headBox.x0 - rx / 2 && ex <= headBox.x1 + rx / 2 && ey >= headBox.y0 - ry / 2 && ey <= headBox.y1 + ry / 2)
             face.face = {std::min(face.face.x0, e.x0), std::min(face.face.y0, e.y0), std::max(face.face.x1, e.x1),
                          std::max(face.face.y1, e.y1)};
+    }
+    // (of the spots painted in the eyes' colour and not noted, those in or
+    // about the head, where eyes and mouths are: the others are gems, orbs
+    // and flames)
+    for (const std::vector<float>& b : unnoted) {
+        const EyeBox e = fit(b);
+        const float ex = (e.x0 + e.x1) / 2, ey = (e.y0 + e.y1) / 2, rx = headBox.x1 - headBox.x0, ry = headBox.y1 - headBox.y0;
+        if (ex >= headBox.x0 - rx / 2 && ex <= headBox.x1 + rx / 2 && ey >= headBox.y0 - ry / 2 && ey <= headBox.y1 + ry / 2)
+            face.unnoted.push_back(e);
     }
     // A coat pattern of its own: plain, banded, spotted or two-toned (none
     // over a shadow, whose name gives its colour whole); neither it nor the
