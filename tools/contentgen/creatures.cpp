@@ -710,14 +710,10 @@ std::vector<std::vector<float>> UnnotedSpots(const Canvas& drawn, const Canvas& 
     for (const Piece& p : PiecesOf(changed, w, h)) {
         if (p.cells.size() < 4 || p.x1 - p.x0 >= w / 12 || p.y1 - p.y0 >= w / 12) continue;
         size_t in = 0;  // (its cells within a noted box, or a pixel from it)
-        for (const int c : p.cells) {
-            const float x = float(c % w) + 0.5f, y = float(c / w) + 0.5f;
-            for (const std::vector<float>& b : noted)
-                if (x >= b[0] - 1 && x <= b[2] + 1 && y >= b[1] - 1 && y <= b[3] + 1) {
-                    ++in;
-                    break;
-                }
-        }
+        for (const int c : p.cells)
+            in += std::any_of(noted.begin(), noted.end(), [x = float(c % w) + 0.5f, y = float(c / w) + 0.5f](const std::vector<float>& b) {
+                return x >= b[0] - 1 && x <= b[2] + 1 && y >= b[1] - 1 && y <= b[3] + 1;
+            });
         if (2 * in < p.cells.size()) out.push_back({float(p.x0), float(p.y0), float(p.x1 + 1), float(p.y1 + 1)});
     }
     return out;
@@ -909,14 +905,12 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
         float probedHead[3] = {head[0], head[1], head[2]};
         Palette other = pal;
         float eh, es, el;
-        HslOf(pal.eye, eh, es, el);
-        other.eye = Hsl(eh + 180, 0.9f, el < 0.5f ? 0.75f : 0.25f);
+        HslOf(pal.eye, eh, es, el), other.eye = Hsl(eh + 180, 0.9f, el < 0.5f ? 0.75f : 0.25f);
         Ctx p{probed, again, other, k.cx, k.base, k.H, tier, e.boss, e.races, crest, k.held, marks};
         p.element = k.element, p.trait = k.trait, p.person = k.person, p.name = k.name, p.keep = &probedKeep, p.head = probedHead;
         EyesNoted probedEyes(probed);
         DrawCreature(p, plan);
-        // (as drawn before its ornaments, a crown's gem of that colour)
-        const bool bare = eyes.bare.W() > 0 && probedEyes.bare.W() > 0;
+        const bool bare = eyes.bare.W() > 0 && probedEyes.bare.W() > 0;  // (before its ornaments: a crown's gem)
         unnoted = UnnotedSpots(bare ? eyes.bare : sheet, bare ? probedEyes.bare : probed, eyes.boxes);
     }
     KeptOwnTone(sheet, keep);
