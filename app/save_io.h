@@ -31,13 +31,19 @@ bool EndSlotWrite(int slot, bool complete);
 
 // The file operations under the save root, on disk or, after
 // UseMemorySaveFiles, in memory. Rename moves a file, or a folder onto a
-// missing or empty one; false when it could not.
+// missing or empty one; false when it could not. RemoveTree removes a file
+// or a folder with all it holds (a link, never what it leads to): false when
+// something of it stays. FolderNames lists a folder's entries, sorted (none
+// when it is missing). LastFailure says why the last rename or removal that
+// failed did ("Read-only file system").
 bool InMemory();
 bool IsFolder(const std::string& path);
 bool IsFile(const std::string& path);
 void MakeFolders(const std::string& path);
-void RemoveTree(const std::string& path);
+bool RemoveTree(const std::string& path);
+std::vector<std::string> FolderNames(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
+std::string LastFailure();
 bool CopyFile(const std::string& from, const std::string& to);
 // The largest file the save format has (the defeat counts of PKO01.ngd,
 // 10000 two-byte counters): no reader needs a byte past it.

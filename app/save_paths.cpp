@@ -46,7 +46,7 @@ fs::path SlotOldDir(int slot) { return RootPath() / (SlotDirRelative(slot) + ".o
 
 bool IsDir(const fs::path& p) { return save_io::IsFolder(p.string()); }
 
-void RemoveAll(const fs::path& p) { save_io::RemoveTree(p.string()); }
+bool RemoveAll(const fs::path& p) { return save_io::RemoveTree(p.string()); }
 
 void MakeDirs(const fs::path& p) { save_io::MakeFolders(p.string()); }
 
@@ -54,7 +54,7 @@ void MakeDirs(const fs::path& p) { save_io::MakeFolders(p.string()); }
 // six letters or digits.
 constexpr char kProbePrefix[] = ".write_probe.";
 
-void RemoveLeft(const std::vector<fs::path>& paths, const char* left);
+bool RemoveLeft(const std::vector<fs::path>& paths, const char* left);
 
 // Whether an entry is a probe that a run killed before it removed it left:
 // a regular file of no other name under a probe's name, holding at most the
@@ -151,6 +151,26 @@ bool WrittenThere(Folder folder, const std::string& name) {
     return false;
 }
 
+// What stands under a path, as lstat tells it without following a link: on
+// disk its type and how many names the file has; with the files in memory a
+// file or a folder.
+struct Look {
+    bool exists = false;
+    mode_t type = 0;
+    nlink_t links = 1;
+};
+
+Look LookAt(const fs::path& p) {
+    if (save_io::InMemory()) {
+        if (save_io::IsFolder(p.string())) return {true, S_IFDIR, 1};
+        if (save_io::IsFile(p.string())) return {true, S_IFREG, 1};
+        return {};
+    }
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return {};
+    return {true, static_cast<mode_t>(st.st_mode & S_IFMT), st.st_nlink};
+}
+
 // What stands in a folder under a name ending in ".part": Cut for a regular
 // file that no other name shares under a name the game's own cut write
 // leaves ("<name>.part" of a file it writes there); Other for anything else
@@ -163,37 +183,13 @@ Leftover LeftoverAt(Folder folder, const fs::path& entry, const char** kind) {
     constexpr size_t kPart = 5;  // ".part"
     if (name.size() <= kPart || name.compare(name.size() - kPart, kPart, ".part") != 0) return Leftover::None;
     if (!WrittenThere(folder, name.substr(0, name.size() - kPart))) return Leftover::Foreign;
-    struct stat st {};
-    if (::lstat(entry.c_str(), &st) != 0) return Leftover::None;
-    *kind = S_ISDIR(st.st_mode)   ? "a folder"
-            : S_ISLNK(st.st_mode) ? "a link"
-            : S_ISREG(st.st_mode) ? "a file with another name elsewhere too"
-                                  : "not a regular file";
-    return S_ISREG(st.st_mode) && st.st_nlink == 1 ? Leftover::Cut : Leftover::Other;
-}
-
-// Whether a folder holds nothing but the files that cut writes left.
-bool HoldsNoFile(const fs::path& dir, Folder folder) {
-    if (save_io::InMemory()) {
-        for (const char* name : {"SHD01.ngd", "PCF01.ngd", "PEX01.ngd"})
-            if (save_io::IsFile((dir / name).string())) return false;
-        return true;
-    }
-    std::error_code ec;
-    const char* kind = "";
-    for (const auto& e : fs::directory_iterator(dir, ec))
-        if (LeftoverAt(folder, e.path(), &kind) != Leftover::Cut) return false;
-    return true;
-}
-
-// Whether a slot folder holds none of the files a save writes (only what
-// cut writes left, or what the player put there).
-bool HoldsNoSlotFile(const fs::path& dir) {
-    if (save_io::InMemory()) return HoldsNoFile(dir, Folder::Slot);
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec))
-        if (WrittenThere(Folder::Slot, e.path().filename().string())) return false;
-    return true;
+    const Look look = LookAt(entry);
+    if (!look.exists) return Leftover::None;
+    *kind = look.type == S_IFDIR   ? "a folder"
+            : look.type == S_IFLNK ? "a link"
+            : look.type == S_IFREG ? "a file with another name elsewhere too"
+                                   : "not a regular file";
+    return look.type == S_IFREG && look.links == 1 ? Leftover::Cut : Leftover::Other;
 }
 
 // Whether an entry of a slot folder is the game's: a regular file under a
@@ -202,9 +198,7 @@ bool HoldsNoSlotFile(const fs::path& dir) {
 bool GamesOwnSlotEntry(const fs::path& entry) {
     const char* kind = "";
     if (LeftoverAt(Folder::Slot, entry, &kind) == Leftover::Cut) return true;
-    struct stat st {};
-    return WrittenThere(Folder::Slot, entry.filename().string()) && ::lstat(entry.c_str(), &st) == 0 &&
-           S_ISREG(st.st_mode);
+    return WrittenThere(Folder::Slot, entry.filename().string()) && LookAt(entry).type == S_IFREG;
 }
 
 // Whether nothing stands under a path (a link leading nowhere is there).
@@ -214,12 +208,19 @@ bool Missing(const fs::path& p) {
     return ::lstat(p.c_str(), &st) != 0 && errno == ENOENT;
 }
 
-// A name in a folder that nothing has, made from `name` with " (2)", " (3)"
-// and so on before its extension ("notes (2).txt"); "" when none is found.
+// `name` numbered n: " (n)" before its extension ("notes (2).txt"), n from
+// 2 up to kLastFreeNumber.
+constexpr int kLastFreeNumber = 999;
+
+std::string NumberedFreeName(const fs::path& name, int n) {
+    return name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string();
+}
+
+// A name in a folder that nothing has, `name` numbered with the lowest
+// number free there ("notes (2).txt"); "" when none is found.
 std::string FreeName(const fs::path& folder, const fs::path& name) {
-    const std::string stem = name.stem().string(), extension = name.extension().string();
-    for (int n = 2; n < 1000; ++n) {
-        const std::string candidate = stem + " (" + std::to_string(n) + ")" + extension;
+    for (int n = 2; n <= kLastFreeNumber; ++n) {
+        const std::string candidate = NumberedFreeName(name, n);
         if (Missing(folder / candidate)) return candidate;
     }
     return "";
@@ -229,53 +230,37 @@ std::string FreeName(const fs::path& folder, const fs::path& name) {
 // a control character).
 std::string Shown(const fs::path& folder) { return plat::QuotedName(folder.string() + "/"); }
 
-// Moves the player's entries of a slot folder (anything but the game's own,
-// GamesOwnSlotEntry) into another, the one slot N keeps: a slot folder
-// replaced or put back keeps the player's files. One whose name is taken
-// there is moved in under a free name (FreeName), which is said on stderr.
-void CarryForeign(int slot, const fs::path& from, const fs::path& to) {
-    if (save_io::InMemory()) return;
-    std::error_code ec;
-    std::vector<fs::path> foreign;
-    for (const auto& e : fs::directory_iterator(from, ec))
-        if (!GamesOwnSlotEntry(e.path())) foreign.push_back(e.path());
-    for (const fs::path& p : foreign) {
-        if (Missing(to / p.filename())) {
-            save_io::Rename(p.string(), (to / p.filename()).string());
-            continue;
-        }
-        const std::string free = FreeName(to, p.filename());
-        if (free.empty() || !save_io::Rename(p.string(), (to / free).string())) continue;
-        std::fprintf(stderr, "%s is kept in %s as %s: another file there has its name\n",
-                     plat::QuotedName(p.string()).c_str(), Shown(SlotDir(slot)).c_str(),
-                     plat::QuotedName(free).c_str());
-    }
-}
-
 // Whether what stands under a path has not been named yet (slots are
 // looked at again and again; each thing left is named once). A thing put
 // there in place of one named may have the same inode number: its kind and
-// the time its inode changed tell them apart.
+// the time it was made tell them apart (the time its inode last changed
+// would not: moving the player's files, as a save over their slot does,
+// changes it). Where the file system keeps no such time, the time its
+// contents last changed stands in for it.
 bool SayOnce(const fs::path& path) {
     static std::set<std::string> said;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return false;
+    struct statx sx {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME | STATX_MTIME,
+                &sx) != 0)
+        return false;
+    const struct statx_timestamp made = (sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_mtime;
     return said
-        .insert(path.string() + '\n' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
-                std::to_string(st.st_mode & S_IFMT) + ':' + std::to_string(st.st_ctim.tv_sec) + '.' +
-                std::to_string(st.st_ctim.tv_nsec))
+        .insert(path.string() + '\n' + std::to_string(sx.stx_dev_major) + ':' + std::to_string(sx.stx_dev_minor) +
+                ':' + std::to_string(sx.stx_ino) + ':' + std::to_string(sx.stx_mode & S_IFMT) + ':' +
+                std::to_string(made.tv_sec) + '.' + std::to_string(made.tv_nsec))
         .second;
 }
 
 // Removes files of the game's own that an earlier run left, each named on
-// stderr with what left it ("a write cut short by an earlier run").
-void RemoveLeft(const std::vector<fs::path>& paths, const char* left) {
-    std::error_code ec;
+// stderr with what left it ("a write cut short by an earlier run"). False
+// when one of them stays.
+bool RemoveLeft(const std::vector<fs::path>& paths, const char* left) {
+    bool gone = true;
     for (const fs::path& p : paths) {
-        RemoveAll(p);
-        if (!fs::exists(fs::symlink_status(p, ec)))
-            std::fprintf(stderr, "removed %s, which %s left\n", plat::QuotedName(p.string()).c_str(), left);
+        if (RemoveAll(p)) std::fprintf(stderr, "removed %s, which %s left\n", plat::QuotedName(p.string()).c_str(), left);
+        else gone = false;
     }
+    return gone;
 }
 
 // Removes the files that the game's own cut writes left in a folder, each
@@ -309,11 +294,7 @@ void RemoveCutFiles(const fs::path& dir, Folder folder) {
 // game keeps a slot in, sets one aside in or writes a new one into
 // ("save/saveN", "save/saveN.old", "save/saveN.tmp"). Anything else there is
 // never written through nor removed.
-bool SetAsideFolder(const fs::path& p) {
-    if (save_io::InMemory()) return save_io::IsFolder(p.string());
-    struct stat st {};
-    return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool SetAsideFolder(const fs::path& p) { return LookAt(p).type == S_IFDIR; }
 
 // Names once, on stderr, what stands at slot N's own, set-aside or new
 // folder and is not a folder (a link, a file, a FIFO): it is left as it is,
@@ -332,31 +313,120 @@ void NameStray(int slot, const fs::path& p) {
                  plat::QuotedName(p.string()).c_str(), kind, slot);
 }
 
-// Empties a set-aside or new folder of slot N and removes it: the player's
-// entries go into the folder the slot keeps (CarryForeign), the game's own
-// are removed. What could not be moved stays, and the folder with it.
-void ClearSlotFolder(int slot, const fs::path& dir, const fs::path& keep) {
-    if (save_io::InMemory()) {
-        RemoveAll(dir);
-        return;
-    }
-    CarryForeign(slot, dir, keep);
+// What keeps a folder from holding a whole save, or "" when it holds one:
+// a save writes the slot's header last, once every other file of the slot
+// is on the disk, so a header written whole (a regular file of its 21
+// bytes, not a link) stands for the whole slot.
+std::string WhyNotWhole(const fs::path& dir) {
+    if (Missing(dir)) return "it is missing";
+    const fs::path header = dir / "SHD01.ngd";
+    const Look look = LookAt(header);
+    if (!look.exists) return "its header SHD01.ngd is missing";
+    if (look.type != S_IFREG) return "its header SHD01.ngd is not a file";
+    if (save_io::InMemory()) return "";
     std::error_code ec;
-    std::vector<fs::path> own;
-    for (const auto& e : fs::directory_iterator(dir, ec))
-        if (GamesOwnSlotEntry(e.path())) own.push_back(e.path());
-    for (const fs::path& p : own) RemoveAll(p);
-    if (fs::is_empty(dir, ec) && !ec) RemoveAll(dir);
+    const uintmax_t size = fs::file_size(header, ec);
+    if (ec || size != kSlotHeaderBytes)
+        return "its header SHD01.ngd holds " + std::to_string(ec ? 0 : size) + " bytes, not " +
+               std::to_string(kSlotHeaderBytes);
+    return "";
 }
 
-// A slot folder is complete once its header is whole: a save writes the
-// header last, after every other file of the slot is on the disk.
-bool CompleteSlot(const fs::path& dir) {
-    const std::string header = (dir / "SHD01.ngd").string();
-    if (!save_io::IsFile(header)) return false;
-    if (save_io::InMemory()) return true;
-    std::error_code ec;
-    return fs::file_size(header, ec) == kSlotHeaderBytes && !ec;
+bool CompleteSlot(const fs::path& dir) { return SetAsideFolder(dir) && WhyNotWhole(dir).empty(); }
+
+// Says once why something cannot leave one of slot N's folders, or why the
+// folder cannot go: `stays`, the set-aside or new folder, stays with it and
+// keeps the slot from being saved (SlotSaveBlocker).
+void SayStays(int slot, const fs::path& entry, const std::string& why, const fs::path& stays) {
+    if (!SayOnce(entry)) return;
+    if (entry == stays)
+        std::fprintf(stderr, "%s stays: %s; saving slot %d fails while it is there\n", Shown(stays).c_str(),
+                     why.c_str(), slot);
+    else
+        std::fprintf(stderr, "%s stays where it is: %s; %s stays with it, and saving slot %d fails while it is there\n",
+                     plat::QuotedName(entry.string()).c_str(), why.c_str(), Shown(stays).c_str(), slot);
+}
+
+// Moves an entry of one of slot N's folders into another as the player's:
+// under its own name when nothing there has it and the game writes no file
+// of that name in a slot, otherwise under a free name (FreeName), which is
+// said. False when it cannot be moved (said once, SayStays, with `stays`
+// the folder left behind with it).
+bool CarryEntry(int slot, const fs::path& entry, const fs::path& to, const fs::path& stays) {
+    const fs::path name = entry.filename();
+    const bool gamesName = WrittenThere(Folder::Slot, name.string());
+    std::string free = name.string();
+    if (gamesName || !Missing(to / name)) {
+        free = FreeName(to, name);
+        if (free.empty()) {
+            SayStays(slot, entry, "every free name in " + Shown(to) + " up to " +
+                                      plat::QuotedName(NumberedFreeName(name, kLastFreeNumber)) + " is taken",
+                     stays);
+            return false;
+        }
+    }
+    if (!save_io::Rename(entry.string(), (to / free).string())) {
+        SayStays(slot, entry, "it cannot be moved into " + Shown(to) + " (" + save_io::LastFailure() + ")", stays);
+        return false;
+    }
+    if (free != name.string())
+        std::fprintf(stderr, "%s is kept in %s as %s: %s\n", plat::QuotedName(entry.string()).c_str(),
+                     Shown(SlotDir(slot)).c_str(), plat::QuotedName(free).c_str(),
+                     gamesName ? "the game writes a file of its name in a slot" : "another file there has its name");
+    return true;
+}
+
+// Empties a set-aside or new folder of slot N and removes it: the player's
+// entries go into `keep`, the slot's own folder (CarryEntry; counted in
+// `carried`), the game's own are removed. False when something stays, and
+// the folder with it (said).
+bool ClearSlotFolder(int slot, const fs::path& dir, const fs::path& keep, int* carried = nullptr) {
+    bool cleared = true;
+    for (const std::string& name : save_io::FolderNames(dir.string())) {
+        if (GamesOwnSlotEntry(dir / name)) continue;
+        if (CarryEntry(slot, dir / name, keep, dir)) {
+            if (carried) ++*carried;
+        } else {
+            cleared = false;
+        }
+    }
+    int kept = 0;
+    for (const std::string& name : save_io::FolderNames(dir.string()))
+        if (GamesOwnSlotEntry(dir / name) && !RemoveAll(dir / name)) ++kept;
+    if (kept > 0) {
+        SayStays(slot, dir,
+                 std::to_string(kept) + (kept == 1 ? " file" : " files") + " of the game's in it cannot be removed (" +
+                     save_io::LastFailure() + ")",
+                 dir);
+        return false;
+    }
+    // Only an empty folder is removed: what came into it meanwhile stays.
+    if (!cleared || !save_io::FolderNames(dir.string()).empty()) return false;
+    if (RemoveAll(dir)) return true;
+    SayStays(slot, dir, "it cannot be removed (" + save_io::LastFailure() + ")", dir);
+    return false;
+}
+
+// Makes a set-aside or new folder of slot N the slot's own folder. What the
+// slot's folder held (not a whole save) goes into it first as the player's
+// (CarryEntry: the files under the names the game writes as well, under
+// free names), what the game's cut writes left there is removed. False
+// when something stays in the slot's folder, or the move fails (said).
+bool TakesPlace(int slot, const fs::path& from) {
+    const fs::path dir = SlotDir(slot);
+    bool emptied = true;
+    for (const std::string& name : save_io::FolderNames(dir.string())) {
+        const char* kind = "";
+        if (LeftoverAt(Folder::Slot, dir / name, &kind) == Leftover::Cut)
+            emptied = RemoveLeft({dir / name}, "a write cut short by an earlier run") && emptied;
+        else
+            emptied = CarryEntry(slot, dir / name, from, from) && emptied;
+    }
+    if (!emptied) return false;
+    // Onto the slot's folder, now empty, or in its place.
+    if (save_io::Rename(from.string(), dir.string())) return true;
+    SayStays(slot, from, "it cannot be moved to " + Shown(dir) + " (" + save_io::LastFailure() + ")", from);
+    return false;
 }
 
 void SyncSaveFolder() { save_io::SyncFolder((RootPath() / "save").string()); }
@@ -526,59 +596,169 @@ int ReadSlotUsed(int slot) {
     return c;  // -1 at the end of an empty file
 }
 
+namespace {
+
+// What stands under one of slot N's three names: its own ("save/saveN"),
+// the one a save sets the older slot aside under while it moves the new one
+// in ("save/saveN.old") and the one a save writes the new slot under
+// ("save/saveN.tmp"). Each is one bit, so that a row of the table below
+// names several.
+enum Held : unsigned {
+    kMissing = 1,  // nothing
+    kWhole = 2,    // a folder holding a whole save (WhyNotWhole)
+    kPartial = 4,  // a folder holding files of the game's, but no whole save
+    kPlayers = 8,  // a folder holding none of the game's files: empty, or only the player's
+    kStray = 16,   // not a folder: a link (to a folder as well), a file, a FIFO, a device
+};
+constexpr unsigned kNotWhole = kPartial | kPlayers;
+constexpr unsigned kFolder = kWhole | kNotWhole;
+constexpr unsigned kNoFolder = kMissing | kStray;
+constexpr unsigned kAny = kFolder | kNoFolder;
+
+unsigned HeldAt(const fs::path& p) {
+    if (Missing(p)) return kMissing;
+    if (!SetAsideFolder(p)) return kStray;
+    if (CompleteSlot(p)) return kWhole;
+    for (const std::string& name : save_io::FolderNames(p.string()))
+        if (GamesOwnSlotEntry(p / name)) return kPartial;
+    return kPlayers;
+}
+
+// What one step of a slot's recovery does.
+enum class Step {
+    Done,           // nothing is left to do
+    NewTakesPlace,  // saveN.tmp becomes saveN (TakesPlace)
+    OldRemoved,     // saveN.old is emptied and removed (ClearSlotFolder)
+    SetAside,       // saveN becomes saveN.old
+    NewWaits,       // saveN.tmp is kept until saveN.old's name is free
+    OldTakesPlace,  // saveN.old becomes saveN (TakesPlace)
+    NewRemoved,     // saveN.tmp is emptied and removed (ClearSlotFolder)
+};
+
+struct RecoveryRow {
+    unsigned dir, old, tmp;  // the states of saveN, saveN.old and saveN.tmp the row is for
+    Step step;
+};
+
+// The recovery of a slot whose save was cut short, one row for every state
+// of its three folders. A save writes the new slot into saveN.tmp, header
+// last; sets saveN aside as saveN.old; moves saveN.tmp in as saveN; and
+// removes saveN.old. A recovery takes the step of the row its folders' state
+// is in, again and again until it is done; each step leaves a state whose
+// row leads on to the same end, so that a recovery cut short is finished by
+// the next. A set-aside slot is removed only beside a whole one; whatever
+// else a folder that is emptied holds is the player's and is kept in the
+// slot's folder. Nothing that is not a folder is ever followed, moved or
+// removed.
+constexpr RecoveryRow kRecovery[] = {
+    // A stray in the slot's own place: nothing goes into it nor out of it.
+    {kStray, kAny, kAny, Step::Done},
+    // A whole new slot takes the place of a folder without a whole save.
+    {kMissing | kNotWhole, kAny, kWhole, Step::NewTakesPlace},
+    // A set-aside slot beside a whole one is the older: it goes.
+    {kWhole, kFolder, kAny, Step::OldRemoved},
+    // A whole slot and a whole new one: the swap goes on.
+    {kWhole, kMissing, kWhole, Step::SetAside},
+    {kWhole, kStray, kWhole, Step::NewWaits},
+    // A set-aside slot beside no whole one comes back.
+    {kMissing | kNotWhole, kFolder, kMissing | kNotWhole | kStray, Step::OldTakesPlace},
+    // A new slot cut short goes.
+    {kMissing | kFolder, kNoFolder, kNotWhole, Step::NewRemoved},
+    {kMissing | kFolder, kNoFolder, kNoFolder, Step::Done},
+};
+
+constexpr unsigned kStates[] = {kMissing, kWhole, kPartial, kPlayers, kStray};
+
+// Every state of the three folders has one row, and one only.
+constexpr bool EveryStateHasOneRow() {
+    for (unsigned dir : kStates)
+        for (unsigned old : kStates)
+            for (unsigned tmp : kStates) {
+                int rows = 0;
+                for (const RecoveryRow& r : kRecovery) rows += (r.dir & dir) && (r.old & old) && (r.tmp & tmp);
+                if (rows != 1) return false;
+            }
+    return true;
+}
+static_assert(EveryStateHasOneRow());
+
+Step StepFor(unsigned dir, unsigned old, unsigned tmp) {
+    for (const RecoveryRow& r : kRecovery)
+        if ((r.dir & dir) && (r.old & old) && (r.tmp & tmp)) return r.step;
+    return Step::Done;
+}
+
+// Takes slot N's recovery steps until it is done or a step cannot be
+// taken (what stays is said). With `tell`, each step taken is said on
+// stderr, as at start-up; a save finishing its own swap says nothing.
+void Recover(int slot, bool tell) {
+    const fs::path dir = SlotDir(slot), old = SlotOldDir(slot), tmp = SlotTempDir(slot);
+    const auto say = [tell](const std::string& line) {
+        if (tell) std::fprintf(stderr, "%s\n", line.c_str());
+    };
+    const std::string n = std::to_string(slot);
+    // The player's entries of a folder removed, kept in the slot's.
+    const auto keptToo = [&dir](int carried) {
+        return carried == 0 ? std::string()
+                            : " (" + std::to_string(carried) + (carried == 1 ? " entry" : " entries") +
+                                  " of the player's in it kept in " + Shown(dir) + ")";
+    };
+    // Each step but the last moves a folder on or away: a few are enough.
+    for (int steps = 0; steps < 8; ++steps) {
+        const unsigned held = HeldAt(dir);
+        const std::string whyNot = held == kWhole ? "" : WhyNotWhole(dir);
+        int carried = 0;
+        switch (StepFor(held, HeldAt(old), HeldAt(tmp))) {
+            case Step::Done:
+                return;
+            case Step::NewTakesPlace:
+                if (!TakesPlace(slot, tmp)) return;
+                say(Shown(tmp) + ", a whole save of slot " + n +
+                    " that an earlier run had not finished moving in, is now " + Shown(dir));
+                break;
+            case Step::OldRemoved:
+                if (!ClearSlotFolder(slot, old, dir, &carried)) return;
+                say("removed " + Shown(old) + ", the older save of slot " + n + " set aside for a newer one" +
+                    keptToo(carried) + ": " + Shown(dir) + " holds a whole save");
+                break;
+            case Step::SetAside:
+                if (!save_io::Rename(dir.string(), old.string())) return;
+                break;
+            case Step::NewWaits:
+                if (tell && SayOnce(tmp))
+                    say(Shown(tmp) + ", a whole newer save of slot " + n + ", is kept beside " + Shown(dir) +
+                        " until " + plat::QuotedName(old.string()) + " is gone");
+                return;
+            case Step::OldTakesPlace:
+                if (!TakesPlace(slot, old)) return;
+                say(Shown(old) + ", the save of slot " + n +
+                    " that an earlier run set aside to save over it, is put back as " + Shown(dir) + ": " +
+                    (held == kMissing ? "none stood there" : "what stood there held no whole save, as " + whyNot));
+                break;
+            case Step::NewRemoved:
+                MakeDirs(dir);
+                if (!SetAsideFolder(dir) || !ClearSlotFolder(slot, tmp, dir, &carried)) return;
+                say("removed " + Shown(tmp) + ", which a save of slot " + n + " cut short by an earlier run left" +
+                    keptToo(carried));
+                break;
+        }
+        SyncSaveFolder();
+    }
+}
+
+}  // namespace
+
 void RecoverSlot(int slot) {
     if (!ValidSlot(slot) || slot == g_writingSlot) return;
-    const fs::path dir = SlotDir(slot);
-    const fs::path old = SlotOldDir(slot);
-    const fs::path tmp = SlotTempDir(slot);
     // A link, a file or a FIFO under any of the three names is the
     // player's: it is named and left, never followed. With one in the
     // slot's own place nothing is recovered into it nor out of it (a link to
     // a folder elsewhere is still loaded through).
-    NameStray(slot, dir);
-    NameStray(slot, old);
-    NameStray(slot, tmp);
-    if (!Missing(dir) && !SetAsideFolder(dir)) return;
-    // Each step leaves the disk in a state this recovers from in turn, so a
-    // recovery cut short is finished by the next one. The player's files in
-    // any of the three folders end in the one kept.
-    if (SetAsideFolder(tmp) && CompleteSlot(tmp)) {
-        // A complete new slot whose swap was cut short: finish the swap.
-        if (IsDir(dir) && HoldsNoFile(dir, Folder::Slot)) RemoveAll(dir);
-        if (IsDir(dir) && SetAsideFolder(old)) ClearSlotFolder(slot, old, tmp);
-        if (IsDir(dir) && Missing(old)) {
-            CarryForeign(slot, dir, tmp);
-            save_io::Rename(dir.string(), old.string());
-        }
-        SyncSaveFolder();
-        if (!IsDir(dir)) save_io::Rename(tmp.string(), dir.string());
-        SyncSaveFolder();
-    }
-    // A new slot cut short is removed, the player's files in it moved into
-    // the folder the slot keeps; a complete one stays while what stands in
-    // the way keeps its swap from finishing.
-    if (SetAsideFolder(tmp) && !(CompleteSlot(tmp) && (!Missing(old) || !IsDir(dir)))) {
-        if (!IsDir(dir) && !SetAsideFolder(old)) MakeDirs(dir);
-        const fs::path keep = IsDir(dir) || !SetAsideFolder(old) ? dir : old;
-        if (IsDir(keep)) ClearSlotFolder(slot, tmp, keep);
-        if (!save_io::InMemory() && Missing(tmp))
-            std::fprintf(stderr, "removed %s, which a save of slot %d cut short by an earlier run left\n",
-                         plat::QuotedName(tmp.string()).c_str(), slot);
-    }
-    if (SetAsideFolder(old)) {
-        // The old slot goes back unless a slot has taken its place.
-        if (IsDir(dir) && HoldsNoSlotFile(dir)) CarryForeign(slot, dir, old);
-        if (IsDir(dir) && HoldsNoFile(dir, Folder::Slot)) RemoveAll(dir);
-        if (!IsDir(dir)) {
-            save_io::Rename(old.string(), dir.string());
-        } else if (!HoldsNoSlotFile(dir) || HoldsNoSlotFile(old)) {
-            // A slot folder holding only the player's files that could not
-            // all be moved out keeps the old slot beside it for a later try.
-            ClearSlotFolder(slot, old, dir);
-        }
-        SyncSaveFolder();
-    }
-    if (IsDir(dir)) RemoveCutFiles(dir, Folder::Slot);
+    NameStray(slot, SlotDir(slot));
+    NameStray(slot, SlotOldDir(slot));
+    NameStray(slot, SlotTempDir(slot));
+    Recover(slot, true);
+    if (SetAsideFolder(SlotDir(slot))) RemoveCutFiles(SlotDir(slot), Folder::Slot);
 }
 
 std::string SlotSaveBlocker(int slot) {
@@ -632,30 +812,21 @@ bool EndSlotWrite(int slot, bool complete) {
     const fs::path tmp = SlotTempDir(slot);
     const fs::path old = SlotOldDir(slot);
     if (!complete || g_writeFailed || !CompleteSlot(tmp)) {
-        ClearSlotFolder(slot, tmp, dir);
+        MakeDirs(dir);
+        if (SetAsideFolder(dir)) ClearSlotFolder(slot, tmp, dir);
         return false;
     }
     // Every file of the new slot, its header last, is on the disk: from here
-    // on the new slot is the one recovery keeps.
+    // on the new slot is the one recovery keeps. The swap is the recovery's.
     save_io::SyncFolder(tmp.string());
-    if (IsDir(dir)) CarryForeign(slot, dir, tmp);
-    if (IsDir(dir) && HoldsNoFile(dir, Folder::Slot)) RemoveAll(dir);
-    if (IsDir(dir) && !save_io::Rename(dir.string(), old.string())) {
-        ClearSlotFolder(slot, tmp, dir);
-        return false;
-    }
+    Recover(slot, false);
+    if (Missing(tmp)) return true;
+    // The swap could not finish: the slot stays as it was.
+    if (Missing(dir) && SetAsideFolder(old)) save_io::Rename(old.string(), dir.string());
+    MakeDirs(dir);
+    if (SetAsideFolder(dir)) ClearSlotFolder(slot, tmp, dir);
     SyncSaveFolder();
-    if (!save_io::Rename(tmp.string(), dir.string())) {
-        // Put the old slot back where it was.
-        if (SetAsideFolder(old)) save_io::Rename(old.string(), dir.string());
-        ClearSlotFolder(slot, tmp, dir);
-        SyncSaveFolder();
-        return false;
-    }
-    SyncSaveFolder();
-    ClearSlotFolder(slot, old, dir);
-    SyncSaveFolder();
-    return true;
+    return false;
 }
 
 namespace {

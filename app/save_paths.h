@@ -102,13 +102,18 @@ bool SetSystemMarks(bool firstArc, bool hard, bool pillars);
 // or missing header file, as the load pages expect.
 int ReadSlotUsed(int slot);
 
-// Puts back slot N when a save was interrupted between taking the old folder
-// aside and moving the new one in, and removes a half-written new folder.
-// The player's files in any of these folders end in the slot's folder, one
-// whose name is taken there under a free name ("notes (2).txt"), which is
-// said on stderr. A link, a file or a FIFO at "save/saveN.old" or
-// "save/saveN.tmp" is never followed nor removed: it is named once on
-// stderr.
+// Finishes or undoes a save of slot N that was cut short, from whatever its
+// folder, the older slot set aside beside it ("save/saveN.old") and the new
+// slot written beside it ("save/saveN.tmp") hold: a whole new slot is moved
+// in; a set-aside slot is removed only beside a whole one, and otherwise
+// put back; a new slot cut short is removed. What a folder emptied on the
+// way holds that is not the game's is the player's and ends in the slot's
+// folder, as does what stood in the slot's place without a whole save: one
+// whose name is taken there, or is a name the game writes, goes in under a
+// free name ("notes (2).txt"). Each step is said on stderr, and so is
+// (once) what cannot be moved or removed, with why. A link, a file or a
+// FIFO at any of the three names is never followed nor removed: it is named
+// once on stderr.
 void RecoverSlot(int slot);
 
 // What keeps slot N from being saved, as the player is shown it (the path

@@ -34,6 +34,8 @@ SaveFault g_faultKind = SaveFault::None;
 long g_faultAfter = 0;
 long g_operations = 0;
 bool g_stopped = false;
+// Why the last change refused failed (save_io::LastFailure).
+std::error_code g_lastFailure;
 
 // The key of a path: normalised, without a trailing '/'.
 std::string Key(const std::string& path) {
@@ -93,24 +95,37 @@ bool WriteSaveFile(const std::string& path, const std::string& bytes) {
 
 namespace save_io {
 
-bool Allow(Operation op) {
-    if (g_memory) return true;
-    ++g_operations;
+namespace {
+
+bool Allowed(Operation op) {
     switch (g_faultKind) {
         case SaveFault::None:
             return true;
         case SaveFault::Stop:
             // Everything from the stopping point on is lost, as after a kill.
             if (g_operations > g_faultAfter) g_stopped = true;
+            g_lastFailure = std::make_error_code(std::errc::interrupted);
             return !g_stopped;
         case SaveFault::DiskFull:
             // Removing and renaming still work on a full disk; nothing new fits.
+            g_lastFailure = std::make_error_code(std::errc::no_space_on_device);
             return g_operations <= g_faultAfter || op == Operation::Remove || op == Operation::Rename;
         case SaveFault::ReadOnly:
+            g_lastFailure = std::make_error_code(std::errc::read_only_file_system);
             return g_operations <= g_faultAfter;
     }
     return true;
 }
+
+}  // namespace
+
+bool Allow(Operation op) {
+    if (g_memory) return true;
+    ++g_operations;
+    return Allowed(op);
+}
+
+std::string LastFailure() { return g_lastFailure.message(); }
 
 bool Stopped() { return g_stopped; }
 
@@ -161,24 +176,44 @@ void MakeFolders(const std::string& path) {
     }
 }
 
-void RemoveTree(const std::string& path) {
+bool RemoveTree(const std::string& path) {
     if (!g_memory) {
         // One operation for each file and folder, a folder's contents first.
         std::error_code ec;
         const fs::file_status st = fs::symlink_status(path, ec);
-        if (ec || !fs::exists(st)) return;
-        if (fs::is_directory(st)) {
-            std::vector<std::string> entries;
-            for (const auto& e : fs::directory_iterator(path, ec)) entries.push_back(e.path().string());
-            std::sort(entries.begin(), entries.end());
-            for (const std::string& e : entries) RemoveTree(e);
+        if (ec || !fs::exists(st)) return true;
+        bool gone = true;
+        if (fs::is_directory(st))
+            for (const std::string& name : FolderNames(path)) gone = RemoveTree((fs::path(path) / name).string()) && gone;
+        if (!Allow(Operation::Remove)) return false;
+        if (!fs::remove(path, ec) || ec) {
+            if (ec) g_lastFailure = ec;
+            return false;
         }
-        if (Allow(Operation::Remove)) fs::remove(path, ec);
-        return;
+        return gone;
     }
     const std::string k = Key(path);
     EraseTree(g_memory->files, k);
     EraseTree(g_memory->folders, k);
+    return true;
+}
+
+std::vector<std::string> FolderNames(const std::string& path) {
+    std::vector<std::string> names;
+    if (!g_memory) {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(path, ec)) names.push_back(e.path().filename().string());
+    } else {
+        const std::string k = Key(path);
+        const auto add = [&](const std::string& key) {
+            if (Below(key, k) && key.find('/', k.size() + 1) == std::string::npos)
+                names.push_back(key.substr(k.size() + 1));
+        };
+        for (const auto& [key, bytes] : g_memory->files) add(key);
+        for (const std::string& key : g_memory->folders) add(key);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool Rename(const std::string& from, const std::string& to) {
@@ -186,6 +221,7 @@ bool Rename(const std::string& from, const std::string& to) {
         if (!Allow(Operation::Rename)) return false;
         std::error_code ec;
         fs::rename(from, to, ec);
+        if (ec) g_lastFailure = ec;
         return !ec;
     }
     const std::string f = Key(from), t = Key(to);

@@ -32,7 +32,7 @@ const ScriptLine k213Lines[] = {
 };
 const PortraitChange k213Portraits[] = {{10, 10, 1}, {20, 11, 2}, {30, 0, 30}, {180, 0, 0}};
 
-const ScriptLine k214Lines[] = {
+constexpr ScriptLine k214Lines[] = {
     {10, 2, "あら、何か光ってるわ。"},
     {20, 3, "鉄の塊だな。@魔物の爪痕が残ってる。"},
     {30, 2, "ただの鉄じゃないわ。@見たことのない刻印が入ってる。"},
@@ -47,12 +47,39 @@ const ScriptLine k214Lines[] = {
     {120, 2, "わたしが持つわよ。研究材料だもの。"},
 };
 const PortraitChange k214Portraits[] = {{10, 11, 2}, {20, 10, 3}, {50, 1, 1}};
+// The three pieces (214, 310, 416) can be found in any order: the lines
+// of a second piece name the floor of the first, those of the third count
+// the two before it.
+constexpr ScriptLine k214SecondAfter310[] = {
+    {30, 2, "この刻印……！@第三階層で拾った鉄の塊と同じよ！"},
+    {40, 3, "あのかけらの仲間か？"},
+    {60, 2, "割れ口も、あのかけらと合いそうね。@やっぱり三つで一つだったのよ。"},
+    {70, 3, "じゃあ、残りはあと一つか。"},
+    {80, 2, "刻印の模様は、まだ途中で切れてるの。@最後の一つも、きっとどこかにあるわ。"},
+};
+constexpr ScriptLine k214SecondAfter416[] = {
+    {30, 2, "この刻印……！@第四階層で拾った鉄の塊と同じよ！"},
+    {40, 3, "あのかけらの仲間か？"},
+    {60, 2, "割れ口も、あのかけらと合いそうね。@やっぱり三つで一つだったのよ。"},
+    {70, 3, "じゃあ、残りはあと一つか。"},
+    {80, 2, "刻印の模様は、まだ途中で切れてるの。@最後の一つも、きっとどこかにあるわ。"},
+};
+constexpr ScriptLine k214Third[] = {
+    {30, 2, "この刻印……！@今まで拾った二つのかけらと同じよ！"},
+    {40, 3, "まさか、最後のかけらか？"},
+    {60, 2, "割れ口が、二つのかけらとぴったり合うわ。"},
+    {70, 3, "これで三つそろったってわけか。"},
+    {80, 2, "ええ。刻印の模様も、@これで一つにつながるはずよ。"},
+};
+constexpr auto k214LinesAfter310 = WithLinesOf(k214Lines, k214SecondAfter310);
+constexpr auto k214LinesAfter416 = WithLinesOf(k214Lines, k214SecondAfter416);
+constexpr auto k214LinesThird = WithLinesOf(k214Lines, k214Third);
 
-const ScriptLine k216Lines[] = {
+constexpr ScriptLine k216Lines[] = {
     {10, 5, "待て、誰か来る。@足音が軽い。"},
     {20, 1, "冒険者の方でしょうか？"},
-    {30, 18, "おっと、先客がいたか。@驚かせて悪かったな。"},
-    {40, 18, "俺はロスク。風切りの斥候だ。@この辺りを見回ってる。"},
+    {30, 18, "おっと、あんたたちか。@第一階層以来だな。"},
+    {40, 18, "覚えてるか？　風切りの斥候、ロスクだ。@今はこの辺りを見回ってる。"},
     {50, 5, "斥候か。@どうりで足音が軽いわけだ。"},
     {60, 1, "この階層に詳しいんですか？"},
     {70, 18, "まあな。魔物の通り道なら@たいてい頭に入ってる。"},
@@ -65,6 +92,14 @@ const ScriptLine k216Lines[] = {
     {140, 1, "また会えるといいですね。"},
 };
 const PortraitChange k216Portraits[] = {{10, 11, 5}, {20, 10, 1}, {30, 0, 18}, {90, 11, 2}, {130, 0, 0}};
+// Before the gunner (roster 5) has joined, roster 3 hears the scout coming
+// and his portrait stands where the gunner's would.
+constexpr ScriptLine k216ToldByCorin[] = {
+    {10, 3, "待て、誰か来るぞ。@足音が軽い。"},
+    {50, 3, "斥候か。@どうりで足音が軽いわけだ。"},
+};
+constexpr auto k216LinesBeforeEdric = WithLinesOf(k216Lines, k216ToldByCorin);
+const PortraitChange k216PortraitsBeforeEdric[] = {{10, 11, 3}, {20, 10, 1}, {30, 0, 18}, {90, 11, 2}, {130, 0, 0}};
 
 const ScriptLine k219Lines[] = {
     {10, 2, "見て。床に変な紋様があるわ。"},
@@ -89,10 +124,10 @@ const ScriptLine k219Lines[] = {
 const PortraitChange k219Portraits[] = {{10, 11, 2}, {20, 10, 1}, {50, 11, 0}, {50, 0, 2},
                                         {70, 0, 0},  {70, 11, 2}, {90, 1, 3}};
 
-const ScriptLine k220Lines[] = {
+constexpr ScriptLine k220Lines[] = {
     {10, 1, "デニさん、こんにちは。"},
     {20, 30, "あら、あなたたち。@オリンは見つかった？"},
-    {30, 30, "……そう、まだなのね。@毒腺のことなら、二つそろったら来て。"},
+    {30, 30, "……毒で動けずにいる！？@それなら、二つの毒腺が要るわ。@そろったら、すぐに持ってきて。"},
     {40, 2, "二つの毒腺ね。@覚えておくわ。", 11, 2, 0, 60, 68},
     {50, 1, "また来ますね。", -1, 0, 0, 60, 68},
     {200, 30, "その毒腺……！@二つともそろえてくれたのね。"},
@@ -119,6 +154,13 @@ const ScriptLine k220Lines[] = {
 const PortraitChange k220Portraits[] = {{10, 10, 1},  {20, 0, 30},  {30, 0, 30},  {40, 0, 0},
                                         {200, 0, 30}, {210, 11, 2}, {230, 10, 1}, {350, 10, 1},
                                         {360, 0, 30}, {400, 11, 2}, {410, 0, 0}};
+// Before the apothecary is found poisoned on floor 3 the party has no news
+// of him and knows nothing of the poison glands.
+constexpr ScriptLine k220NotYetFound[] = {
+    {30, 30, "……そう、まだなのね。@上の階層で見かけたら、@すぐに知らせてちょうだい。"},
+    {40, 2, "ええ。見つけたら必ず知らせるわ。", 11, 2, 0, 60, 68},
+};
+constexpr auto k220LinesBeforeTheFind = WithLinesOf(k220Lines, k220NotYetFound);
 
 }  // namespace
 
@@ -145,7 +187,12 @@ EventResult CFloorEvent<214>::Run() {
         UnfoldingItemStep(*this, 821, 140);
         return EventResult::EVENT_CONTINUE;
     }
-    const int closed = PlayScene(*this, MakeScene(k214Lines, k214Portraits), {140});
+    const bool third = FlagOf(*this, 310) == 2, fourth = FlagOf(*this, 416) == 2;
+    const Scene scene = third && fourth ? MakeScene(k214LinesThird, k214Portraits)
+                        : third         ? MakeScene(k214LinesAfter310, k214Portraits)
+                        : fourth        ? MakeScene(k214LinesAfter416, k214Portraits)
+                                        : MakeScene(k214Lines, k214Portraits);
+    const int closed = PlayScene(*this, scene, {140});
     if (closed != 0) {
         FinishOwnFlag(*this);
         if (FlagOf(*this, 214) == 2 && BothFinished(*this, 310, 416)) SetEventFlag(*this, 510, 1);
@@ -158,7 +205,9 @@ EventResult CFloorEvent<214>::Run() {
 template <>
 EventResult CFloorEvent<216>::Run() {
     Preamble(*this, {}, {150});
-    const int closed = PlayScene(*this, MakeScene(k216Lines, k216Portraits), {150});
+    const Scene scene = Joined(*this, 5) ? MakeScene(k216Lines, k216Portraits)
+                                         : MakeScene(k216LinesBeforeEdric, k216PortraitsBeforeEdric);
+    const int closed = PlayScene(*this, scene, {150});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 410, 1);
@@ -177,7 +226,8 @@ EventResult CFloorEvent<219>::Run() {
 template <>
 EventResult CFloorEvent<220>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {60});
-    const Scene scene = MakeScene(k220Lines, k220Portraits);
+    const Scene scene = FlagOf(*this, 315) == 2 ? MakeScene(k220Lines, k220Portraits)
+                                                : MakeScene(k220LinesBeforeTheFind, k220Portraits);
     const int f = stepFrame;
     switch (step) {
         case 0: {

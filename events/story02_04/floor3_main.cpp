@@ -43,7 +43,7 @@ const PortraitChange k300Portraits[] = {{10, 1, 4}, {20, 0, 3}, {40, 10, 1}, {50
 const ScriptLine k311Lines[] = {
     {10, 3, "おい、向こうから誰か@走ってくるぞ。"},
     {20, 12, "わわっ、また人！？@ちょっと通して通してーっ！"},
-    {30, 2, "あなた、第二階層で@魔物を押しつけていった子ね！"},
+    {30, 2, "あなた、第一階層でも第二階層でも@魔物を押しつけていった子ね！"},
     {40, 1, "また魔物に追われているんですか？"},
     {50, 12, "違う違う、今度は追いかけてるの！@あたしの獲物が逃げたんだから！"},
     {60, 1, "獲物……ですか？"},
@@ -53,7 +53,7 @@ const ScriptLine k311Lines[] = {
     {100, 2, "……あの子、また逃げたわよ。"},
     {110, 3, "魔物の群れだ！@こっちに向かってきやがる！"},
     {120, 4, "また置き土産のようですね……。"},
-    {130, 2, "二度も同じ手に引っかかるなんて！"},
+    {130, 2, "三度も同じ手に引っかかるなんて！"},
     {140, 4, "言っていても始まりません。@迎え撃ちましょう！"},
     {150, 3, "囲まれる前に片付けるぞ！"},
     {160, 1, "は、はい！"},
@@ -86,7 +86,7 @@ const ScriptLine k312Lines[] = {
     {140, 1, "炎が効かない虫……ですか。"},
     {150, 12, "そう。悔しくて追いかけてたら、@逆に仲間を呼ばれちゃって。"},
     {160, 12, "気づいたら魔物の群れに@追われる側になってたの。"},
-    {170, 1, "それで第二階層でも@走っていたんですね。"},
+    {170, 1, "それで第一階層でも第二階層でも@走っていたんですね。"},
     {180, 12, "えへへ……。@一人だとどうしてもね。"},
     {190, 3, "無茶をするなあ、嬢ちゃん。"},
     {200, 4, "お一人で戦い続けるのは危険です。"},
@@ -135,7 +135,7 @@ const ScriptLine k317Lines[] = {
 };
 const PortraitChange k317Portraits[] = {{10, 11, 2}, {20, 10, 3}, {30, 1, 1}, {100, 11, 2}, {110, 0, 1}, {230, 1, 4}};
 
-const ScriptLine k319Lines[] = {
+constexpr ScriptLine k319Lines[] = {
     {1, 2, "あら、こんな所に人がいるわ。", 11, 2, 2},
     {2, 2, "しかも二人。@冒険者かしら？", -1, 0, 3},
     {3, 1, "こんにちは！", 10, 1, 10},
@@ -153,10 +153,10 @@ const ScriptLine k319Lines[] = {
     {110, 2, "フェナ！？　あなた、知り合いなの？"},
     {120, 6, "……ピラ様は、わたしの主。@昔、仕えていた。"},
     {130, 44, "あら、フェナのお友達？@それなら話が早いわ。"},
-    {140, 1, "フェナにご主人様がいたなんて……。"},
+    {140, 1, "フェナさんにご主人様が@いたなんて……。"},
     {150, 42, "わたしはピラ。死告げの鐘。@フェナが世話になっているようね。"},
     {160, 6, "……ピラ様、今は@この人たちと旅をしています。"},
-    {170, 1, "フェナはとっても頼りになります！"},
+    {170, 1, "フェナさんは、@とっても頼りになります！"},
     {180, 44, "ふふ、それは何より。"},
     {190, 6, "ピラ様は、相変わらず@お一人で無茶をなさる。"},
     {200, 42, "口答えは許さない。"},
@@ -166,7 +166,7 @@ const ScriptLine k319Lines[] = {
     {240, 44, "二人では手が足りないの。@手伝ってくれないかしら。"},
     {250, 1, "もちろんです！@困っている人は放っておけません。"},
     {260, 42, "……話が早くて助かる。"},
-    {270, 1, "フェナも、いいですよね？"},
+    {270, 1, "フェナさんも、いいですよね？"},
     {280, 44, "前に出るのはわたしとピラ。@あなたたちは後ろから支えて。"},
     {290, 42, "足手まといにはならないで。"},
     {300, 44, "ピラったら、素直じゃないわね。"},
@@ -197,8 +197,67 @@ const ScriptLine k319Lines[] = {
 const PortraitChange k319Portraits[] = {{10, 1, 44}, {80, 0, 42}, {90, 10, 6}, {140, 10, 1}, {220, 11, 3},
                                         {310, 11, 2}, {370, 0, 42}, {380, 11, 6}, {420, 0, 0}, {420, 1, 0},
                                         {450, 0, 4}, {460, 1, 1}};
+// Before the swordswoman (roster 6) has joined, the bell's old servant is
+// not there to be scolded: roster 4 and roster 3 say her lines, and the
+// visitors meet the party as strangers.
+constexpr ScriptLine k319WithoutFena[] = {
+    {90, 4, "そちらの方も、@お連れの方ですか？"},
+    {100, 42, "……見れば分かるでしょう。", -1, 0, 101},
+    {101, 42, "……まったく。@これだから人と話すのは嫌い。", -1, 0, 110},
+    {110, 2, "ずいぶん無愛想な人ね……。"},
+    {120, 4, "お名前を伺っても、@よろしいですか？"},
+    {130, 44, "ふふ、ごめんなさいね。@ピラは人見知りなの。"},
+    {140, 1, "人見知り、ですか……。"},
+    {150, 42, "わたしはピラ。死告げの鐘。@……それだけ。"},
+    {160, 4, "ピラさん、サンナさん。@どうぞよろしくお願いいたします。"},
+    {170, 1, "わたしたち、@大樹を登っているんです！"},
+    {190, 4, "お二人だけで、@無茶をなさっているのですか？"},
+    {200, 42, "余計なお世話。"},
+    {270, 1, "皆さんも、いいですよね？"},
+    {380, 3, "あの嬢ちゃんが褒めるとはな。"},
+    {400, 42, "……あなたたち、悪くない。"},
+    {430, 3, "……嵐みたいな二人だったな。"},
+    {440, 3, "だが、腕は確かだ。"},
+    {450, 4, "ピラさん、最後は少し、@笑っていらしたように見えました。"},
+    {460, 1, "サンナさんもピラさんも、@優しい人たちでしたね。"},
+    {500, 3, "時を喰らう魔物が、@茂みの時間も喰ってたってわけか。"},
+    {510, 2, "倒したから、元に戻ったのね。"},
+};
+// Once the time mage (roster 44) has joined, she leads the party back to
+// the monster she once failed to hunt; the party fights it alone.
+constexpr ScriptLine k319WithSanna[] = {
+    {1, 2, "サンナ、急に立ち止まって@どうしたの？", 11, 2, 2},
+    {2, 2, "この先に、何かあるの？", -1, 0, 3},
+    {3, 1, "サンナさん？", 10, 1, 10},
+    {30, 1, "何か気になることが@あるんですか？"},
+    {40, 44, "この階層の奥に、@昔狩り損ねた魔物がいるの。"},
+    {60, 2, "そんな話、初めて聞いたわ。"},
+    {70, 44, "並外れて強い魔物よ。@今のわたしたちなら、狩れるはず。"},
+    {110, 2, "フェナったら、@ピラの前だと急に畏まるのね。"},
+    {130, 44, "ふふ。@二人とも、相変わらずね。"},
+    {140, 1, "フェナさん、なんだか嬉しそうです。"},
+    {150, 42, "フェナが世話になっているようね。"},
+    {240, 44, "あの時は、二人で逃がしてしまった。@今度は、皆で狩りましょう。"},
+    {250, 1, "もちろんです！@一緒に行きましょう！"},
+    {280, 44, "魔物は前より弱っているはずよ。@皆でかかれば、きっと狩れるわ。"},
+    {390, 44, "これで、昔の借りは返せたわ。@皆のおかげよ。"},
+    {470, 1, "ピラさん、すごく強かったです。"},
+};
+// Both: the time mage has joined, the swordswoman has not.
+constexpr ScriptLine k319WithSannaWithoutFena[] = {
+    {130, 44, "ふふ、ごめんなさいね。@ピラは人見知りなの。"},
+    {140, 1, "人見知り、ですか……。"},
+    {150, 42, "……死告げの鐘、ピラ。@覚えておいて。"},
+};
+constexpr auto k319LinesBeforeFena = WithLinesOf(k319Lines, k319WithoutFena);
+constexpr auto k319LinesWithSanna = WithLinesOf(k319Lines, k319WithSanna);
+constexpr auto k319LinesWithSannaBeforeFena =
+    WithLinesOf(WithLinesOf(k319LinesWithSanna, k319WithoutFena), k319WithSannaWithoutFena);
+const PortraitChange k319PortraitsBeforeFena[] = {{10, 1, 44}, {80, 0, 42}, {90, 10, 4}, {140, 10, 1},
+                                                  {220, 11, 3}, {310, 11, 2}, {370, 0, 42}, {380, 11, 3},
+                                                  {420, 0, 0}, {420, 1, 0}, {450, 0, 4}, {460, 1, 1}};
 
-const ScriptLine k320Lines[] = {
+constexpr ScriptLine k320Lines[] = {
     {10, 11, "……来たか。待ちくたびれたぞ。"},
     {20, 1, "あなたは……？"},
     {30, 11, "我はキュレル。大鎌の死神。@この階層の番人を務めている。"},
@@ -227,6 +286,13 @@ const ScriptLine k320Lines[] = {
     {270, 1, "いえ、大歓迎です！"},
     {280, 11, "ならば、この鎌を汝らのために振るおう。"},
 };
+// Before the star witch of floor 2 has been beaten, the reaper has heard
+// only of the party's climb.
+constexpr ScriptLine k320BeforeTheWitch[] = {
+    {80, 11, "それを確かめに来た。@下の階層を騒がす者たちがいると聞く。"},
+    {90, 4, "わたしたちのことでしょうか。"},
+};
+constexpr auto k320LinesBeforeTheWitch = WithLinesOf(k320Lines, k320BeforeTheWitch);
 const PortraitChange k320Portraits[] = {{10, 0, 11},  {20, 10, 1},  {40, 11, 2},  {90, 11, 4},  {120, 10, 3},
                                         {140, 11, 2}, {150, 10, 4}, {200, 11, 4}, {230, 10, 1}, {250, 11, 2}};
 
@@ -411,7 +477,12 @@ EventResult CFloorEvent<319>::Run() {
             return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    PlaySceneLine(*this, MakeScene(k319Lines, k319Portraits));
+    const bool fena = Joined(*this, 6);
+    const Scene scene = guests ? (fena ? MakeScene(k319Lines, k319Portraits)
+                                       : MakeScene(k319LinesBeforeFena, k319PortraitsBeforeFena))
+                               : (fena ? MakeScene(k319LinesWithSanna, k319Portraits)
+                                       : MakeScene(k319LinesWithSannaBeforeFena, k319PortraitsBeforeFena));
+    PlaySceneLine(*this, scene);
     return EventResult::EVENT_CONTINUE;
 }
 
@@ -429,7 +500,9 @@ EventResult CFloorEvent<320>::Run() {
         case 300: JoinBanner(*this, 290, 11); return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = PlayScene(*this, MakeScene(k320Lines, k320Portraits), {310});
+    const Scene scene = FlagOf(*this, 212) == 2 ? MakeScene(k320Lines, k320Portraits)
+                                                : MakeScene(k320LinesBeforeTheWitch, k320Portraits);
+    const int closed = PlayScene(*this, scene, {310});
     if (closed != 0) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 11);

@@ -12,7 +12,7 @@
 namespace story02_04 {
 namespace {
 
-const ScriptLine k310Lines[] = {
+constexpr ScriptLine k310Lines[] = {
     {10, 2, "あら？　この鉄の塊……。"},
     {20, 4, "第二階層で拾ったものと@似ていますね。"},
     {30, 2, "刻印の模様がつながるわ。@間違いなく同じものの一部よ。"},
@@ -35,6 +35,31 @@ const ScriptLine k310Lines[] = {
     {220, 1, "そうしましょう！"},
 };
 const PortraitChange k310Portraits[] = {{10, 11, 2}, {20, 10, 4}, {60, 0, 1}, {100, 1, 3}, {180, 10, 1}};
+// The lines above follow the piece of floor 2; the pieces can be found in
+// any order (214, 310, 416).
+constexpr ScriptLine k310First[] = {
+    {10, 2, "あら？　何かしら、この鉄の塊……。"},
+    {20, 4, "見たことのない刻印が@入っていますね。"},
+    {30, 2, "割れ口がきれいすぎるわ。@もとは三つで一つだったのかも。"},
+    {40, 4, "刻印の模様も、@途中で切れていますね。"},
+    {60, 1, "残りのかけらも、@どこかに落ちているんでしょうか。"},
+    {70, 4, "迷宮を探せば、@見つかるかもしれません。"},
+};
+constexpr ScriptLine k310SecondAfter416[] = {
+    {20, 4, "第四階層で拾ったものと@似ていますね。"},
+    {70, 4, "下の階層を探せば、@見つかるかもしれません。"},
+};
+constexpr ScriptLine k310Third[] = {
+    {20, 4, "今まで拾った二つのかけらと@似ていますね。"},
+    {40, 4, "これで、三つそろいましたね。"},
+    {60, 1, "これで、かけらは全部でしょうか。"},
+    {70, 4, "刻印がつながったなら、@きっとこれで全部です。"},
+    {80, 4, "三つそろって、@何が分かるのでしょうね。"},
+    {210, 3, "三つそろったことだし、町の技師に@見せてみるのもいいかもな。"},
+};
+constexpr auto k310LinesFirst = WithLinesOf(k310Lines, k310First);
+constexpr auto k310LinesAfter416 = WithLinesOf(k310Lines, k310SecondAfter416);
+constexpr auto k310LinesThird = WithLinesOf(k310Lines, k310Third);
 
 const ScriptLine k313Lines[] = {
     {10, 0, "……そこの旅の方々。@少し、よろしいかしら。", -1, 0, 11},
@@ -196,7 +221,7 @@ const ScriptLine k316Lines[] = {
 const PortraitChange k316Portraits[] = {{10, 0, 15},  {20, 11, 2},  {30, 10, 4}, {60, 11, 1}, {200, 0, 15},
                                         {210, 11, 2}, {220, 1, 3}, {230, 10, 1}, {360, 1, 4}};
 
-const ScriptLine k318Lines[] = {
+constexpr ScriptLine k318Lines[] = {
     {10, 2, "見て、綺麗な花が咲いてるわ。"},
     {20, 1, "樹の中に花が咲くなんて！"},
     {30, 2, "でも、少し元気がないわね。"},
@@ -225,6 +250,13 @@ const ScriptLine k318Lines[] = {
     {400, 1, "また見に来ましょうね。"},
 };
 const PortraitChange k318Portraits[] = {{10, 11, 2}, {20, 10, 1}, {200, 11, 2}, {210, 10, 10}, {230, 1, 1}};
+// Before the forest healer (roster 10) has joined, the party knows no one
+// who could heal the flower.
+constexpr ScriptLine k318BeforeTheHealer[] = {
+    {60, 1, "わたしたちに、@何かできることはないでしょうか。"},
+    {70, 2, "そういう人に出会えたら、@頼んでみましょう。"},
+};
+constexpr auto k318LinesBeforeTheHealer = WithLinesOf(k318Lines, k318BeforeTheHealer);
 
 constexpr ScriptLine k326Lines[] = {
     {10, 1, "茂みで道が塞がれています。"},
@@ -261,7 +293,12 @@ EventResult CFloorEvent<310>::Run() {
             break;
         default: break;
     }
-    const int closed = PlayScene(*this, MakeScene(k310Lines, k310Portraits), {230});
+    const bool second = FlagOf(*this, 214) == 2, fourth = FlagOf(*this, 416) == 2;
+    const Scene scene = second && fourth ? MakeScene(k310LinesThird, k310Portraits)
+                        : second         ? MakeScene(k310Lines, k310Portraits)
+                        : fourth         ? MakeScene(k310LinesAfter416, k310Portraits)
+                                         : MakeScene(k310LinesFirst, k310Portraits);
+    const int closed = PlayScene(*this, scene, {230});
     if (closed != 0) {
         FinishOwnFlag(*this);
         if (BothFinished(*this, 214, 310) && FlagOf(*this, 416) == 2) SetEventFlag(*this, 510, 1);
@@ -372,7 +409,9 @@ EventResult CFloorEvent<318>::Run() {
             return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = PlayScene(*this, MakeScene(k318Lines, k318Portraits), {80, 410});
+    const Scene scene = Joined(*this, 10) ? MakeScene(k318Lines, k318Portraits)
+                                          : MakeScene(k318LinesBeforeTheHealer, k318Portraits);
+    const int closed = PlayScene(*this, scene, {80, 410});
     if (closed == 410) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }

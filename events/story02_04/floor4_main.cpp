@@ -22,8 +22,8 @@ constexpr ScriptLine k400Lines[] = {
     {90, 6, "……足跡は、まだ新しい。"},
     {100, 11, "この階層には、@守りに徹する男がいると聞く。"},
     {110, 6, "守りに徹する……。"},
-    {120, 1, "エロアさんが言っていた@盾の人でしょうか。"},
-    {130, 2, "占いが当たるかどうか、@確かめる時が来たわね。"},
+    {120, 1, "どんな人なんでしょう……。"},
+    {130, 2, "会ってみれば分かるわ。@敵か味方かも、ね。"},
     {140, 6, "……戦うなら、わたしが前に出る。"},
     {150, 1, "無理はしないでくださいね。"},
     {160, 2, "ともかく、慎重に進みましょう。"},
@@ -62,7 +62,7 @@ const PortraitChange k400PortraitsBeforeFena[] = {{10, 0, 4}, {20, 1, 1}, {30, 1
 const PortraitChange k400PortraitsBeforeKyrel[] = {{10, 0, 6}, {20, 1, 1}, {30, 10, 3}, {40, 11, 2}};
 const PortraitChange k400PortraitsBeforeBoth[] = {{10, 0, 4}, {20, 1, 1}, {30, 10, 3}, {40, 11, 2}};
 
-const ScriptLine k416Lines[] = {
+constexpr ScriptLine k416Lines[] = {
     {10, 2, "あっ、あれ！"},
     {20, 1, "どうしたんですか？", 10, 1, 21},
     {21, 2, "鉄の塊よ！　刻印も同じ！", -1, 0, 30},
@@ -77,8 +77,40 @@ const ScriptLine k416Lines[] = {
     {110, 3, "ああ。まずは持って帰るとするか。"},
 };
 const PortraitChange k416Portraits[] = {{10, 11, 2}, {30, 1, 3}};
+// The lines above follow the pieces of floors 2 and 3 (the tale of the
+// mechanical heart is told with the one of floor 3); the pieces can be
+// found in any order (214, 310, 416).
+constexpr ScriptLine k416First[] = {
+    {21, 2, "鉄の塊よ！@見たことのない刻印が入ってる！", -1, 0, 30},
+    {30, 3, "どこかの機械の部品か？"},
+    {40, 1, "割れた跡がありますね。@何かのかけらみたいです。"},
+    {50, 3, "割れ口が、やけにきれいだな。"},
+    {60, 1, "もとは、どんな形だったんでしょう。"},
+    {70, 2, "刻印の模様が途中で切れてるわ。@もとは三つで一つだったのかも。"},
+    {80, 3, "残りのかけらも、@どこかに落ちてるのかもしれねえな。"},
+    {90, 1, "探してみたいですね……。"},
+    {100, 2, "持って帰って、調べてみましょう。"},
+};
+constexpr ScriptLine k416SecondAfter214[] = {
+    {21, 2, "鉄の塊よ！@第二階層のかけらと刻印が同じ！", -1, 0, 30},
+    {30, 3, "二つ目のかけらか。@まさか本当に見つかるとはな。"},
+    {40, 1, "残りは、あと一つですね！"},
+    {80, 3, "あと一つ、@どこかに落ちてるってわけか。"},
+    {90, 1, "下の階層に、@見落としがあるのかも……。"},
+    {100, 2, "町に戻ったら、詳しく調べてみましょう。"},
+};
+constexpr ScriptLine k416SecondAfter310[] = {
+    {21, 2, "鉄の塊よ！@第三階層のかけらと刻印が同じ！", -1, 0, 30},
+    {30, 3, "二つ目のかけらか。@まさか本当に見つかるとはな。"},
+    {40, 1, "残りは、あと一つですね！"},
+    {90, 1, "残りの一つも、@見つけたいですね……。"},
+    {100, 2, "町に戻ったら、詳しく調べてみましょう。"},
+};
+constexpr auto k416LinesFirst = WithLinesOf(k416Lines, k416First);
+constexpr auto k416LinesAfter214 = WithLinesOf(k416Lines, k416SecondAfter214);
+constexpr auto k416LinesAfter310 = WithLinesOf(k416Lines, k416SecondAfter310);
 
-const ScriptLine k417Lines[] = {
+constexpr ScriptLine k417Lines[] = {
     {10, 0, "おーい！　そこの人たちー！"},
     {20, 2, "誰か呼んでるわ。"},
     {30, 1, "あっ、こっちに来ます。"},
@@ -90,7 +122,7 @@ const ScriptLine k417Lines[] = {
     {90, 1, "どんな方ですか？"},
     {100, 33, "でかい盾を持った男だ。@クイルっていう。"},
     {110, 33, "あいつ、一人で無茶な戦いを@続けてるらしいんだ。"},
-    {120, 2, "盾の男……エロアの占いの人ね。"},
+    {120, 2, "盾の男……。@守りに徹するっていう人かしら。"},
     {130, 33, "知ってるのか！？@あいつはどこに！"},
     {140, 1, "まだ会ってはいないんです。@でも、この階層にいるはずです。"},
     {150, 33, "あいつ、一人で全部@背負い込んじまうんだ。"},
@@ -101,6 +133,12 @@ const ScriptLine k417Lines[] = {
     {200, 4, "お二人とも、仲間思いの方ですね。", -1, 0, 0, 1, 16},
 };
 const PortraitChange k417Portraits[] = {{20, 11, 2}, {30, 10, 1}, {40, 0, 33}, {180, 0, 0}, {200, 0, 3}};
+// After the shield bearer has been fought the party has met him.
+constexpr ScriptLine k417AfterTheShield[] = {
+    {140, 1, "その人なら、この先で会いました。@誰かを守って、戦っていました。"},
+    {160, 2, "もうどこかへ行ってしまったけど、@見かけたら、あなたが探してたって@伝えるわ。"},
+};
+constexpr auto k417LinesAfterTheShield = WithLinesOf(k417Lines, k417AfterTheShield);
 
 const ScriptLine k418Lines[] = {
     {10, 23, "あっ、冒険者さん！　いいところに！"},
@@ -134,23 +172,23 @@ const ScriptLine k418Lines[] = {
 const PortraitChange k418Portraits[] = {{10, 0, 23}, {20, 11, 2}, {40, 10, 1}, {60, 1, 4}};
 
 const ScriptLine k419Lines[] = {
-    {10, 36, "おう、そこの一行！@ちょいと待ちな！"},
-    {20, 1, "わっ、なんですか！？"},
-    {30, 37, "驚かせてすまない。@俺たちは旅の者だ。"},
-    {40, 2, "三人組ね。何の用？"},
-    {50, 36, "あたいはジュナ。@この壁をぶち抜きに来たのさ。"},
+    {10, 36, "おう、そこの一行！@第一階層で会った連中じゃないか！"},
+    {20, 1, "あっ、あの時の三人組さん！"},
+    {30, 37, "よう、また会ったな。@ここまで登ってくるとはな。"},
+    {40, 2, "今日はお出かけじゃなさそうね。@何の用？"},
+    {50, 36, "あたいはジュナ。今日は遊びじゃないよ。@この壁をぶち抜きに来たのさ。"},
     {60, 27, "壁ではない。@封じられた扉だ。"},
     {70, 1, "封じられた扉……？"},
-    {80, 37, "俺はケルト。こっちはアルヴォ。@三人で大樹を調べている。"},
+    {80, 37, "俺はケルト。こっちはアルヴォ。@三人で大樹を調べてるんだ。"},
     {90, 36, "この先に、@もっと上へ続く道があるって話さ。"},
     {100, 27, "だが、扉はまだ開かない。@第七階層に鍵があるらしい。"},
     {110, 2, "第七階層……ずいぶん先ね。"},
     {120, 1, "わたしたちも、いずれ行きます！"},
     {130, 36, "いい返事だ！　気に入った！"},
-    {140, 37, "なら、向こうで会えるかもしれないね。"},
+    {140, 37, "なら、向こうでまた会えるかもな。"},
     {150, 27, "嵐が来る前に、@上へ進んでおくといい。"},
     {160, 36, "じゃあな！　第七階層で待ってるぜ！"},
-    {170, 2, "……嵐みたいな三人だったわね。", -1, 0, 0, 100, 108},
+    {170, 2, "……相変わらず騒がしい三人ね。", -1, 0, 0, 100, 108},
     {180, 1, "第七階層、楽しみですね。"},
     {190, 4, "そのためにも、@まずはこの階層を越えましょう。", 1, 4},
 };
@@ -194,7 +232,7 @@ const ScriptLine k412Lines[] = {
     {330, 1, "その時も、負けません！"},
 };
 
-const ScriptLine k413Lines[] = {
+constexpr ScriptLine k413Lines[] = {
     {10, 4, "あの方……大きな盾を@構えていらっしゃいます。"},
     {20, 17, "止まれ。ここから先へは通さん。"},
     {30, 1, "あなたがクイルさんですか？"},
@@ -230,6 +268,17 @@ const ScriptLine k413Lines[] = {
     {330, 4, "ふふ、そうかもしれませんね。"},
 };
 const PortraitChange k413Portraits[] = {{10, 10, 4}, {20, 0, 17}, {30, 11, 1}, {150, 10, 2}, {230, 0, 0}, {230, 11, 2}};
+// Before the fist fighter has asked after his friend, the party knows
+// neither the shield bearer's name nor that he is looked for.
+constexpr ScriptLine k413BeforeTheSearch[] = {
+    {30, 1, "あなたが、@守りに徹するという方ですか？"},
+    {40, 4, "ここで、何をなさっているのですか？"},
+    {50, 17, "……俺はクイル。@お前たちには関係ない。"},
+    {310, 1, "クイルさん、@一人で大丈夫でしょうか。"},
+    {320, 2, "退かない男、ね。", -1, 0, 321},
+    {321, 2, "ああいう人は、@きっと簡単には倒れないわ。", -1, 0, 330},
+};
+constexpr auto k413LinesBeforeTheSearch = WithLinesOf(k413Lines, k413BeforeTheSearch);
 
 const ScriptLine k415Lines[] = {
     {10, 2, "あれが第四階層の痺れ虫ね。"},
@@ -295,7 +344,12 @@ EventResult CFloorEvent<416>::Run() {
         UnfoldingItemStep(*this, 823, 130);
         return EventResult::EVENT_CONTINUE;
     }
-    const int closed = PlayScene(*this, MakeScene(k416Lines, k416Portraits), {130});
+    const bool second = FlagOf(*this, 214) == 2, third = FlagOf(*this, 310) == 2;
+    const Scene scene = second && third ? MakeScene(k416Lines, k416Portraits)
+                        : second        ? MakeScene(k416LinesAfter214, k416Portraits)
+                        : third         ? MakeScene(k416LinesAfter310, k416Portraits)
+                                        : MakeScene(k416LinesFirst, k416Portraits);
+    const int closed = PlayScene(*this, scene, {130});
     if (closed != 0) {
         FinishOwnFlag(*this);
         if (BothFinished(*this, 214, 310) && FlagOf(*this, 416) == 2) SetEventFlag(*this, 510, 1);
@@ -309,7 +363,9 @@ template <>
 EventResult CFloorEvent<417>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {210});
     if (step == 200 && stepFrame == 8) SetPortrait(1, 4);
-    const int closed = PlayScene(*this, MakeScene(k417Lines, k417Portraits), {210});
+    const Scene scene = FlagOf(*this, 413) == 2 ? MakeScene(k417LinesAfterTheShield, k417Portraits)
+                                                : MakeScene(k417Lines, k417Portraits);
+    const int closed = PlayScene(*this, scene, {210});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }
@@ -387,7 +443,9 @@ EventResult CFloorEvent<413>::Run() {
             break;
         default: break;
     }
-    return DoneWhen(PlayScene(*this, MakeScene(k413Lines, k413Portraits), {340}));
+    const Scene scene = FlagOf(*this, 417) == 2 ? MakeScene(k413Lines, k413Portraits)
+                                                : MakeScene(k413LinesBeforeTheSearch, k413Portraits);
+    return DoneWhen(PlayScene(*this, scene, {340}));
 }
 
 template <>

@@ -13,12 +13,12 @@ namespace story10_19 {
 namespace floor10 {
 namespace {
 
-const ScriptLine k1000[] = {
+constexpr ScriptLine k1000[] = {
     First(10, 2, 11, 2, "第十階層……やっと@半分近くまで来たわね。"),
     Ln(20, 2, "空気が薄いのは気のせいかしら。"),
     LnP(30, 1, 10, 1, "枝がこんなに太いなんて……。@まるで大地みたいです。"),
-    LnP(40, 33, 0, 33, "おう、やっと追いついたぜ。"),
-    Ln(50, 1, "ガヴォさん！@ご無事だったんですね。"),
+    LnP(40, 33, 0, 33, "おう、待たせたな。@上の様子を見てきたぜ。"),
+    Ln(50, 1, "ガヴォさん！@お帰りなさい。"),
     Ln(60, 2, "クイルは見つかったの？"),
     Ln(70, 33, "いや、まだだ。@だが上に向かったのは確かだ。"),
     Ln(80, 2, "相変わらず一人で@突っ走ってるのね。"),
@@ -41,8 +41,24 @@ const ScriptLine k1000[] = {
     Ln(250, 4, "はい。@この階層も、きっと越えられます。"),
     Ln(260, 2, "油断だけはしないようにね。"),
 };
+// Before the fist fighter (roster 33) has joined he comes up to the party
+// for the first time since floor 4; once the shield bearer (17) has joined,
+// the party tells him that one is found.
+constexpr ScriptLine k1000OfGavoArriving[] = {
+    LnP(40, 33, 0, 33, "おう、やっと追いついたぜ。"),
+    Ln(50, 1, "ガヴォさん！@ご無事だったんですね。"),
+};
+constexpr ScriptLine k1000WithQuill[] = {
+    Ln(60, 2, "クイルのこと、@もう心配いらないわね。"),
+    Ln(70, 33, "ああ。@……あいつが無事なら、それでいい。"),
+    Ln(80, 2, "素直じゃないのね。"),
+    LnP(90, 4, 1, 4, "お二人らしいですね。"),
+};
+constexpr auto k1000BeforeGavo = WithLinesOf(k1000, k1000OfGavoArriving);
+constexpr auto k1000AfterQuill = WithLinesOf(k1000, k1000WithQuill);
+constexpr auto k1000BeforeGavoAfterQuill = WithLinesOf(k1000BeforeGavo, k1000WithQuill);
 
-const ScriptLine k1010[] = {
+constexpr ScriptLine k1010[] = {
     First(10, 2, 11, 2, "あそこ、誰か戦ってるわ！"),
     LnP(20, 1, 10, 1, "二体の魔物に@囲まれています！"),
     Ln(30, 2, "あの二人……見覚えがあるわね。"),
@@ -85,6 +101,12 @@ const ScriptLine k1010[] = {
     Ln(400, 36, "よろしく頼むよ！"),
     Ln(410, 1, "はい！　よろしくお願いします！"),
 };
+// Once the storm keeper (roster 27) has joined, the two find him with the party.
+constexpr ScriptLine k1010WithAlvo[] = {
+    Ln(370, 37, "アルヴォも@君たちと一緒なんだな。"),
+    Ln(380, 36, "なら、なおさら@あたいたちも行かなきゃね！"),
+};
+constexpr auto k1010AfterAlvo = WithLinesOf(k1010, k1010WithAlvo);
 
 const ScriptLine k1011[] = {
     First(10, 2, 11, 2, "あら、この星図……。"),
@@ -92,8 +114,8 @@ const ScriptLine k1011[] = {
     Ln(30, 2, "星の配置を記したものね。@誰が描いたのかしら。"),
     Ln(40, 1, "線がまだ新しいです。"),
     LnP(50, 4, 9, 4, "星詠みの術に使うものですね。"),
-    Ln(60, 1, "星詠み……。"),
-    Ln(70, 4, "この近くに@術者がいるのかもしれません。"),
+    Ln(60, 1, "星詠み……。@ペラさんと同じ術ですか？"),
+    Ln(70, 4, "ペラさんとは別の術者が@近くにいるのかもしれません。"),
     Ln(80, 4, "星の導きを辿る方は、@同じ場所に戻ってくるものです。"),
     Ln(90, 2, "待っていれば@会えるってことね。"),
     Ln(100, 1, "探してみましょう！"),
@@ -102,22 +124,22 @@ const ScriptLine k1011[] = {
     Ln(220, 2, "星の配置を記したものね。"),
     Ln(230, 1, "エロアさん、分かりますか？"),
     LnP(240, 31, 9, 31, "ええ。これは@星詠みの魔女の印ね。"),
-    Ln(250, 1, "魔女さん……ですか？"),
-    Ln(260, 31, "占い師の間では@有名な方よ。"),
-    Ln(270, 2, "その人がこの近くに？"),
+    Ln(250, 1, "星詠みの魔女……@ペラさんですか？"),
+    Ln(260, 31, "ええ。占い師の間では@有名な方よ。"),
+    Ln(270, 2, "ペラがこの近くに？"),
     Ln(280, 31, "星図が新しいもの。@きっとまだいるわ。"),
     Ln(290, 1, "会ってみたいです！"),
     Ln(300, 31, "ふふ、星が@巡り合わせてくれるわ。"),
     Ln(310, 1, "探してみましょう！"),
 };
 
-const ScriptLine k1012[] = {
-    First(10, 38, 0, 38, "ちょっと！　そこのあなたたち！"),
-    LnP(20, 2, 11, 2, "今度は何？"),
-    LnP(30, 32, 10, 32, "……なんだか@騒がしい人が来たね。"),
-    Ln(40, 38, "わたしはリラ。@柱を建てる者よ。"),
-    Ln(50, 32, "柱？"),
-    Ln(60, 38, "この階層に、@大樹を支える柱を建てたいの。"),
+constexpr ScriptLine k1012[] = {
+    First(10, 38, 0, 38, "あっ、あなたたち！@ちょうどいいところに！"),
+    LnP(20, 2, 11, 2, "リラじゃない。@今度は何？"),
+    LnP(30, 32, 10, 32, "……リラ。@相変わらず騒がしいね。"),
+    Ln(40, 38, "フィルンも一緒なのね！@第七階層の足場は@ちゃんと固めておいたわよ。"),
+    Ln(50, 32, "それで、@今度はここに柱？"),
+    Ln(60, 38, "そう。この階層に、@大樹を支える柱を建てたいの。"),
     Ln(70, 38, "でも、柱の場所に@魔物が居座っているのよ。"),
     Ln(80, 32, "ああ、あの@歩き回ってるやつか。"),
     LnP(90, 1, 9, 1, "どんな魔物なんですか？"),
@@ -127,7 +149,7 @@ const ScriptLine k1012[] = {
     Ln(130, 2, "なんでわたしたちが……。"),
     Ln(140, 38, "実は、競争しているの。"),
     Ln(150, 1, "競争、ですか？"),
-    Ln(160, 38, "モスクっていう賢者と@どちらが先に成果を出すか。"),
+    Ln(160, 38, "モスクじいさんと、@どちらが先に成果を出すか。"),
     Ln(170, 38, "あいつにだけは@負けたくないのよ！"),
     Ln(180, 32, "……子どもみたいな理由だね。"),
     Ln(190, 38, "う、うるさいわね！"),
@@ -140,6 +162,15 @@ const ScriptLine k1012[] = {
     Ln(260, 38, "決まりね！　よろしく！"),
     Ln(270, 1, "角の獣、探してみます！"),
 };
+// Before the party has met the builder on floor 7 (713) she introduces
+// herself and the sage she races.
+constexpr ScriptLine k1012AsStrangers[] = {
+    First(10, 38, 0, 38, "ちょっと！　そこのあなたたち！"),
+    LnP(20, 2, 11, 2, "今度は何？"),
+    Ln(40, 38, "フィルンの連れね？@わたしはリラ。柱を建てる者よ。"),
+    Ln(160, 38, "モスクっていう賢者と@どちらが先に成果を出すか。"),
+};
+constexpr auto k1012Before713 = WithLinesOf(k1012, k1012AsStrangers);
 
 const ScriptLine k1013[] = {
     First(10, 38, 0, 38, "角の獣はまだなの？"),
@@ -188,13 +219,13 @@ const ScriptLine k1014[] = {
     Ln(210, 1, "また会えるといいですね。"),
 };
 
-const ScriptLine k1015[] = {
+constexpr ScriptLine k1015[] = {
     First(10, 39, 0, 39, "……待て。"),
     LnP(20, 2, 11, 2, "わっ、びっくりした。"),
-    LnP(30, 32, 10, 32, "気配がなかったね。"),
-    Ln(40, 39, "私はモスク。@後衛の賢者と呼ばれている。"),
-    Ln(50, 32, "後衛の……賢者？"),
-    Ln(60, 32, "前に出ない人ってことかな。"),
+    LnP(30, 32, 10, 32, "……じいさん、@気配を消して近づかないでよ。"),
+    Ln(40, 39, "フィルンも一緒か。@ちょうどいい。"),
+    Ln(50, 32, "じいさんが@こんな所まで出てくるなんてね。"),
+    Ln(60, 32, "いつもは後ろで@本を読んでるのに。"),
     Ln(70, 39, "そうだ。@だから頼みがある。"),
     Ln(80, 39, "この階層に、@羽の生えた魔物がいる。"),
     Ln(90, 39, "あれを倒してほしい。"),
@@ -207,6 +238,13 @@ const ScriptLine k1015[] = {
     Ln(160, 1, "分かりました！"),
     Ln(170, 39, "頼んだぞ。"),
 };
+// Before the party has met the sage on floor 8 (818) he introduces himself.
+constexpr ScriptLine k1015AsStrangers[] = {
+    Ln(40, 39, "私はモスク。@後衛の賢者と呼ばれている。"),
+    Ln(50, 32, "……自分で言うんだ、それ。"),
+    Ln(60, 32, "前に出ない人ってことだよ。"),
+};
+constexpr auto k1015Before818 = WithLinesOf(k1015, k1015AsStrangers);
 
 const ScriptLine k1016[] = {
     First(10, 39, 0, 39, "羽の魔物は、まだか。"),
@@ -253,7 +291,7 @@ const ScriptLine k1017[] = {
 };
 
 // 1018, path of roster character 17 (16 has joined).
-const ScriptLine k1018[] = {
+constexpr ScriptLine k1018[] = {
     First(10, 2, 11, 2, "また星図があるわ。"),
     LnP(20, 4, 10, 4, "誰かが@ここで待っていたようですね。"),
     LnP(30, 1, 9, 1, "あれ？　向こうから@誰か来ます。"),
@@ -283,8 +321,8 @@ const ScriptLine k1018[] = {
     First(500, 2, 11, 2, "また星図があるわ。"),
     LnP(510, 31, 10, 31, "この星の並び……@近くにいるわ。"),
     LnP(520, 1, 9, 1, "あっ、あそこに誰か！"),
-    AtP(530, 16, 60, 0, 16, 1, "あら、星が@お客様を連れてきたわね。"),
-    Ln(540, 2, "あなたが星詠みの魔女？"),
+    AtP(530, 16, 60, 0, 16, 1, "あら、また会えたわね。@星の言った通り。"),
+    Ln(540, 2, "ペラ！@あの星図、あなたが描いたのね。"),
     Ln(550, 31, "ペラ様……！@お会いできて光栄です。"),
     Ln(560, 16, "エロア、久しぶりね。@元気そうで何より。"),
     Ln(570, 31, "覚えていてくださったのですか。"),
@@ -302,9 +340,16 @@ const ScriptLine k1018[] = {
     Ln(690, 1, "本当ですか！"),
     Ln(700, 16, "星の導きよ。@よろしくね、巫女さん。"),
     Ln(710, 2, "心強いわね。"),
+    Ln(720, 16, "それと、クイルも@あなたたちと一緒なのね。"),
+    Ln(730, 16, "あの人の盾があれば、@星も安心だわ。"),
+};
+// On her path the shield bearer (roster 17) has joined on floor 5; were he
+// away, she would foretell him.
+constexpr ScriptLine k1018OfQuillAway[] = {
     Ln(720, 16, "それと、@盾を持った人が近くにいるわ。"),
     Ln(730, 16, "いずれ、@その人もここへ来るでしょう。"),
 };
+constexpr auto k1018BeforeQuill = WithLinesOf(k1018, k1018OfQuillAway);
 
 const ScriptLine k1019[] = {
     First(10, 2, 11, 2, "ジェッサ、どうしたの？"),
@@ -415,7 +460,12 @@ using namespace floor10;
 template <>
 EventResult CTreeEvent<1000>::Run() {
     Frame(*this, {}, {270});
-    const int closed = PlayScene(*this, k1000, 10, {270});
+    const bool gavo = Joined(*this, 33), quill = Joined(*this, 17);
+    const ScriptLine* lines = gavo && !quill ? k1000
+                              : gavo         ? k1000AfterQuill.data()
+                              : !quill       ? k1000BeforeGavo.data()
+                                             : k1000BeforeGavoAfterQuill.data();
+    const int closed = PlayScene(*this, lines, std::size(k1000), 10, {270});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }
@@ -448,7 +498,8 @@ EventResult CTreeEvent<1010>::Run() {
             return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = PlayScene(*this, k1010, 10, {440});
+    const ScriptLine* lines = Joined(*this, 27) ? k1010AfterAlvo.data() : k1010;
+    const int closed = PlayScene(*this, lines, std::size(k1010), 10, {440});
     if (closed != 0) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 36);
@@ -471,7 +522,8 @@ EventResult CTreeEvent<1011>::Run() {
 template <>
 EventResult CTreeEvent<1012>::Run() {
     Frame(*this, {}, {280});
-    const int closed = PlayScene(*this, k1012, 10, {280});
+    const ScriptLine* lines = FlagOf(*this, 713) == 2 ? k1012 : k1012Before713.data();
+    const int closed = PlayScene(*this, lines, std::size(k1012), 10, {280});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 1013, 1);
@@ -499,7 +551,8 @@ EventResult CTreeEvent<1014>::Run() {
 template <>
 EventResult CTreeEvent<1015>::Run() {
     Frame(*this, {}, {180});
-    const int closed = PlayScene(*this, k1015, 10, {180});
+    const ScriptLine* lines = FlagOf(*this, 818) == 2 ? k1015 : k1015Before818.data();
+    const int closed = PlayScene(*this, lines, std::size(k1015), 10, {180});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 1016, 1);
@@ -528,7 +581,8 @@ template <>
 EventResult CTreeEvent<1018>::Run() {
     Frame(*this, {nullptr, kJoin1, kJoin2}, {280, 760});
     if (RecruitBanner(*this, 260, 17) || RecruitBanner(*this, 740, 16)) return EventResult::EVENT_CONTINUE;
-    const int closed = PlayScene(*this, k1018, Joined(*this, 16) ? 10 : 500, {280, 760});
+    const ScriptLine* lines = Joined(*this, 17) ? k1018 : k1018BeforeQuill.data();
+    const int closed = PlayScene(*this, lines, std::size(k1018), Joined(*this, 16) ? 10 : 500, {280, 760});
     if (closed != 0) {
         Close1018(*this);
         RecruitCharacter(*this, closed == 280 ? 17 : 16);

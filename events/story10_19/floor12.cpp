@@ -16,7 +16,7 @@ namespace story10_19 {
 namespace floor12 {
 namespace {
 
-const ScriptLine k1210[] = {
+constexpr ScriptLine k1210[] = {
     First(10, 2, 11, 2, "焼け跡が@ここで渦を巻いてるわ。"),
     LnP(20, 4, 10, 4, "熱が……まだ残っています。"),
     LnP(30, 3, 9, 3, "火元はすぐ近くだな。"),
@@ -33,7 +33,7 @@ const ScriptLine k1210[] = {
     Ln(140, 41, "ああ。@すまない、迷惑をかけた。"),
     Ln(150, 2, "どうしてそんな力を？"),
     Ln(160, 41, "剣を追うためだ。"),
-    Ln(170, 1, "剣……ニラさんの？"),
+    Ln(170, 1, "剣……@あの黒い鎧の人の？"),
     Ln(180, 41, "知っているのか。"),
     Ln(190, 41, "あの剣は、@持ち主の心を喰らう。"),
     Ln(200, 41, "俺の村も、@あの剣に焼かれた。"),
@@ -62,6 +62,20 @@ const ScriptLine k1210[] = {
     Ln(430, 36, "だったら、@ぶっ壊すしかないね！"),
     Ln(440, 2, "そうね。@まずは強くならないと。"),
 };
+// Before the breaker (roster 36) has joined on floor 10 (1010) roster 3
+// says her lines.
+constexpr ScriptLine k1210InJunasPlace[] = {
+    LnP(130, 3, 9, 3, "焼け跡を残してたのは@あんただったのか。"),
+    Ln(210, 3, "……そうだったのか。"),
+    Ln(260, 3, "俺たちなら@一緒に戦ってやるぜ。"),
+    At(320, 3, 60, "行っちまったな。"),
+    Ln(350, 3, "ああいう奴は@放っておけねえんだよな。"),
+    Ln(360, 1, "コリンさん……。"),
+    Ln(370, 3, "行き止まりで@炎を鎮めるって言ってたろ。"),
+    Ln(400, 3, "あいつが一人で@燃え尽きちまう前にな。"),
+    Ln(430, 3, "だったら、@ぶっ壊すしかねえな！"),
+};
+constexpr auto k1210BeforeJuna = WithLinesOf(k1210, k1210InJunasPlace);
 
 const ScriptLine k1211[] = {
     First(10, 2, 11, 2, "行き止まりね。"),
@@ -95,7 +109,7 @@ const ScriptLine k1211[] = {
     Ln(420, 2, "よろしくね、オラン。"),
 };
 
-const ScriptLine k1212[] = {
+constexpr ScriptLine k1212[] = {
     Ln(10, 106, "……また来たのか。"),
     AtP(20, 106, 60, 0, 106, 1, "しつこい虫どもだ。"),
     Ln(30, 106, "わたしの邪魔をするな。"),
@@ -200,6 +214,18 @@ const ScriptLine k1212[] = {
     Ln(1020, 40, "うん。@よろしく、アリア。"),
     Ln(1030, 2, "よろしくね。"),
 };
+// Before the fist fighter (roster 33) has joined (floor 8, where the sword
+// held him too) roster 3 watches over the maiden and says his lines.
+constexpr ScriptLine k1212InGavosPlace[] = {
+    {610, 3, "おい、目を覚ましたぞ！", 11, 3, 0, 360, 0, 300},
+    Ln(640, 3, "無理に起きるなよ。"),
+    Ln(710, 3, "あんたは@剣に操られてたんだ。"),
+    Ln(720, 40, "……操られて……？"),
+    Ln(730, 3, "ああ。@あれは本人の意思じゃねえ。"),
+    LnP(960, 3, 1, 3, "体は平気なのか？"),
+    Ln(1000, 3, "……いい顔になったな。"),
+};
+constexpr auto k1212BeforeGavo = WithLinesOf(k1212, k1212InGavosPlace);
 
 const ScriptLine k1213[] = {
     First(10, 1, 10, 1, "床に@戦いの跡がたくさんあります。"),
@@ -364,7 +390,8 @@ EventResult CTreeEvent<1210>::Run() {
     const int s = step;
     const int f = stepFrame;
     if (s == 80 && f == 70) ClearScene(*this);
-    const int closed = PlayScene(*this, k1210, 10, {450});
+    const ScriptLine* lines = Joined(*this, 36) ? k1210 : k1210BeforeJuna.data();
+    const int closed = PlayScene(*this, lines, std::size(k1210), 10, {450});
     if (s == 60 || s == 90) OrangeGlow(f);
     if (s == 80) DrawBlackBox(SceneCutAlpha(f, 4, 80, 640));
     if (s == 320 && f == 1) SetPortrait(0, 0);
@@ -433,7 +460,8 @@ EventResult CTreeEvent<1212>::Run() {
             if (RecruitBanner(*this, 1040, 40)) return EventResult::EVENT_CONTINUE;
             break;
     }
-    const int closed = PlayScene(*this, k1212, 10, {1060});
+    const ScriptLine* lines = Joined(*this, 33) ? k1212 : k1212BeforeGavo.data();
+    const int closed = PlayScene(*this, lines, std::size(k1212), 10, {1060});
     if (s == 610) DrawBlackBox(SceneCutAlpha(f, 3, 120, 720));
     if (closed != 0) {
         FinishOwnFlag(*this);

@@ -146,7 +146,7 @@ const ScriptLine k1313[] = {
     Ln(120, 45, "ええ。@六華の舞、あなたたちに捧げるわ。"),
 };
 
-const ScriptLine k1314[] = {
+constexpr ScriptLine k1314[] = {
     First(10, 1, 10, 1, "ここは……@休憩所でしょうか。"),
     Ln(20, -1, "石の墓標が@いくつも並んでいる。"),
     LnP(30, 2, 11, 2, "お墓みたいね。"),
@@ -192,6 +192,14 @@ const ScriptLine k1314[] = {
     Ln(560, 46, "よろしく頼む。"),
     Ln(570, 11, "我が鎌と共に@剣を刈り取ろうぞ。"),
 };
+// After the reaper and the twin blades have met on floor 9 (915) they greet
+// each other as known.
+constexpr ScriptLine k1314AsMet[] = {
+    LnP(250, 46, 0, 46, "死神か。@また会ったな。"),
+    Ln(260, 11, "ウベル……@第九階層以来だな。"),
+    Ln(270, 11, "手合わせ……@という場ではなさそうだ。"),
+};
+constexpr auto k1314After915 = WithLinesOf(k1314, k1314AsMet);
 
 const ScriptLine k1315[] = {
     First(10, 1, 10, 1, "あの光る玉……@温度が変わりました！"),
@@ -340,7 +348,8 @@ EventResult CTreeEvent<1314>::Run() {
             break;
     }
     const bool gate = BattlesFought(*this, 11) >= 400 && CEquipList::everObtained[288] >= 1;
-    const int closed = PlayScene(*this, k1314, gate ? 200 : 10, {80, 600});
+    const ScriptLine* lines = FlagOf(*this, 915) == 2 ? k1314After915.data() : k1314;
+    const int closed = PlayScene(*this, lines, std::size(k1314), gate ? 200 : 10, {80, 600});
     if (closed == 600) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 46);

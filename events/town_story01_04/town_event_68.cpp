@@ -9,7 +9,7 @@ namespace {
 // The sword's voice: plate face from picture 9, no portrait.
 constexpr int kSpirit = 108;
 
-const ScriptLine kBalance[] = {
+constexpr ScriptLine kBalance[] = {
     {10, 52, "集まってくれてありがとう。@大事な話があるの。", 0, 52, 0, 41, 48, 1},
     {20, 1, "ブリサさん、話というのは何ですか？", 11, 1},
     {30, 52, "第二十二階層で見たものについてよ。@皆にも聞いてほしくて、集まってもらったの。"},
@@ -23,7 +23,7 @@ const ScriptLine kBalance[] = {
     {110, 2, "じゃあ、傾きを戻せば異変は収まるの？"},
     {120, 51, "簡単に言ってくれるな。"},
     {130, 44, "時の流れを見ても、傾きは少しずつ大きくなっているわ。", 11, 44},
-    {140, 30, "大樹の根も、毒に侵されたように弱っています。", 10, 30},
+    {140, 30, "大樹の根も、@毒に侵されたみたいに弱ってるわ。", 10, 30},
     {150, 1, "そんな……。", 9, 1},
     {160, 1, "わたしたちに、何かできることはないんでしょうか。"},
     {170, 44, "手はあるわ。時を巻き戻すことはできないけれど。"},
@@ -60,13 +60,13 @@ const ScriptLine kBalance[] = {
     {480, 52, "力を繋ぐ場所へは、わたしが案内するわ。"},
     {490, 44, "案内してもらえるなら助かるわね。"},
     {500, 44, "時の歪みも、わたしが抑えてみせる。"},
-    {510, 30, "毒の瘴気は、わたしの薬で和らげましょう。", 10, 30},
+    {510, 30, "毒の瘴気なら、@わたしの薬で和らげてあげる。", 10, 30},
     {520, 52, "ありがとう。皆の力が必要なの。"},
     {530, 50, "属性の乱れなら、俺が読み解ける。", 9, 50},
     {540, 52, "頼りにしているわ、ゾルン。"},
     {550, 50, "任せておけ。この手の仕事は得意だ。"},
     {560, 52, "それともう一つ。扉の奥の飢えは、黙っていないわ。"},
-    {570, 30, "飢えが……？　また戦うことになるのですね。"},
+    {570, 30, "飢えが……？@また戦うことになるのね。"},
     {580, 52, "ええ。力を奪おうと、魔物を操ってくるはず。"},
     {590, 52, "その時は、この刃にあなたたちの覚悟を見せてあげて。"},
     {600, 50, "覚悟、か。望むところだ。"},
@@ -107,6 +107,42 @@ const ScriptLine kBalance[] = {
     {950, 52, "よろしくね、皆。"},
 };
 
+// Who may not have joined by now: the hunter (roster 20) joins only a party
+// that keeps losing, and the healer (roster 30) only when she is chosen on
+// floor 11. Roster 3 asks the hunter's question and says the healer's lines.
+constexpr ScriptLine kWithoutTheHunter[] = {
+    {240, 3, "聖なる剣が、@どうして天秤を狂わせるんだ？", 11, 3},
+};
+constexpr ScriptLine kWithoutTheHealer[] = {
+    {140, 3, "そういや、大樹の根も@毒にやられたみたいに弱ってるって話だ。", 10, 3},
+    {510, 3, "毒の瘴気なら、@町の薬師に薬を頼んでおこう。", 10, 3},
+    {570, 3, "飢えが……？@また戦うことになるってわけか。"},
+};
+// The swordswoman of the demon hunt (roster 34) may already be one of the
+// party: then she is not asked to come along.
+constexpr ScriptLine kWithTheSwordswoman[] = {
+    {750, 2, "ヘッサ、あなたも聞いてたの？", 11, 2},
+    {780, 1, "ヘッサさんも、@一緒に来てくれますよね？"},
+};
+constexpr auto kBalanceT = WithLinesOf(kBalance, kWithoutTheHunter);
+constexpr auto kBalanceD = WithLinesOf(kBalance, kWithoutTheHealer);
+constexpr auto kBalanceTD = WithLinesOf(kBalanceT, kWithoutTheHealer);
+constexpr auto kBalanceH = WithLinesOf(kBalance, kWithTheSwordswoman);
+constexpr auto kBalanceTH = WithLinesOf(kBalanceT, kWithTheSwordswoman);
+constexpr auto kBalanceDH = WithLinesOf(kBalanceD, kWithTheSwordswoman);
+constexpr auto kBalanceTDH = WithLinesOf(kBalanceTD, kWithTheSwordswoman);
+
+// The lines of the scene for the members who have joined.
+const ScriptLine* BalanceLines(const CEvent& e) {
+    const bool hunter = Joined(e, 20), healer = Joined(e, 30), swordswoman = Joined(e, 34);
+    if (swordswoman) {
+        if (hunter) return healer ? kBalanceH.data() : kBalanceDH.data();
+        return healer ? kBalanceTH.data() : kBalanceTDH.data();
+    }
+    if (hunter) return healer ? kBalance : kBalanceD.data();
+    return healer ? kBalanceT.data() : kBalanceTD.data();
+}
+
 }  // namespace
 
 template <>
@@ -126,7 +162,7 @@ EventResult CStoryEvent<68>::Run() {
             break;
         default: break;
     }
-    if (!PlayTownScene(*this, kBalance, 980)) return EventResult::EVENT_CONTINUE;
+    if (!PlayTownScene(*this, BalanceLines(*this), std::size(kBalance), 980)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 2220, 2);
     SetEventFlag(*this, 2316, 1);

@@ -39,7 +39,7 @@ const ScriptLine kSecondArc[] = {
     {130, 2, "悪い報せじゃないといいけど。"},
     {140, 4, "大樹の根の下に、さらに深い階層が現れたと。"},
     {150, 1, "根の下に……！？"},
-    {160, 2, "第一階層の入口近くにあった、あの大穴ね。"},
+    {160, 2, "大樹の足元の、さらに下ってこと？"},
     {170, 4, "ええ。そして、空の上にも。"},
     {180, 4, "大樹の幹の、さらに上へ続く道が開いたそうです。"},
     {190, 1, "上にも下にも……。"},
@@ -84,7 +84,7 @@ const ScriptLine kSecondArc[] = {
     {590, 3, "おっと、言い忘れてた。@今夜は酒場で景気づけだ！", 1, 3, 0, 1, 8, 8},
 };
 
-const ScriptLine kShieldBearer[] = {
+constexpr ScriptLine kShieldBearer[] = {
     {10, 51, "ここがエルシアの広場か。", 0, 51},
     {20, 40, "そうよ。ほら、あそこにいるのが噂の一行。", 11, 40},
     {30, 51, "……あれが。@思っていたより、普通の人たちだ。"},
@@ -128,6 +128,14 @@ const ScriptLine kShieldBearer[] = {
     {410, 2, "準備ができたら、地下へ向かいましょう。"},
     {420, 1, "はい！"},
 };
+// Before the hunter (roster 20) has joined, he is met here for the first
+// time: he gives his name, and the party does not know him yet.
+constexpr ScriptLine kShieldBearerMeetsTheHunter[] = {
+    {160, 20, "俺はトヴィン。獣狩りだ。@……ニラ、こんな所にいたのか。", 11, 20},
+    {170, 1, "ニラさんのお知り合いですか？"},
+    {180, 2, "顔が広いのね、ニラ。"},
+};
+constexpr auto kShieldBearerBeforeTheHunter = WithLinesOf(kShieldBearer, kShieldBearerMeetsTheHunter);
 
 const ScriptLine kGemExchange[] = {
     {10, 1, "ファロさん、こんにちは。", 10, 1, 0, 20, 28, 1},
@@ -327,7 +335,10 @@ EventResult CStoryEvent<61>::Run() {
         ClearPortraitsAt(*this, 450);
         RecruitCharacter(*this, 51);
     }
-    if (!PlayTownScene(*this, kShieldBearer, 450)) return EventResult::EVENT_CONTINUE;
+    const bool played = Joined(*this, 20) ? PlayTownScene(*this, kShieldBearer, 450)
+                                          : PlayTownScene(*this, kShieldBearerBeforeTheHunter.data(),
+                                                          kShieldBearerBeforeTheHunter.size(), 450);
+    if (!played) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 2123, 1);
     SetEventFlag(*this, 2124, 1);

@@ -112,8 +112,8 @@ using namespace contentgen::creatures;
 // grey (stone of middle light, iron darker), steel a grey-blue of middle
 // light, crystal pale and cool, its facets of more than one hue; amber a
 // deep orange-gold, blue a strong blue, neither pale nor black, green a
-// green of some strength, blue-black a deep blue near black; no colour all
-// but grey, and not dark.
+// green of some strength, blue-black a deep blue near black, fire a strong
+// red to orange; no colour all but grey, and not dark.
 bool Shows(const FigureColour& f, int colour, std::string& why) {
     const Hsl& m = f.mean;
     char text[160];
@@ -147,15 +147,16 @@ bool Shows(const FigureColour& f, int colour, std::string& why) {
     case COLOUR_BLUE: return m.hue >= 205 && m.hue <= 245 && m.sat >= 0.35 && m.light >= 0.2 && m.light <= 0.6;
     case COLOUR_GREEN: return m.hue >= 90 && m.hue <= 160 && m.sat >= 0.28 && m.light >= 0.2 && m.light <= 0.65;
     case COLOUR_BLUE_BLACK: return m.hue >= 205 && m.hue <= 245 && m.sat >= 0.28 && m.light <= 0.3;
+    case COLOUR_FIRE: return (m.hue >= 345 || m.hue <= 40) && m.sat >= 0.45 && m.light >= 0.2 && m.light <= 0.65;
     default: return true;
     }
 }
 
 const char* kColourName[] = {"no colour", "dark",   "crimson",     "icy pale blue", "rainbow", "gold",      "white",
                              "red",       "purple", "copper", "rust",          "stone",   "iron grey", "colourless",
-                             "steel grey-blue", "clear crystal", "amber", "blue", "green", "blue-black"};
+                             "steel grey-blue", "clear crystal", "amber", "blue", "green", "blue-black", "fire"};
 constexpr int kColourCount = sizeof kColourName / sizeof *kColourName;
-static_assert(COLOUR_BLUE_BLACK + 1 == kColourCount);
+static_assert(COLOUR_FIRE + 1 == kColourCount);
 
 class EnemyColours : public ::testing::Test {
 protected:

@@ -12,14 +12,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/system.h"
 #include "archive/archive_fs.h"
 #include "battle/draw_common.h"
+#include "battle/encounter_tables.h"
 #include "battle/unit.h"
 #include "enemies/enemy_factory.h"
 #include "platform/platform.h"
@@ -240,6 +245,45 @@ std::map<std::string, Face> EnemyFaces() {
     return out;
 }
 
+// The faces still to mend (face_backlog.tsv): each kind's pictures.
+std::map<std::string, std::set<std::string>> FaceBacklog() {
+    std::map<std::string, std::set<std::string>> out;
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/tests/content/face_backlog.tsv");
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#' && line.find('\t') != std::string::npos)
+            out[line.substr(0, line.find('\t'))].insert(line.substr(line.find('\t') + 1));
+    return out;
+}
+// Holds the pictures found wanting to the backlog's list of that kind: none
+// found that is not listed, none listed that is not found.
+void HeldToTheBacklog(const std::string& kind, const std::map<std::string, std::string>& found) {
+    const std::set<std::string> listed = FaceBacklog()[kind];
+    for (const auto& [path, why] : found) EXPECT_TRUE(listed.count(path)) << path << ": " << why;
+    for (const std::string& path : listed)
+        EXPECT_TRUE(found.count(path)) << path << " is mended: take its line \"" << kind << "\" out of face_backlog.tsv";
+}
+
+TEST_F(EnemyPlates, EveryEyeEyeHoleAndMouthPaintedIsNoted) {
+    // The generator draws each figure again with its eyes in another colour:
+    // where that changes a spot in or about the head before the ornaments
+    // are drawn (an eye, an eye hole or a mouth painted in the eyes' colour,
+    // lit or shaded) that no noted eye, eye hole or mouth holds, it lists the
+    // spot in enemy_unnoted_eyes.tsv.
+    std::ifstream in(std::string(TEST_BINARY_DIR) + "/content/enemy_unnoted_eyes.tsv");
+    ASSERT_TRUE(in.good());
+    std::map<std::string, std::string> found;
+    std::string line;
+    int pictures = 0;
+    while (std::getline(in, line)) {
+        ++pictures;
+        if (line.find('\t') != std::string::npos)
+            found[line.substr(0, line.find('\t'))] = "painted but not noted:" + line.substr(line.find('\t'));
+    }
+    EXPECT_GE(pictures, 640);
+    HeldToTheBacklog("unnoted", found);
+}
+
 TEST_F(EnemyPlates, FrontRowHeadsAndFacesAreClearOfTheBackRowsPlates) {
     // With back-row enemies present their plates and icon rows are drawn
     // over the front row's pictures. In every front slot at most 5 % of the
@@ -290,6 +334,193 @@ TEST_F(EnemyPlates, FrontRowHeadsAndFacesAreClearOfTheBackRowsPlates) {
     std::printf("front row: at most %d permille of a top quarter under the back row (%s); missed:%s\n", worstPermille,
                 worst.c_str(), missed.str().c_str());
     EXPECT_GE(pictures, 640);
+}
+
+// The fights a floor's lottery can draw: each set of enemies the lottery of
+// some cell of the floor holds (the regions that hold the cell), and the
+// most enemies its count rule gives there; the corridor's lottery holds
+// every tier's enemies, one to five of them.
+struct Lottery {
+    std::string where;
+    std::vector<std::pair<int, int>> enemies;  // id, variant
+    int most = 0;
+    bool operator<(const Lottery& o) const { return std::tie(enemies, most) < std::tie(o.enemies, o.most); }
+};
+int MostEnemies(const EncounterCountRule& r) {
+    int most = 0;
+    switch (r.kind) {
+    case COUNT_FIXED: most = r.b; break;
+    case COUNT_RANDOM: case COUNT_DOWN: case COUNT_LOWER: most = r.a + r.b; break;
+    case COUNT_BUMP: most = std::max(r.a + r.b, r.b + 1); break;
+    case COUNT_UP: most = r.a + r.b + 1; break;
+    case COUNT_SCALED: most = (r.a + r.b) * r.m / 100; break;
+    case COUNT_STEPS: most = r.m == 0 ? 2 : 5; break;
+    default: break;
+    }
+    return std::min(most, 5);
+}
+std::vector<Lottery> Lotteries() {
+    std::set<Lottery> out;
+    for (int floor = 1; floor <= 60; ++floor) {
+        if (EncounterFloorHasTable(floor) == 0) continue;
+        int regions = 0;
+        for (int i = 0; i < kEncounterRegionCount; ++i)
+            if (kEncounterRegions[i].floor == floor) regions = std::max(regions, kEncounterRegions[i].region);
+        std::set<std::pair<unsigned, int>> seen;  // (the regions holding a cell, the count rule there)
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                unsigned holding = 1;
+                for (int r = 1; r <= regions; ++r) holding |= unsigned(EncounterRegionHolds(floor, r, x, y) != 0) << r;
+                int rule = -1;
+                for (int i = 0; i < kEncounterCountRuleCount && rule < 0; ++i)
+                    if (kEncounterCountRules[i].floor == floor && (holding >> kEncounterCountRules[i].region & 1u)) rule = i;
+                if (rule < 0 || !seen.insert({holding, rule}).second) continue;
+                Lottery l{"floor " + std::to_string(floor), {}, MostEnemies(kEncounterCountRules[rule])};
+                for (int i = 0; i < kEncounterRowCount; ++i) {
+                    const EncounterRow& e = kEncounterRows[i];
+                    if (e.floor == floor && e.weight > 0 && (holding >> e.region & 1u)) l.enemies.push_back({e.enemyId, e.variant});
+                }
+                std::sort(l.enemies.begin(), l.enemies.end());
+                l.enemies.erase(std::unique(l.enemies.begin(), l.enemies.end()), l.enemies.end());
+                if (!l.enemies.empty() && l.most > 0) out.insert(l);
+            }
+    }
+    Lottery corridor{"the corridor", {}, 5};
+    for (const CorridorTier& t : kCorridorTiers)
+        for (int k = 0; k < t.idCount; ++k) corridor.enemies.push_back({t.firstId + k, 1});
+    out.insert(corridor);
+    return {out.begin(), out.end()};
+}
+
+// An enemy as a fight shows it: its picture's ink and the eyes, eye holes
+// and mouths noted for it (its face where none is).
+struct Fighter {
+    std::string path;
+    int w = 0, h = 0;
+    std::vector<bool> ink;
+    std::vector<std::vector<double>> features;
+    bool At(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && ink[size_t(y) * w + x]; }
+};
+const Fighter* FighterOf(int id, int variant, const std::map<std::string, Face>& faces) {
+    static std::map<std::pair<int, int>, std::unique_ptr<Fighter>> known;
+    auto& f = known[{id, variant}];
+    if (f) return f->ink.empty() ? nullptr : f.get();
+    f = std::make_unique<Fighter>();
+    CUnit* u = CreateEnemy(nullptr, kFirstEnemySlot, id, variant);
+    if (u == nullptr) return nullptr;
+    const uint32_t* px = u->picture > 0 ? GetImagePixels(u->picture, &f->w, &f->h) : nullptr;
+    if (px != nullptr) {
+        // Its picture among the enemy pictures of its id, by its pixels.
+        for (const auto& r : EnemyPictureRows()) {
+            if (int(r.Num("id", 0)) != id) continue;
+            const int handle = LoadImage(Utf8ToSjis(r.path).c_str(), 0);
+            int w = 0, h = 0;
+            const uint32_t* q = handle > 0 ? GetImagePixels(handle, &w, &h) : nullptr;
+            if (q != nullptr && w == f->w && h == f->h && std::equal(px, px + size_t(w) * h, q)) f->path = r.path;
+            if (handle > 0) DeleteImage(handle);
+        }
+        for (int i = 0; i < f->w * f->h; ++i) f->ink.push_back((px[i] >> 24) > 64);
+        const auto face = faces.find(f->path);
+        if (face != faces.end()) f->features = face->second.features.empty() ? std::vector<std::vector<double>>{face->second.face} : face->second.features;
+    }
+    DeleteUnit(u);
+    EXPECT_FALSE(f->path.empty()) << "enemy " << id << ": its picture is none of the manifest's";
+    return f->ink.empty() ? nullptr : f.get();
+}
+
+TEST_F(EnemyPlates, BackRowFacesAreHalfSeenInEveryFightTheLotteryDraws) {
+    // The back row is drawn first (slot 16, then 15), each enemy's plate and
+    // icon row after its picture, the front row over them. In every fight a
+    // floor's lottery can draw (any of its enemies in any slot, as many as
+    // its count rule gives), at least half of the pixels of a back-row
+    // enemy's eyes, eye holes and mouths are seen: not under the ink of a
+    // picture drawn after it, nor under that enemy's plate and icons (but
+    // the pictures face_backlog.tsv lists as hidden).
+    const std::map<std::string, Face> faces = EnemyFaces();
+    std::map<std::string, std::string> hidden;
+    int fights = 0, worstPermille = 1000;
+    std::string worst;
+    for (const Lottery& lottery : Lotteries()) {
+        std::vector<const Fighter*> fighters;
+        for (const auto& [id, variant] : lottery.enemies)
+            if (const Fighter* f = FighterOf(id, variant, faces)) fighters.push_back(f);
+        for (const int back : {kLastEnemySlot, kBackRowFirst})
+            for (const Fighter* seen : fighters) {
+                const int bx = battle_draw::EnemyX(back) - seen->w / 2, by = battle_draw::EnemyY(back) - seen->h / 2;
+                std::set<std::pair<int, int>> face;  // (on the screen)
+                for (const auto& box : seen->features)
+                    test_support::ForEachPixel(box.data(), bx, false, seen->w, [&](int sx, int sy) {
+                        if (seen->At(sx - bx, sy) && sx >= 0 && sx < kScreenW) face.insert({sx, sy + by});
+                    });
+                if (face.empty()) continue;
+                // What each enemy drawn after it covers of it, in each slot
+                // drawn after it; of one slot only those that cover some
+                // pixel no other there covers more of.
+                using Cover = std::vector<bool>;
+                std::vector<std::vector<std::pair<Cover, const Fighter*>>> over;
+                for (int slot = back - 1; slot >= kFirstEnemySlot; --slot) {
+                    const int x = battle_draw::EnemyX(slot), y = battle_draw::EnemyY(slot);
+                    const Box plate = PlateAndIcons(x, y);
+                    std::vector<std::pair<Cover, const Fighter*>> covers;
+                    for (const Fighter* f : fighters) {
+                        Cover c;
+                        bool some = false;
+                        for (const auto& [sx, sy] : face) {
+                            c.push_back(plate.Holds(sx, sy) || f->At(sx - x + f->w / 2, sy - y + f->h / 2));
+                            some = some || c.back();
+                        }
+                        if (some) covers.push_back({c, f});
+                    }
+                    std::vector<std::pair<Cover, const Fighter*>> kept;
+                    for (size_t i = 0; i < covers.size(); ++i) {
+                        bool within = false;  // (within another's cover, or the same as one before it)
+                        for (size_t j = 0; j < covers.size() && !within; ++j) {
+                            if (i == j) continue;
+                            bool sub = true;
+                            for (size_t k = 0; k < face.size() && sub; ++k) sub = !covers[i].first[k] || covers[j].first[k];
+                            within = sub && (covers[i].first != covers[j].first || j < i);
+                        }
+                        if (!within) kept.push_back(covers[i]);
+                    }
+                    if (!kept.empty()) over.push_back(kept);
+                }
+                // Every choice of at most one in each slot, no more enemies in
+                // all than the lottery draws.
+                Cover covered(face.size(), false);
+                std::vector<const Fighter*> chosen;
+                int fewest = int(face.size());
+                std::string by_;
+                const std::function<void(size_t, int)> choose = [&](size_t slot, int left) {
+                    if (slot == over.size() || left == 0) {
+                        const int n = int(std::count(covered.begin(), covered.end(), false));
+                        if (n < fewest) {
+                            fewest = n, by_.clear();
+                            for (const Fighter* f : chosen) by_ += " " + enemy_pairs::Stem(f->path);
+                        }
+                        ++fights;
+                        return;
+                    }
+                    choose(slot + 1, left);
+                    for (const auto& [c, f] : over[slot]) {
+                        const Cover was = covered;
+                        for (size_t k = 0; k < c.size(); ++k) covered[k] = covered[k] || c[k];
+                        chosen.push_back(f);
+                        choose(slot + 1, left - 1);
+                        chosen.pop_back();
+                        covered = was;
+                    }
+                };
+                choose(0, lottery.most - 1);
+                const int permille = fewest * 1000 / int(face.size());
+                if (permille < worstPermille) worstPermille = permille, worst = seen->path + " in slot " + std::to_string(back) + " on " + lottery.where;
+                if (2 * fewest < int(face.size()) && !hidden.count(seen->path))
+                    hidden[seen->path] = lottery.where + ": in slot " + std::to_string(back) + " it shows " + std::to_string(fewest) +
+                                         " of its face's " + std::to_string(face.size()) + " pixels behind" + by_;
+            }
+    }
+    HeldToTheBacklog("hidden", hidden);
+    std::printf("back row: at least %d permille of a face seen (%s), %d fights\n", worstPermille, worst.c_str(), fights);
+    EXPECT_GT(fights, 1000);
 }
 
 }  // namespace

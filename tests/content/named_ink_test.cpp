@@ -5,7 +5,8 @@
 // ink in that colour; a name that says great (大, 巨) of a plain kin of its
 // (the same name without the word) draws at least as much ink as that kin;
 // the forms of one boss (its pictures the fight changes between) stand
-// apart in mean colour.
+// apart in mean colour. Fire (炎, 火, 焔, 業火, 紅蓮) is read as a colour, red to
+// orange; a will-o'-the-wisp (鬼火, 燐火) and blue flames keep their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,10 +27,10 @@ namespace {
 using enemy_ink::HslOf;
 
 // The colours a name's words say, as a reader takes them.
-enum Hue { NONE, DARK, BLUE_BLACK, WHITE, GOLD, AMBER, CRIMSON, RED, COPPER, RUST, ICE, BLUE, GREEN, PURPLE, STONE, IRON, STEEL, RAINBOW, COLOURLESS };
+enum Hue { NONE, DARK, BLUE_BLACK, WHITE, GOLD, AMBER, CRIMSON, RED, COPPER, RUST, ICE, BLUE, GREEN, PURPLE, STONE, IRON, STEEL, RAINBOW, COLOURLESS, FIRE };
 const char* const kHueName[] = {"none",  "dark",   "blue-black", "white or silver", "gold", "amber", "crimson",
                                 "red",   "copper", "rust",       "icy pale blue",   "blue", "green", "purple",
-                                "stone grey", "iron grey", "steel grey-blue", "rainbow", "colourless"};
+                                "stone grey", "iron grey", "steel grey-blue", "rainbow", "colourless", "fire (red to orange)"};
 
 struct Word {
     const char8_t* word;
@@ -50,9 +51,10 @@ const Word kWords[] = {
     {u8"蒼黒", BLUE_BLACK}, {u8"赤銅", COPPER}, {u8"赤錆", RUST}, {u8"虹", RAINBOW}, {u8"七色", RAINBOW}, {u8"極彩", RAINBOW},
     {u8"黒", DARK}, {u8"闇", DARK}, {u8"冥", DARK}, {u8"暗", DARK}, {u8"漆", DARK}, {u8"煤", DARK},
     {u8"白", WHITE}, {u8"銀", WHITE}, {u8"金", GOLD}, {u8"琥珀", AMBER},
-    {u8"紅", CRIMSON}, {u8"緋", CRIMSON}, {u8"血", CRIMSON}, {u8"氷", ICE}, {u8"凍", ICE}, {u8"霜", ICE}, {u8"雪", ICE},
+    {u8"紅蓮", FIRE}, {u8"紅", CRIMSON}, {u8"緋", CRIMSON}, {u8"血", CRIMSON}, {u8"氷", ICE}, {u8"凍", ICE}, {u8"霜", ICE}, {u8"雪", ICE},
     {u8"銅", COPPER}, {u8"錆", RUST}, {u8"赤", RED}, {u8"青", BLUE}, {u8"蒼", BLUE}, {u8"碧", GREEN}, {u8"翠", GREEN},
     {u8"緑", GREEN}, {u8"紫", PURPLE}, {u8"鋼", STEEL}, {u8"鉄", IRON}, {u8"石", STONE}, {u8"灰", STONE},
+    {u8"鬼火", NONE}, {u8"燐火", NONE}, {u8"業火", FIRE}, {u8"炎", FIRE}, {u8"火", FIRE}, {u8"焔", FIRE},
 };
 
 std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
@@ -89,6 +91,7 @@ bool InHue(const std::array<double, 3>& c, Hue hue) {
     case STEEL: return ((hues(190, 235) && s <= 0.35) || chroma <= 0.05) && l >= 0.2 && l <= 0.7;
     case RAINBOW: return s >= 0.25 && l > 0.15 && l < 0.9;
     case COLOURLESS: return chroma <= 0.05;
+    case FIRE: return hues(345, 42) && s >= 0.45 && l >= 0.2 && l <= 0.78;
     default: return true;
     }
 }
@@ -205,6 +208,39 @@ TEST_F(NamedInk, EachFormOfABossStandsApartInColour) {
             }
     }
     EXPECT_GE(apart, 20);
+}
+
+// A lion before the half-risen sun stands apart from it: of its ink but the
+// dark outline (L* 20 or more), the sun is what is of the sun's bright
+// yellows (hues 20-70, saturation 0.3 or more, L* 50 or more); the rest,
+// the lion, is two fifths of that ink or more and at least 35 from the sun
+// in mean CIE L*a*b*, 20 darker, so that at its drawn size it does not melt
+// into its disc.
+TEST_F(NamedInk, TheLionStandsApartFromItsSun) {
+    using Lab = std::array<double, 3>;
+    const enemy_ink::Picture p = enemy_ink::ReadInk(Utf8(u8"img3/Enemy/28_黎明の獅子.png"));
+    Lab mean[2] = {{0, 0, 0}, {0, 0, 0}};
+    int count[2] = {0, 0};
+    for (const auto& c : p.colour) {
+        if (c[0] < 0) continue;
+        const Lab lab = enemy_ink::LabOf(c[0], c[1], c[2]);
+        if (lab[0] < 20) continue;
+        const auto [h, s, l] = HslOf(c[0], c[1], c[2]);
+        const int sun = h >= 20 && h <= 70 && s >= 0.3 && lab[0] >= 50;
+        ++count[sun];
+        for (int k = 0; k < 3; ++k) mean[sun][k] += lab[k];
+    }
+    ASSERT_GT(count[0] + count[1], 100);
+    for (int part = 0; part < 2; ++part)
+        for (double& v : mean[part]) v /= std::max(1, count[part]);
+    EXPECT_GE(count[0], 0.4 * (count[0] + count[1]))
+        << "the lion is " << count[0] << " of " << count[0] + count[1] << " pixels, the rest the sun's yellow";
+    double apart = 0;
+    for (int k = 0; k < 3; ++k) apart += (mean[0][k] - mean[1][k]) * (mean[0][k] - mean[1][k]);
+    apart = std::sqrt(apart);
+    EXPECT_GE(apart, 35) << "the lion (L*a*b* " << mean[0][0] << " " << mean[0][1] << " " << mean[0][2] << ") and its sun ("
+                         << mean[1][0] << " " << mean[1][1] << " " << mean[1][2] << ") are of one colour";
+    EXPECT_GE(mean[1][0] - mean[0][0], 20) << "the lion is not darker than its sun";
 }
 
 }  // namespace

@@ -512,7 +512,8 @@ TEST_F(DamagedFilesTest, StartUpRemovesOnlyWhatTheGamesOwnCutWritesLeft) {
 
 // What the player put into a slot folder stays in the slot through a save
 // over it and through the recovery of a swap cut short, where the folder
-// holding only it once counted as empty and went whole.
+// holding only it once counted as empty and went whole; what of it is
+// named at start is named once, however often the slot is saved.
 TEST_F(DamagedFilesTest, APlayersFilesInASlotFolderStayThroughSavesAndRecovery) {
     party->money = 321;
     ASSERT_TRUE(sys->SaveGame(2) && sys->SaveSlotHeader(2));
@@ -525,8 +526,21 @@ TEST_F(DamagedFilesTest, APlayersFilesInASlotFolderStayThroughSavesAndRecovery) 
         EXPECT_EQ(ReadBytes(slot / "notes.txt"), (std::vector<uint8_t>{2})) << when;
         EXPECT_EQ(ReadBytes(slot / "photos.part" / "a.png"), (std::vector<uint8_t>{3})) << when;
     };
+    // The start names the two ".part" entries; saves over the slot move
+    // them into the new one, and they are not named again.
+    testing::internal::CaptureStderr();
+    SetSaveRoot(Root().string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const char* name : {"notes.part", "photos.part"})
+        EXPECT_NE(said.find((slot / name).string() + " is left as it is"), std::string::npos) << said;
     party->money = 654;
-    ASSERT_TRUE(sys->SaveGame(2) && sys->SaveSlotHeader(2));
+    testing::internal::CaptureStderr();
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(sys->SaveGame(2) && sys->SaveSlotHeader(2));
+        ReadSlotUsed(2);
+        SetSaveRoot(Root().string());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     kept("after a save over the slot");
 
     // The swap cut short after the old slot was set aside, and a folder
@@ -746,6 +760,84 @@ TEST_F(DamagedFilesTest, RecoveryKeepsThePlayersFilesAndFollowsNoLink) {
     EXPECT_EQ(party->money, 654);
     EXPECT_FALSE(fs::exists(tmp));
     EXPECT_FALSE(fs::exists(old));
+}
+
+// A file of the player's in a set-aside slot that cannot be moved into the
+// slot beside it (every free name for it taken there; the folders read-only)
+// stays, and so does the set-aside folder: the start names the file and why,
+// once however often the slot is looked at, and the save that fails while
+// it is there names the folder. Once it can go, it goes.
+TEST_F(DamagedFilesTest, APlayersFileThatCannotLeaveASetAsideSlotIsNamedAtStart) {
+    const fs::path dir = SlotDir(1), old = Root() / "save" / "save1.old", older = Root() / "older";
+    party->money = 321;
+    ASSERT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
+    fs::copy(dir, older);
+    party->money = 654;
+    ASSERT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
+    const auto start = [&] {
+        testing::internal::CaptureStderr();
+        SetSaveRoot(Root().string());
+        return testing::internal::GetCapturedStderr();
+    };
+    const auto setAside = [&] {
+        fs::remove_all(old);
+        fs::copy(older, old);
+        WriteBytes(old / "mine.txt", {7});
+    };
+
+    // Every free name taken.
+    setAside();
+    WriteBytes(dir / "mine.txt", {1});
+    for (int n = 2; n <= 999; ++n) WriteBytes(dir / ("mine (" + std::to_string(n) + ").txt"), {2});
+    std::string said = start();
+    EXPECT_NE(said.find((old / "mine.txt").string() + " stays where it is: every free name in " + dir.string() +
+                        "/ up to mine (999).txt is taken; " + old.string() +
+                        "/ stays with it, and saving slot 1 fails while it is there"),
+              std::string::npos)
+        << said;
+    // The older save's own files went; the player's file stays, and the slot
+    // is the newer save.
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(old)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, std::set<std::string>{"mine.txt"});
+    EXPECT_EQ(ReadBytes(old / "mine.txt"), std::vector<uint8_t>{7});
+    sys->LoadGame(1);
+    EXPECT_EQ(party->money, 654);
+    EXPECT_FALSE(sys->SaveGame(1));
+    EXPECT_EQ(SlotSaveBlocker(1), "save/save1.old");
+    // Once.
+    EXPECT_EQ(start(), "");
+    EXPECT_EQ(ReadSlotUsed(1), 1);
+    // A name freed, it goes in under it.
+    fs::remove(dir / "mine (500).txt");
+    said = start();
+    EXPECT_EQ(ReadBytes(dir / "mine (500).txt"), std::vector<uint8_t>{7}) << said;
+    EXPECT_FALSE(fs::exists(old));
+    for (int n = 2; n <= 999; ++n) fs::remove(dir / ("mine (" + std::to_string(n) + ").txt"));
+
+    // Folders that cannot be written: nothing moves, nothing goes, and both
+    // the player's file and the older save's files are named.
+    setAside();
+    SetSaveFault(SaveFault::ReadOnly, 0);
+    said = start();
+    SetSaveFault(SaveFault::None, 0);
+    EXPECT_NE(said.find((old / "mine.txt").string() + " stays where it is: it cannot be moved into " + dir.string() +
+                        "/ (Read-only file system); " + old.string() + "/ stays with it"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find(old.string() + "/ stays: 117 files of the game's in it cannot be removed (Read-only file "
+                                       "system); saving slot 1 fails while it is there"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(ReadBytes(old / "SHD01.ngd"), ReadBytes(older / "SHD01.ngd"));
+    EXPECT_EQ(SlotSaveBlocker(1), "save/save1.old");
+    said = start();
+    EXPECT_EQ(ReadBytes(dir / "mine (2).txt"), std::vector<uint8_t>{7}) << said;
+    EXPECT_FALSE(fs::exists(old));
+    sys->LoadGame(1);
+    EXPECT_EQ(party->money, 654);
+    party->money = 987;
+    EXPECT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
 }
 
 // A file linked elsewhere under a working map's ".part" name is neither

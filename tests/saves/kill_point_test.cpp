@@ -2,6 +2,9 @@
 // program would leave the disk, then the game started again: each slot, the
 // system file and the working maps are always either the old or the new
 // ones, whole. Also folders that cannot be written, or are full.
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -9,6 +12,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "tests/saves/save_fixture.h"
 
@@ -267,28 +271,272 @@ TEST_F(KillPointTest, RecoveryKeepsTheWholeCopyWhateverTheSwapLeft) {
     }
 }
 
+// The names a save writes into a slot folder.
+bool SlotFileName(const std::string& name) {
+    for (const char* file : {"SHD01.ngd", "PCF01.ngd", "PAM01.ngd", "PAC01.ngd", "PKO01.ngd", "PPC01.ngd", "FOE01.ngd",
+                             "PEX01.ngd", "EVF01.ngd", "EEF01.ngd", "EEN01.ngd"})
+        if (name == file) return true;
+    char buf[16];
+    for (int n = 1; n <= 56; ++n)
+        if (std::snprintf(buf, sizeof buf, "C%02d.ngd", n) > 0 && name == buf) return true;
+    for (int n = 1; n <= 50; ++n)
+        if (std::snprintf(buf, sizeof buf, "D%02d.txt", n) > 0 && name == buf) return true;
+    return false;
+}
+
+// The regular files under the names a save writes in a folder (a file
+// itself when one stands there in place of the folder): what of a slot it
+// holds.
+Tree SlotFilesIn(const fs::path& folder) {
+    Tree files;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(folder, ec);
+    if (fs::is_regular_file(st)) files["(a file)"] = ReadFile(folder);
+    if (!fs::is_directory(st)) return files;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (SlotFileName(e.path().filename().string()) && fs::is_regular_file(fs::symlink_status(e.path())))
+            files[e.path().filename().string()] = ReadFile(e.path());
+    return files;
+}
+
+// What of the player's must still be somewhere under a folder: the bytes of
+// files (as many times as listed), the targets of links, a number of FIFOs.
+struct Kept {
+    std::multiset<std::string> files;
+    std::multiset<std::string> links;
+    int fifos = 0;
+};
+
+Kept Everything(const fs::path& root) {
+    Kept all;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::file_status st = fs::symlink_status(it->path());
+        if (fs::is_regular_file(st)) all.files.insert(ReadFile(it->path()));
+        if (fs::is_symlink(st)) all.links.insert(fs::read_symlink(it->path()).string());
+        if (fs::is_fifo(st)) ++all.fifos;
+    }
+    return all;
+}
+
+// What of `want` is not in `have`, for a failure's message ("" when all is).
+std::string Lost(const Kept& want, const Kept& have) {
+    std::string lost;
+    std::multiset<std::string> files = have.files, links = have.links;
+    for (const std::string& bytes : want.files) {
+        const auto it = files.find(bytes);
+        if (it == files.end()) lost += " a file of " + std::to_string(bytes.size()) + " bytes";
+        else files.erase(it);
+    }
+    for (const std::string& target : want.links) {
+        const auto it = links.find(target);
+        if (it == links.end()) lost += " the link to " + target;
+        else links.erase(it);
+    }
+    if (have.fifos < want.fifos) lost += " a FIFO";
+    return lost;
+}
+
+// The recovery of slot 1 from every state its table knows: each of the
+// three folders missing, a whole save (an older, the current and a newer
+// one, all three told apart by their contents), a partial one, one holding
+// only the player's entries, or a stray. Each arrangement is recovered
+// whole, then stopped after every one of its file operations and started
+// again: the slot ends holding the save it should, set-aside and new
+// folders go or stay as they should, nothing of the player's (nor of what
+// stood in the slot's place without a whole save) is lost, and the start
+// says what it did.
+TEST_F(KillPointTest, RecoveryTakesTheStepOfItsTableForEveryStateWhereverItStops) {
+    const fs::path save = root_ / "save";
+    const fs::path dir = save / "save1", old = save / "save1.old", tmp = save / "save1.tmp";
+    const fs::path older = root_ / "older", current = root_ / "current", newer = root_ / "newer";
+    for (const auto& [money, copy] : {std::pair{111, older}, std::pair{222, current}, std::pair{333, newer}}) {
+        party->money = money;
+        party->characters[5]->level = money / 10;
+        ASSERT_TRUE(sys->SaveGame(1) && sys->SaveSlotHeader(1));
+        // A few of its files are enough (the header above all), and keep
+        // the thousands of runs below cheap.
+        fs::copy(dir, copy);
+        for (const auto& [name, bytes] : SlotFilesIn(copy))
+            if (!std::set<std::string>{"SHD01.ngd", "PEX01.ngd", "C01.ngd", "C05.ngd", "D07.txt", "D50.txt"}.count(name))
+                fs::remove(copy / name);
+    }
+    ASSERT_NE(ReadFile(older / "SHD01.ngd"), ReadFile(newer / "SHD01.ngd"));
+    ASSERT_NE(ReadFile(older / "C05.ngd"), ReadFile(current / "C05.ngd"));
+
+    // What one of the three folders holds, by a letter: '-' nothing; 'O',
+    // 'C', 'N' the older, current or newer save; 'p' the newer save without
+    // its header; 'o' the older save without its header and two files; the player's entries alone: 'e' none, 'm' a
+    // mine.txt, 'd' a D07.txt, 'h' a folder SHD01.ngd/, 'l' a link C01.ngd,
+    // 'f' a FIFO C01.ngd; strays: 'F' a file, 'L' a link to a folder
+    // holding a whole save. A '+' after the letter adds a mine.txt. What of
+    // the player's is put there goes into `kept`, and so does a partial
+    // slot's files in the slot's own place, which are kept as the player's.
+    const auto put = [&](const fs::path& at, const std::string& code, Kept& kept) {
+        const std::string tag = at.filename().string();
+        const auto file = [&](const fs::path& p, const std::string& bytes) {
+            saves_test::WriteBytes(p, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+            kept.files.insert(bytes);
+        };
+        switch (code[0]) {
+            case '-': break;
+            case 'O': fs::copy(older, at); break;
+            case 'C': fs::copy(current, at); break;
+            case 'N': fs::copy(newer, at); break;
+            case 'p':
+                fs::copy(newer, at);
+                fs::remove(at / "SHD01.ngd");
+                if (at == dir)
+                    for (const auto& [name, bytes] : SlotFilesIn(at)) kept.files.insert(bytes);
+                break;
+            case 'o':
+                fs::copy(older, at);
+                for (const char* name : {"SHD01.ngd", "C01.ngd", "C05.ngd"}) fs::remove(at / name);
+                break;
+            case 'e': fs::create_directories(at); break;
+            case 'm': file(at / "mine.txt", "mine, in " + tag); break;
+            case 'd': file(at / "D07.txt", "the player's D07.txt, in " + tag); break;
+            case 'h': file(at / "SHD01.ngd" / "inside", "inside SHD01.ngd/, in " + tag); break;
+            case 'l':
+                fs::create_directories(at);
+                fs::create_symlink("../link-from-" + tag, at / "C01.ngd");
+                kept.links.insert("../link-from-" + tag);
+                break;
+            case 'f':
+                fs::create_directories(at);
+                ASSERT_EQ(::mkfifo((at / "C01.ngd").c_str(), 0600), 0);
+                ++kept.fifos;
+                break;
+            case 'F': file(at, "a file at " + tag); break;
+            case 'L':
+                fs::copy(newer, root_ / "elsewhere");
+                fs::create_directory_symlink(root_ / "elsewhere", at);
+                kept.links.insert((root_ / "elsewhere").string());
+                break;
+        }
+        if (code.size() > 1 && code[1] == '+') file(at / "mine.txt", "mine, beside a slot in " + tag);
+    };
+    const struct Row {
+        const char* dir;
+        const char* old;
+        const char* tmp;
+        char slot;  // whose save files saveN holds after: 'D', 'O' or 'T' as arranged, '0' none
+        bool oldStays, tmpStays;
+        const char* said;  // a part of what the start says
+    } rows[] = {
+        // A stray in the slot's place: nothing moves.
+        {"F", "O", "N", 'D', true, true, "save1 is left as it is: it is a file"},
+        // A whole new slot takes the place of a folder without a whole save.
+        {"-", "O", "N", 'T', false, false, "save1.tmp/, a whole save of slot 1 that an earlier run had not finished"},
+        {"d", "-", "N", 'T', false, false, "as D07 (2).txt: the game writes a file of its name in a slot"},
+        {"p", "O", "N", 'T', false, false, "save1.old/, the older save of slot 1"},
+        {"e", "F", "N", 'T', true, false, "is now "},
+        // A set-aside slot beside a whole one goes, the player's files kept.
+        {"N", "O+", "-", 'D', false, false, "set aside for a newer one (1 entry of the player's in it kept in"},
+        {"N", "o", "p", 'D', false, false, "cut short by an earlier run left"},
+        {"C", "h", "N", 'T', false, false, "SHD01 (2).ngd"},
+        // The swap of a whole slot for a whole new one goes on.
+        {"C+", "-", "N+", 'T', false, false, "is now "},
+        {"C", "L", "N", 'D', true, true, "a whole newer save of slot 1, is kept beside"},
+        // A set-aside slot beside no whole one comes back, what stood in its
+        // place kept as the player's.
+        {"d", "O", "-", 'O', false, false, "what stood there held no whole save, as its header SHD01.ngd is missing"},
+        {"h", "O", "-", 'O', false, false, "its header SHD01.ngd is not a file"},
+        {"l", "O+", "-", 'O', false, false, "C01 (2).ngd"},
+        {"f", "O", "-", 'O', false, false, "is put back as"},
+        {"p", "O", "-", 'O', false, false, "D50 (2).txt"},
+        {"m", "o", "F", 'O', false, true, "is put back as"},
+        {"-", "O", "p", 'O', false, false, "save/save1/: none stood there"},
+        {"e", "O", "L", 'O', false, true, "is put back as"},
+        // A new slot cut short goes, the player's files kept.
+        {"C", "-", "p+", 'D', false, false, "cut short by an earlier run left (1 entry of the player's in it kept"},
+        {"-", "F", "m", '0', true, false, "cut short by an earlier run left (1 entry of the player's in it kept"},
+        // Nothing to do.
+        {"C", "-", "-", 'D', false, false, ""},
+        {"p", "-", "F", 'D', false, true, "save1.tmp is left as it is: it is a file"},
+    };
+    for (const Row& row : rows) {
+        const std::string what = std::string("saveN ") + row.dir + ", saveN.old " + row.old + ", saveN.tmp " + row.tmp;
+        Kept kept;
+        const auto arrange = [&] {
+            std::error_code ec;
+            for (const fs::path& p : {dir, old, tmp, root_ / "elsewhere"}) fs::remove_all(p, ec);
+            kept = Kept();
+            put(dir, row.dir, kept);
+            put(old, row.old, kept);
+            put(tmp, row.tmp, kept);
+        };
+        arrange();
+        const Tree slot = row.slot == 'D' ? SlotFilesIn(dir)
+                          : row.slot == 'O' ? SlotFilesIn(old)
+                          : row.slot == 'T' ? SlotFilesIn(tmp)
+                                            : Tree();
+        ASSERT_EQ(slot.empty(), row.slot == '0') << what;
+        const auto check = [&](const std::string& when) {
+            const Tree now = SlotFilesIn(dir);
+            EXPECT_TRUE(now == slot) << what << when << ":" << Differences(slot, now);
+            EXPECT_EQ(fs::exists(fs::symlink_status(old)), row.oldStays) << what << when;
+            EXPECT_EQ(fs::exists(fs::symlink_status(tmp)), row.tmpStays) << what << when;
+            const std::string lost = Lost(kept, Everything(save));
+            EXPECT_EQ(lost, "") << what << when;
+        };
+        testing::internal::CaptureStderr();
+        Restart();
+        const std::string said = testing::internal::GetCapturedStderr();
+        const long operations = SaveFileOperations();
+        check("");
+        if (row.said[0] == '\0') {
+            EXPECT_EQ(said.find("save1"), std::string::npos) << what << ": " << said;
+        } else {
+            EXPECT_NE(said.find(row.said), std::string::npos) << what << ": " << said;
+        }
+        if (::testing::Test::HasFailure()) return;
+        for (long k = 0; k < operations; ++k) {
+            arrange();
+            testing::internal::CaptureStderr();
+            SetSaveFault(SaveFault::Stop, k);
+            SetSaveRoot(root_.string());
+            Restart();
+            testing::internal::GetCapturedStderr();
+            check(", stopped after " + std::to_string(k) + " operations");
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
 // A recovery that moves the player's files between folders whose names
 // clash, stopped at every one of its operations and then run whole: the
-// slot comes back whole and both of the player's files are in it.
+// slot comes back whole (the newer one when there is one) and both of the
+// player's files are in it.
 TEST_F(KillPointTest, RecoveryStoppedAnywhereKeepsThePlayersFilesWhoseNamesClash) {
     const fs::path dir = root_ / "save" / "save3";
     const fs::path old = root_ / "save" / "save3.old";
     const fs::path tmp = root_ / "save" / "save3.tmp";
-    party->money = 444;
+    const fs::path newer = root_ / "newer";
+    party->money = 555;
+    party->characters[4]->level = 55;
     ASSERT_TRUE(sys->SaveGame(3) && sys->SaveSlotHeader(3));
-    const Tree slot = ReadTree(dir);
+    fs::copy(dir, newer);
+    const Tree newSlot = ReadTree(dir);
+    party->money = 444;
+    party->characters[4]->level = 1;
+    ASSERT_TRUE(sys->SaveGame(3) && sys->SaveSlotHeader(3));
+    const Tree oldSlot = ReadTree(dir);
+    ASSERT_NE(oldSlot.at("PEX01.ngd"), newSlot.at("PEX01.ngd"));
+    ASSERT_NE(oldSlot.at("C04.ngd"), newSlot.at("C04.ngd"));
     const struct {
         const char* what;
-        bool newSlot;  // a whole new copy at save3.tmp as well
+        bool newSlot;  // a whole newer slot at save3.tmp as well
     } cases[] = {
         {"the old copy with the player's file set aside, another of its name in an empty slot folder", false},
-        {"the same with a whole new copy beside them", true},
+        {"the same with a whole newer slot beside them", true},
     };
     for (const auto& c : cases) {
         std::error_code ec;
         for (const fs::path& p : {old, tmp}) fs::remove_all(p, ec);
         fs::rename(dir, old);
-        if (c.newSlot) fs::copy(old, tmp);
+        if (c.newSlot) fs::copy(newer, tmp);
+        const Tree& slot = c.newSlot ? newSlot : oldSlot;
         saves_test::WriteBytes(old / "mine.txt", {1});
         saves_test::WriteBytes(dir / "mine.txt", {2});
         const Tree arranged = ReadTree(root_);

@@ -396,13 +396,18 @@ const std::vector<ColourWord>& ColourWords() {
         {"影鬼", COLOUR_DARK}, {"黒", COLOUR_DARK}, {"煤", COLOUR_DARK},
         {"白金", COLOUR_WHITE}, {"白銀", COLOUR_WHITE}, {"月光", COLOUR_WHITE}, {"白", COLOUR_WHITE}, {"銀", COLOUR_WHITE},
         {"黄金", COLOUR_GOLD}, {"金鬣", COLOUR_GOLD}, {"金の", COLOUR_GOLD}, {"陽光", COLOUR_GOLD}, {"琥珀", COLOUR_AMBER},
-        {"紅蓮", COLOUR_CRIMSON}, {"深紅", COLOUR_CRIMSON}, {"紅", COLOUR_CRIMSON}, {"緋色", COLOUR_CRIMSON}, {"緋", COLOUR_CRIMSON}, {"血", COLOUR_CRIMSON},
+        {"紅蓮", COLOUR_FIRE}, {"深紅", COLOUR_CRIMSON}, {"紅", COLOUR_CRIMSON}, {"緋色", COLOUR_CRIMSON}, {"緋", COLOUR_CRIMSON}, {"血", COLOUR_CRIMSON},
         {"氷", COLOUR_ICE}, {"凍", COLOUR_ICE}, {"霜", COLOUR_ICE}, {"雪", COLOUR_ICE},
         {"赤銅", COLOUR_COPPER}, {"銅", COLOUR_COPPER}, {"赤錆", COLOUR_RUST}, {"錆", COLOUR_RUST},
         {"赤", COLOUR_RED}, {"青", COLOUR_BLUE}, {"碧", COLOUR_GREEN}, {"翠", COLOUR_GREEN}, {"緑", COLOUR_GREEN},
         {"紫", COLOUR_PURPLE}, {"鋼", COLOUR_STEEL}, {"鉄", COLOUR_IRON}, {"石", COLOUR_STONE},
         // Ash is grey as stone.
         {"灰", COLOUR_STONE},
+        // Fire is red to orange (hellfire too; crimson flames read above); a will-o'-the-wisp
+        // (鬼火, and 燐火, a phosphor's light, its other name) keeps its own
+        // pale light, and blue flames are read above.
+        {"鬼火", COLOUR_NONE}, {"燐火", COLOUR_NONE},
+        {"業火", COLOUR_FIRE}, {"炎", COLOUR_FIRE}, {"火", COLOUR_FIRE}, {"焔", COLOUR_FIRE},
         // A shadow is dark, but moonlight (月影), an illusion (幻影), a true
         // likeness (真影), a game of treading on shadows (影踏み), a phantom
         // (幽影) and a great figure against the dawn (巨影) are none.

@@ -92,6 +92,7 @@ EyeBox PlacedBox(const EyeBox& b, float s, float narrow, float cx, float cy, flo
 void PlaceFace(EnemyFace& f, float s, float narrow, float cx, float cy, float dx, float dy) {
     f.face = PlacedBox(f.face, s, narrow, cx, cy, dx, dy);
     for (EyeBox& e : f.features) e = PlacedBox(e, s, narrow, cx, cy, dx, dy);
+    for (EyeBox& e : f.unnoted) e = PlacedBox(e, s, narrow, cx, cy, dx, dy);
 }
 
 // Redraws the canvas scaled by s about (cx, cy) (a box filter) and then

@@ -359,9 +359,10 @@ void DrawArk(Ctx& k, float& hy, float& hr) {
     Box(k.L, k.cx - H * 0.2f, deck - H * 0.2f, k.cx + H * 0.2f, deck, Lighten(wood, 0.15f));  // the house on its deck
     Shape(k.L, {k.cx - H * 0.25f, deck - H * 0.2f, k.cx + H * 0.25f, deck - H * 0.2f, k.cx, deck - H * 0.34f},
           Lighten(k.pal.accent, -0.2f));
-    for (int i = -1; i <= 1; i += 2) {
+    for (int i = -1; i <= 1; i += 2) {  // the eyes on its hull
         k.L.Ellipse(k.cx + i * H * 0.1f, deck - H * 0.1f, H * 0.035f, H * 0.035f, k.pal.eye, 1);
         k.L.Ellipse(k.cx + i * H * 0.1f, deck - H * 0.1f, H * 0.012f, H * 0.025f, kInk, 1);
+        NoteFeature(k.L, k.cx + i * H * 0.1f, deck - H * 0.1f, H * 0.035f, H * 0.035f);
     }
     TopAt(k, deck - H * 0.35f, hy, hr);
 }

@@ -362,18 +362,22 @@ void FlameLion(Ctx& k, float& hx, float& hy, float& hr) {
     hx = d.hx, hy = d.hy, hr = d.hr;
 }
 
-// A lion of the dawn sitting upright before the half-risen sun.
+// A lion of the dawn sitting upright before the half-risen sun: a russet
+// lion with a dark crimson mane, larger than the pale gold sun behind it, so
+// that it reads as a lion, not as the sun.
 void DawnLion(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, sx = k.cx + H * 0.05f, sy = k.base - H * 0.02f;
     for (int i = 0; i < 14; ++i) {  // the sun's rays
         const float a = kPi * (0.04f + 0.92f * float(i) / 13);
-        Limb(k.L, sx, sy, sx + std::cos(a) * H * 0.56f, sy - std::sin(a) * H * 0.56f, H * 0.035f, H * 0.008f, Hsl(30, 0.9f, 0.62f), 0.8f);
+        Limb(k.L, sx, sy, sx + std::cos(a) * H * 0.5f, sy - std::sin(a) * H * 0.5f, H * 0.03f, H * 0.008f, Hsl(46, 0.9f, 0.72f), 0.8f);
     }
     std::vector<float> sun;  // the sun's upper half over the horizon
-    for (int i = 0; i <= 24; ++i) sun.insert(sun.end(), {sx + std::cos(kPi * i / 24) * H * 0.4f, sy - std::sin(kPi * i / 24) * H * 0.4f});
-    Shape(k.L, sun, Hsl(28, 0.85f, 0.58f));
-    Build b = Built(SIT, {0.26f, 0.11f, 0.3f, 0.04f, 0.09f, 0.55f, -0.06f, -0.16f}, 1, 1, Mix(Hsl(38, 0.5f, 0.62f), k.pal.body, 0.2f));
-    const Drawn d = Beast(k, b, [&](const Drawn& at) { Mane(k, at, at.hr * 1.9f, Hsl(345, 0.45f, 0.45f)); });
+    for (int i = 0; i <= 24; ++i) sun.insert(sun.end(), {sx + std::cos(kPi * i / 24) * H * 0.34f, sy - std::sin(kPi * i / 24) * H * 0.34f});
+    Shape(k.L, sun, Hsl(50, 0.95f, 0.76f));
+    Build b = Built(SIT, {0.31f, 0.13f, 0.36f, 0.048f, 0.11f, 0.55f, -0.06f, -0.16f}, 1, 1, Hsl(16, 0.62f, 0.32f));
+    b.belly = Hsl(24, 0.55f, 0.42f);
+    k.plainCoat = true;  // (a coat pattern of the palette's would turn it toward the sun's hue)
+    const Drawn d = Beast(k, b, [&](const Drawn& at) { Mane(k, at, at.hr * 1.9f, Hsl(350, 0.6f, 0.27f)); });
     hx = d.hx, hy = d.hy, hr = d.hr;
 }
 

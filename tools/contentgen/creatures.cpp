@@ -201,13 +201,19 @@ void ShadowOfItsPlace(Canvas& c, uint64_t marks, float headX) {
 struct FigureColour {
     float hue = 0, sat = 0, light = 0, chroma = 0;
     int hues = 0;
+    float fire = 0;  // the share of its ink (of a quarter's cover or more) in fire's hues
 };
 FigureColour ColourOfFigure(const Canvas& c) {
     double sum[3] = {0, 0, 0}, chroma = 0;
-    int n = 0, coloured = 0, unlit = 0, sixth[6] = {0, 0, 0, 0, 0, 0};
+    int n = 0, coloured = 0, unlit = 0, sixth[6] = {0, 0, 0, 0, 0, 0}, ink = 0, fire = 0;
     for (int y = 0; y < c.H(); ++y)
         for (int x = 0; x < c.W(); ++x) {
             const float* q = c.At(x, y);
+            if (q[3] * 255 >= 64.5f) {  // the ink, its colour unpremultiplied: red to orange, strong
+                float h, sa, l;
+                HslOf(Rgb{q[0], q[1], q[2]}, h, sa, l);
+                ++ink, fire += (h >= 347 || h <= 40) && sa >= 0.5f && l >= 0.23f && l <= 0.75f;
+            }
             if (q[3] * 255 < 199.5f) continue;  // (of 200 or more in the picture's eight bits)
             for (int i = 0; i < 3; ++i) sum[i] += q[i];
             ++n;
@@ -217,6 +223,7 @@ FigureColour ColourOfFigure(const Canvas& c) {
             if (sa <= 0.6f || l <= 0.55f) chroma += std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}), ++unlit;
         }
     FigureColour f;
+    f.fire = ink > 0 ? float(fire) / ink : 0;
     if (n == 0) return f;
     f.chroma = unlit > 0 ? float(chroma / unlit) : 0;
     HslOf(Rgb{float(sum[0] / n), float(sum[1] / n), float(sum[2] / n)}, f.hue, f.sat, f.light);
@@ -247,6 +254,8 @@ bool ReadsAs(const FigureColour& f, int colour) {
     case COLOUR_BLUE: return f.hue >= 207 && f.hue <= 243 && f.sat >= 0.37f && f.light >= 0.22f && f.light <= 0.58f;
     case COLOUR_GREEN: return f.hue >= 92 && f.hue <= 158 && f.sat >= 0.3f && f.light >= 0.22f && f.light <= 0.62f;
     case COLOUR_BLUE_BLACK: return f.hue >= 208 && f.hue <= 240 && f.sat >= 0.32f && f.light <= 0.27f;
+    // (pixel by pixel: a flame's hues spread from red to orange)
+    case COLOUR_FIRE: return (f.hue >= 350 || f.hue <= 36) && f.sat >= 0.5f && f.fire >= 0.4f;
     default: return true;
     }
 }
@@ -275,6 +284,7 @@ Rgb NamedTone(int colour, float l, float u, float v) {
     case COLOUR_BLUE: return Hsl(225, 0.72f, 0.12f + 0.55f * l);
     case COLOUR_GREEN: return Hsl(125, 0.55f, 0.12f + 0.55f * l);
     case COLOUR_BLUE_BLACK: return Hsl(224, 0.6f, 0.05f + 0.4f * l);
+    case COLOUR_FIRE: return Hsl(4 + 28 * (1 - v), 0.86f, 0.2f + 0.52f * l);  // red below, orange at the top
     case COLOUR_CRYSTAL:  // facets slanting across it, from cyan to lilac
         return Hsl(220 + 45 * std::sin((u * 1.4f + v * 0.9f) * 2 * kPi), 0.5f, 0.45f + 0.52f * l);
     default: return Hsl(215, 0.1f, 0.55f + 0.42f * l);  // white
@@ -687,8 +697,32 @@ std::vector<std::vector<float>> SpotsOf(const Canvas& c, Rgb eye) {
 
 }  // namespace
 
+std::vector<std::vector<float>> UnnotedSpots(const Canvas& drawn, const Canvas& probed, const std::vector<std::vector<float>>& noted) {
+    const int w = drawn.W(), h = drawn.H();
+    std::vector<char> changed(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float *a = drawn.At(x, y), *b = probed.At(x, y);
+            changed[size_t(y) * w + x] = a[3] >= 0.5f && b[3] >= 0.5f &&
+                                         std::max({std::fabs(a[0] - b[0]), std::fabs(a[1] - b[1]), std::fabs(a[2] - b[2])}) > 0.15f;
+        }
+    std::vector<std::vector<float>> out;
+    for (const Piece& p : PiecesOf(changed, w, h)) {
+        if (p.cells.size() < 4 || p.x1 - p.x0 >= w / 12 || p.y1 - p.y0 >= w / 12) continue;
+        size_t in = 0;  // (its cells within a noted box, or a pixel from it)
+        for (const int c : p.cells)
+            in += std::any_of(noted.begin(), noted.end(), [x = float(c % w) + 0.5f, y = float(c / w) + 0.5f](const std::vector<float>& b) {
+                return x >= b[0] - 1 && x <= b[2] + 1 && y >= b[1] - 1 && y <= b[3] + 1;
+            });
+        if (2 * in < p.cells.size()) out.push_back({float(p.x0), float(p.y0), float(p.x1 + 1), float(p.y1 + 1)});
+    }
+    return out;
+}
+
 void NoteEyeSpots(const Canvas& L, Rgb eye) {
-    if (gEyesNoted != nullptr && &gEyesNoted->on == &L && gEyesNoted->boxes.empty()) gEyesNoted->boxes = SpotsOf(L, eye);
+    if (gEyesNoted == nullptr || &gEyesNoted->on != &L) return;
+    gEyesNoted->bare = L;
+    if (gEyesNoted->boxes.empty()) gEyesNoted->boxes = SpotsOf(L, eye);
 }
 
 }  // namespace creatures
@@ -832,11 +866,13 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     const std::string wash = r.Param("wash");
     const float washHue = float(std::atof(wash.c_str()));
     const float washShare = wash.find(':') != std::string::npos ? float(std::atof(wash.c_str() + wash.find(':') + 1)) : 0.5f;
-    // A colourless boss's aura is grey too. It glows about the figure's
-    // frame.
+    // A colourless boss's aura is grey too, a fiery one's of fire. It glows
+    // about the figure's frame.
     if (e.boss) {
         Canvas aura(w, h);
-        Aura(aura, Hsl(wash.empty() ? hue + 20 : washHue, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f), 0.55f);
+        const bool fire = wash.empty() && ColourOfName(name) == COLOUR_FIRE;  // (a fire's aura is its glow)
+        Aura(aura, Hsl(fire ? 22 : wash.empty() ? hue + 20 : washHue, ColourOfName(name) == COLOUR_COLOURLESS ? 0.03f : 0.8f, 0.6f),
+             0.55f);
         c.Over(aura);
     }
     // The figure is drawn on a wider and taller sheet and then fitted into
@@ -857,7 +893,26 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     float head[3] = {k.cx, k.base - k.H * 0.8f, k.H * 0.1f};
     k.head = head;
     EyesNoted eyes(sheet);
+    const Rng before = rng;
     DrawCreature(k, plan);
+    // Drawn again with the eyes in another colour: what that changes of the
+    // sheet in spots (the eyes, eye holes and mouths painted in the eyes'
+    // colour, lit or shaded) and no note covers.
+    std::vector<std::vector<float>> unnoted;
+    {
+        Canvas probed(sheet.W(), sheet.H()), probedKeep(sheet.W(), sheet.H());
+        Rng again = before;
+        float probedHead[3] = {head[0], head[1], head[2]};
+        Palette other = pal;
+        float eh, es, el;
+        HslOf(pal.eye, eh, es, el), other.eye = Hsl(eh + 180, 0.9f, el < 0.5f ? 0.75f : 0.25f);
+        Ctx p{probed, again, other, k.cx, k.base, k.H, tier, e.boss, e.races, crest, k.held, marks};
+        p.element = k.element, p.trait = k.trait, p.person = k.person, p.name = k.name, p.keep = &probedKeep, p.head = probedHead;
+        EyesNoted probedEyes(probed);
+        DrawCreature(p, plan);
+        const bool bare = eyes.bare.W() > 0 && probedEyes.bare.W() > 0;  // (before its ornaments: a crown's gem)
+        unnoted = UnnotedSpots(bare ? eyes.bare : sheet, bare ? probedEyes.bare : probed, eyes.boxes);
+    }
     KeptOwnTone(sheet, keep);
     Canvas layer(w, c.H()), kept(w, c.H());
     // Kin of one figure differ in build and in the way they face: the name
@@ -885,6 +940,15 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
         if (ex >= headBox.x0 - rx / 2 && ex <= headBox.x1 + rx / 2 && ey >= headBox.y0 - ry / 2 && ey <= headBox.y1 + ry / 2)
             face.face = {std::min(face.face.x0, e.x0), std::min(face.face.y0, e.y0), std::max(face.face.x1, e.x1),
                          std::max(face.face.y1, e.y1)};
+    }
+    // (of the spots painted in the eyes' colour and not noted, those in or
+    // about the head, where eyes and mouths are: the others are gems, orbs
+    // and flames)
+    for (const std::vector<float>& b : unnoted) {
+        const EyeBox e = fit(b);
+        const float ex = (e.x0 + e.x1) / 2, ey = (e.y0 + e.y1) / 2, rx = headBox.x1 - headBox.x0, ry = headBox.y1 - headBox.y0;
+        if (ex >= headBox.x0 - rx / 2 && ex <= headBox.x1 + rx / 2 && ey >= headBox.y0 - ry / 2 && ey <= headBox.y1 + ry / 2)
+            face.unnoted.push_back(e);
     }
     // A coat pattern of its own: plain, banded, spotted or two-toned (none
     // over a shadow, whose name gives its colour whole); neither it nor the

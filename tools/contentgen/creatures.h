@@ -110,6 +110,7 @@ struct EyesNoted {
     EyesNoted& operator=(const EyesNoted&) = delete;
     const Canvas& on;
     std::vector<std::vector<float>> boxes;
+    Canvas bare{0, 0};  // the figure as NoteEyeSpots found it, before its ornaments
     EyesNoted* was;
 };
 // Notes an eye, an eye hole or a mouth a drawer paints on L itself: the box
@@ -119,6 +120,12 @@ void NoteFeature(const Canvas& L, float cx, float cy, float rx, float ry);
 // the eyes' colour eye it shows (SpotsOf): called before its ornaments (a
 // crown's gem of that colour) are drawn.
 void NoteEyeSpots(const Canvas& L, Rgb eye);
+// The spots of the sheet drawn (no wider or taller than a twelfth of its
+// width) that the sheet probed (the same figure drawn again, its eyes in
+// another colour) shows changed, of which no noted box (x0 y0 x1 y1) holds
+// half: the eyes, eye holes and mouths painted in the eyes' colour and not
+// noted.
+std::vector<std::vector<float>> UnnotedSpots(const Canvas& drawn, const Canvas& probed, const std::vector<std::vector<float>>& noted);
 // While one lives, what is drawn on layer (a canvas of the noted one's size
 // that the drawer lays over it unmoved) is noted as drawn there.
 struct LayerNoted {
@@ -194,7 +201,8 @@ int HeldOfName(const std::string& name);
 // and of iron, the grey-blue of steel, clear crystal (pale, its facets
 // catching cyan and lilac), amber (a deep orange-gold), blue (a form's
 // blue), green (jade and emerald), a blue-black (deep blue, nearly black),
-// and no colour at all (a colourless form). A word that names the colour of a part (red eyes, red fangs, iron
+// and no colour at all (a colourless form); fire, red to orange (flames,
+// hellfire, crimson flames). A word that names the colour of a part (red eyes, red fangs, iron
 // fists) gives none.
 enum NameColour {
     COLOUR_NONE,
@@ -217,6 +225,7 @@ enum NameColour {
     COLOUR_BLUE,
     COLOUR_GREEN,
     COLOUR_BLUE_BLACK,
+    COLOUR_FIRE,
 };
 int ColourOfName(const std::string& name);
 // The words ColourOfName reads, in its order (the first a name holds says

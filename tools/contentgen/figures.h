@@ -111,6 +111,9 @@ struct EnemyFace {
     EyeBox face{};
     std::vector<EyeBox> features;
     bool known = false;
+    // Spots painted in the eyes' colour, in or about the head, that no
+    // feature notes.
+    std::vector<EyeBox> unnoted;
 };
 // The faces of the enemy pictures made so far, by path (from any thread).
 void NoteEnemyFace(const std::string& path, const EnemyFace& face);

@@ -17,7 +17,8 @@
 // kept roster portrait row's picture shows the member's hair and cheeks
 // (the busts test holds the hair's colour off the skin's) and exits. Where
 // the faces of the enemy
-// pictures made lie goes to OUT/enemy_faces.tsv.
+// pictures made lie goes to OUT/enemy_faces.tsv, the spots they paint in the
+// eyes' colour that no eye, eye hole or mouth notes to OUT/enemy_unnoted_eyes.tsv.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -71,8 +72,9 @@ bool Generate(const AssetRow& row, const fs::path& out, std::string& error) {
 
 // Writes where the faces of the enemy pictures made lie (EnemyFace), one
 // line each: the path, then the face's box and each feature's, x0 y0 x1 y1
-// in pixels; the lines of other pictures already in the file are kept.
-bool WriteEnemyFaces(const fs::path& file) {
+// in pixels (unnoted: the spots painted in the eyes' colour that no feature
+// notes); the lines of other pictures already in the file are kept.
+bool WriteEnemyFaces(const fs::path& file, bool unnoted = false) {
     const auto faces = EnemyFacesNoted();
     if (faces.empty()) return true;
     std::map<std::string, std::string> lines;
@@ -91,8 +93,8 @@ bool WriteEnemyFaces(const fs::path& file) {
             std::snprintf(box, sizeof box, "\t%.1f %.1f %.1f %.1f", b.x0, b.y0, b.x1, b.y1);
             l += box;
         };
-        add(f.face);
-        for (const EyeBox& b : f.features) add(b);
+        if (!unnoted) add(f.face);
+        for (const EyeBox& b : unnoted ? f.unnoted : f.features) add(b);
         lines[path] = l + "\n";
     }
     FILE* out = std::fopen(file.string().c_str(), "w");
@@ -269,9 +271,12 @@ int main(int argc, char** argv) {
         for (const std::string& e : errors) std::fprintf(stderr, "contentgen: %s\n", e.c_str());
         return 1;
     }
-    if (!WriteEnemyFaces(outDir / "enemy_faces.tsv")) {
-        std::fprintf(stderr, "contentgen: cannot write %s\n", (outDir / "enemy_faces.tsv").string().c_str());
-        return 1;
+    for (const bool unnoted : {false, true}) {
+        const fs::path file = outDir / (unnoted ? "enemy_unnoted_eyes.tsv" : "enemy_faces.tsv");
+        if (!WriteEnemyFaces(file, unnoted)) {
+            std::fprintf(stderr, "contentgen: cannot write %s\n", file.string().c_str());
+            return 1;
+        }
     }
     std::printf("contentgen: %zu files in %.1f s (%d threads)\n", rows.size(), secs, jobs);
     return 0;

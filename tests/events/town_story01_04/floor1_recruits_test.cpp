@@ -56,7 +56,8 @@ TEST_F(Floor1RecruitTest, UmbrellaOwnerWaitsForTheRepairedUmbrella) {
             } else {
                 EXPECT_NE(run.lines[1].text, firstWaitLine);
             }
-            EXPECT_EQ(run.lines[2].text, run.lines[3].text);
+            // The two promises that follow are each in the speaker's own words.
+            EXPECT_NE(run.lines[2].text, run.lines[3].text);
         }
     }
 }

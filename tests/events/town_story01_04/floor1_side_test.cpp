@@ -127,7 +127,8 @@ TEST_F(Floor1SideTest, OutingCryForHelpAndUmbrellaOpenTheirFollowUps) {
     EXPECT_EQ(Flag(119), 2);
     for (int flag : {120, 121, 133}) EXPECT_EQ(Flag(flag), 1) << flag;
     ASSERT_EQ(run.lines.size(), 22u);
-    EXPECT_EQ(run.lines[14].text, run.lines[15].text);
+    // The two who promise to take the umbrella back say it each in their own words.
+    EXPECT_NE(run.lines[14].text, run.lines[15].text);
     EXPECT_EQ(run.lines[4].speaker, 102);
     ExpectFullWidth(run, 119);
 }

@@ -494,7 +494,7 @@ TEST(CreatureNames, ANameThatSaysAColourGivesTheFigureThatColour) {
     const Case cases[] = {
         {u8"冥き聖霊", COLOUR_DARK},        {u8"暗黒の司祭", COLOUR_DARK},      {u8"闇鬼", COLOUR_DARK},
         {u8"影鬼", COLOUR_DARK},            {u8"黒曜の兵", COLOUR_DARK},        {u8"蒼黒の異形", COLOUR_BLUE_BLACK},
-        {u8"紅蓮の聖霊3", COLOUR_CRIMSON},  {u8"深紅の吸血鬼", COLOUR_CRIMSON}, {u8"血潮の鬼女", COLOUR_CRIMSON},
+        {u8"紅蓮の聖霊3", COLOUR_FIRE},     {u8"深紅の吸血鬼", COLOUR_CRIMSON}, {u8"血潮の鬼女", COLOUR_CRIMSON},
         {u8"氷晶鳥", COLOUR_ICE},           {u8"霜狐", COLOUR_ICE},             {u8"雪鬼火", COLOUR_ICE},
         {u8"虹色の怪鳥", COLOUR_RAINBOW},   {u8"七色の羽虫", COLOUR_RAINBOW},   {u8"極彩の大蛾", COLOUR_RAINBOW},
         {u8"黄金の小像", COLOUR_GOLD},      {u8"金の若木", COLOUR_GOLD},        {u8"白の聖霊", COLOUR_WHITE},
@@ -520,6 +520,9 @@ TEST(CreatureNames, ANameThatSaysAColourGivesTheFigureThatColour) {
         {u8"溶鉄の巨像", COLOUR_NONE},      {u8"魔石の繰り人形", COLOUR_NONE},
         {u8"石英の巨兵", COLOUR_NONE},      {u8"苔むした石像", COLOUR_NONE},    {u8"銀翼の機鳥", COLOUR_NONE},
         {u8"蒼炎の魔人", COLOUR_NONE},
+        // Fire is a colour, hellfire too; a will-o'-the-wisp keeps its own.
+        {u8"火炎の番兵", COLOUR_FIRE},      {u8"炎獄の霊竜", COLOUR_FIRE},      {u8"業火の鬼神", COLOUR_FIRE},
+        {u8"迷い火の狼", COLOUR_FIRE},      {u8"鬼火", COLOUR_NONE},            {u8"燐火の妖精", COLOUR_NONE},
         // Names near those words that say no colour: a blank, moonlight, an
         // illusion, a game of treading on shadows, a phantom, a great figure
         // against the dawn, a true likeness, the galaxy, the underworld,
@@ -668,7 +671,8 @@ TEST(CreatureNames, EveryColourWordOfAnEnemysNameIsRead) {
     const char8_t* const colourCharacters[] = {u8"黒", u8"白", u8"赤", u8"青", u8"蒼", u8"碧", u8"翠", u8"緑", u8"黄", u8"金",
                                                u8"銀", u8"紅", u8"朱", u8"緋", u8"紫", u8"桃", u8"灰", u8"茶", u8"藍", u8"虹",
                                                u8"煤", u8"銅", u8"錆", u8"鋼", u8"鉄", u8"氷", u8"凍", u8"霜", u8"雪", u8"血",
-                                               u8"石", u8"漆", u8"闇", u8"冥", u8"暗", u8"彩", u8"色", u8"琥珀"};
+                                               u8"石", u8"漆", u8"闇", u8"冥", u8"暗", u8"彩", u8"色", u8"琥珀",
+                                               u8"炎", u8"火", u8"焔"};
     int read = 0;
     for (const EnemyPicture& e : EnemyPictures()) {
         for (const char8_t* c : colourCharacters) {

@@ -1,0 +1,87 @@
+// Floors 2-4 as the player meets them: the lines said only under the marks
+// the player can have made (a scene played, a member joined), each played
+// in every state of its marks, and no scene saying one line twice in a row.
+#include <gtest/gtest.h>
+
+#include "events/story02_04/story02_04.h"
+#include "tests/support/events/story_order.h"
+
+namespace {
+
+using namespace story_order;
+
+const HeldLine kHeldLines[] = {
+    // Members who speak only once they have joined.
+    {200, "剣士の勘", {In(6)}, "the swordswoman feels the watchers"},
+    {210, "わたしの剣を持っていった人", {In(6)}, "the swordswoman knows the thief"},
+    {216, "待て、誰か来る。", {In(5)}, "the gunner hears the scout"},
+    {318, "ジェッサさんなら", {In(10)}, "names the forest healer as one of the party"},
+    {319, "ピラ様、お待たせいたしました", {In(6)}, "the swordswoman comes to her old mistress"},
+    {326, "……任せて。", {In(6)}, "the swordswoman takes her blade to the thicket"},
+    {400, "……第四階層。", {In(6)}, "the swordswoman reads the floor"},
+    {400, "我が鎌も", {In(11)}, "the reaper speaks of his scythe"},
+    // What was heard or seen before.
+    {220, "毒で動けずにいる", {Done(315)}, "the party has found the apothecary poisoned"},
+    {220, "上の階層で見かけたら", {NotDone(315)}, "the apothecary is still missing"},
+    {319, "わたしはサンナ", {Out(44)}, "introduces the time mage"},
+    {319, "昔狩り損ねた", {In(44)}, "the time mage leads the party back to her quarry"},
+    {320, "第二階層の星詠み", {Done(212)}, "the star witch has been beaten"},
+    {413, "ガヴォさんが探していました", {Done(417)}, "the fist fighter asked after the shield bearer"},
+    {413, "俺はクイル", {NotDone(417)}, "the shield bearer gives his name to strangers"},
+    {417, "まだ会ってはいない", {NotDone(413)}, "the shield bearer has not been met"},
+    {417, "この先で会いました", {Done(413)}, "the shield bearer has been met"},
+    {422, "光る草、手に入れたんだね", {Done(511), NotDone(610)}, "the grass was won on floor 5"},
+    {422, "兄貴も一緒に来たよ", {Done(511), Done(610)}, "the brawler has joined on floor 6"},
+    // The three scrap pieces counted in the order they are found.
+    {214, "もとは三つで一つだったのかも", {NotDone(310), NotDone(416)}, "the first piece"},
+    {214, "第三階層で拾った鉄の塊", {Done(310), NotDone(416)}, "the second piece, after floor 3's"},
+    {214, "第四階層で拾った鉄の塊", {NotDone(310), Done(416)}, "the second piece, after floor 4's"},
+    {214, "今まで拾った二つのかけら", {Done(310), Done(416)}, "the third piece"},
+    {310, "見たことのない刻印", {NotDone(214), NotDone(416)}, "the first piece"},
+    {310, "第二階層で拾ったもの", {Done(214), NotDone(416)}, "the second piece, after floor 2's"},
+    {310, "第四階層で拾ったもの", {NotDone(214), Done(416)}, "the second piece, after floor 4's"},
+    {310, "今まで拾った二つのかけら", {Done(214), Done(416)}, "the third piece"},
+    {416, "見たことのない刻印が入ってる", {NotDone(214), NotDone(310)}, "the first piece"},
+    {416, "第二階層のかけら", {Done(214), NotDone(310)}, "the second piece, after floor 2's"},
+    {416, "第三階層のかけら", {NotDone(214), Done(310)}, "the second piece, after floor 3's"},
+    {416, "三つ目のかけら", {Done(214), Done(310)}, "the third piece"},
+    {416, "からくりの心臓って話", {Done(310)}, "the tale of the heart is told with floor 3's piece"},
+};
+
+class Floors2To4OrderTest : public StoryOrderTest {};
+
+TEST_F(Floors2To4OrderTest, LinesAreSaidOnlyWhereTheirMarksHold) {
+    const Player play = Plays();
+    for (const HeldLine& row : kHeldLines) ExpectHeldOnlyWhen(row, play);
+}
+
+// The runner of floor 1 (118) is met again on floor 2 (215) and floor 3
+// (311): each meeting counts the ones before it, which always come first.
+TEST_F(Floors2To4OrderTest, MeetingsThatFollowEachOtherCountThoseBefore) {
+    const Player play = Plays();
+    struct Said {
+        int event;
+        const char* text;
+    };
+    const Said said[] = {{215, "第一階層の時の人"}, {215, "これで二度目よ"},   {216, "第一階層以来だな"},
+                         {311, "三度も同じ手に"},   {312, "第一階層でも第二階層でも"}, {419, "第一階層で会った連中"}};
+    for (const Said& s : said) {
+        const ScriptRun run = play(s.event, {}, [](GameObjects&) {});
+        bool shown = false;
+        for (const ShownLine& line : run.lines) shown = shown || line.text.find(s.text) != std::string::npos;
+        EXPECT_TRUE(shown) << s.event;
+    }
+}
+
+TEST_F(Floors2To4OrderTest, NoSceneSaysOneLineTwiceInARow) {
+    const Player play = Plays();
+    for (std::size_t i = 0; i < story02_04::kEventNumberCount; ++i) {
+        const int event = story02_04::kEventNumbers[i];
+        const ScriptRun run = play(event, {}, [](GameObjects&) {});
+        for (std::size_t k = 1; k < run.lines.size(); ++k) {
+            EXPECT_NE(run.lines[k].text, run.lines[k - 1].text) << event << " step " << run.lines[k].step;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The town's scenes and floor 1 as the player meets them: the lines said
+// only under the marks the player can have made (a scene played, a member
+// joined), each played in every state of its marks; the umbrella's owner
+// in each state of the umbrella; and no scene saying one line twice in a
+// row.
+#include <gtest/gtest.h>
+
+#include "tables/equip_list.h"
+#include "tests/support/events/story_order.h"
+
+namespace {
+
+using namespace story_order;
+
+const HeldLine kHeldLines[] = {
+    {48, "……いい方法がある。", {In(6)}, "the swordswoman tells her trick once she has joined"},
+    {114, "……わたしに任せて。", {Done(111)}, "the swordswoman cuts the wall once she has joined"},
+    {61, "俺はトヴィン", {Out(20)}, "introduces the hunter"},
+    {61, "トヴィンさんも", {In(20)}, "greets the hunter as one of the party"},
+    {68, "鬼討ちの剣客さんまで", {Out(34)}, "the demon hunter arrives from outside the party"},
+    {68, "ヘッサ、あなたも聞いてたの", {In(34)}, "the demon hunter is one of the party"},
+    {68, "わたしの薬で和らげてあげる", {In(30)}, "the healer speaks once she has joined"},
+    {68, "町の薬師に薬を頼んでおこう", {Out(30)}, "the tavern master says the absent healer's line"},
+};
+
+class TownOrderTest : public StoryOrderTest {};
+
+TEST_F(TownOrderTest, LinesAreSaidOnlyWhereTheirMarksHold) {
+    const Player play = Plays();
+    for (const HeldLine& row : kHeldLines) ExpectHeldOnlyWhen(row, play);
+}
+
+// The umbrella's owner (121) before the umbrella is found, with it broken,
+// and with it repaired: each plays to its end, and the two promises of the
+// waiting branch are each in their speaker's words.
+TEST_F(TownOrderTest, UmbrellaOwnerReadsInEachStateOfTheUmbrella) {
+    const Player play = Plays();
+    struct State {
+        int broken, repaired;
+        const char* said;
+    };
+    const State states[] = {{0, 0, "まだ見つかっていません"}, {1, 0, "壊れてしまって"}, {0, 1, "すっかり元通り"}};
+    for (const State& s : states) {
+        SCOPED_TRACE(s.said);
+        const ScriptRun run = play(121, {}, [&](GameObjects&) {
+            CEquipList::ownedCount[818] = s.broken;
+            CEquipList::ownedCount[819] = s.repaired;
+        });
+        EXPECT_NE(run.result, EventResult::EVENT_CONTINUE);
+        bool shown = false;
+        for (const ShownLine& line : run.lines) shown = shown || line.text.find(s.said) != std::string::npos;
+        EXPECT_TRUE(shown);
+        // The mage never speaks in the shrine maiden's polite endings.
+        for (const ShownLine& line : run.lines) {
+            if (line.speaker == 2) {
+                EXPECT_EQ(line.text.find("ますからね"), std::string::npos) << line.step;
+            }
+        }
+    }
+}
+
+TEST_F(TownOrderTest, NoSceneSaysOneLineTwiceInARow) {
+    const Player play = Plays();
+    const int scenes[] = {30,  31,  32,  33,  34,  35,  37,  40,  41,  42,  43,  44,  45,  46,  47,  48,  49,
+                          50,  51,  52,  60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  71,  100, 110, 111,
+                          112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 127, 130, 131,
+                          132, 133, 134, 140};
+    for (int event : scenes) {
+        const ScriptRun run = play(event, {}, [](GameObjects&) {});
+        for (std::size_t k = 1; k < run.lines.size(); ++k) {
+            // In the archive the two say the same wish at once, and the
+            // priestess remarks on it.
+            if (event == 35 && run.lines[k].step == 70) continue;
+            EXPECT_NE(run.lines[k].text, run.lines[k - 1].text) << event << " step " << run.lines[k].step;
+        }
+    }
+}
+
+}  // namespace
