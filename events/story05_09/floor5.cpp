@@ -2,6 +2,8 @@
 // young spearman (511), the talks of 512 and 514, the quarrel of 513, the
 // mirror mage's test (515), the first guardian (516), the tangled branches
 // (517), the wind user (520) and the late re-fight (521).
+#include <algorithm>
+
 #include "app/system.h"
 #include "events/event_list.h"
 #include "events/story05_09/story05_09.h"
@@ -94,7 +96,7 @@ const Special k511Steps[] = {
 
 constexpr char k512First[] = "この階層は、@ずいぶん湿っぽいわね。";
 constexpr char k512Second[] = "毒の霧が出そうな場所ですね。@気をつけましょう。";
-const ScriptLine k512Lines[] = {
+constexpr ScriptLine k512Lines[] = {
     {10, 2, k512First, 11, 2},
     {20, 1, k512Second, 10, 1},
     {30, 1, "オリンさんなら、@喜んで調べそうです。"},
@@ -117,6 +119,17 @@ const ScriptLine k512Lines[] = {
     {300, 1, "頼もしいです、@オリンさん！"},
 };
 const Special k512Steps[] = {ClosePlain(100), Close(310)};
+// Before the apothecary (roster 15) has been cured on floor 3 (316), the
+// short talk keeps to the damp floor and says nothing of his cure.
+constexpr ScriptLine k512BeforeTheCure[] = {
+    {30, 1, "足元も、@ずいぶんぬかるんでいますね。"},
+    {40, 2, "毒を持った魔物も@多そうね。"},
+    {50, 2, "毒消しは、@多めに持っておきましょう。"},
+    {60, 1, "はい。@刺されたら大変です。"},
+    {70, 1, "霧が出る前に、@抜けてしまいたいですね。"},
+    {80, 2, "そうね。@長居は無用よ。"},
+};
+constexpr auto k512LinesBeforeTheCure = WithLinesOf(k512Lines, k512BeforeTheCure);
 
 constexpr char k513Together[] = "じゃあ、@一緒に探しませんか？";
 const ScriptLine k513Lines[] = {
@@ -262,7 +275,7 @@ const Special k515Steps[] = {Battle(170, 9051, 220), After(180, 9051), JoinShow(
 
 constexpr char k516Compass[] = "羅針盤、でしょうか。@針が炎のように揺れています。";
 constexpr char k516Guardian[] = "炎をまとった守り手……。@カドさんの言っていた一体です。";
-const ScriptLine k516Lines[] = {
+constexpr ScriptLine k516Lines[] = {
     {10, 2, "……空気が熱くなったわ。", 11, 2},
     {20, 1, "何か、大きな気配がします。", 10, 1},
     {40, 2, "あれが、古の守り手……。"},
@@ -282,6 +295,19 @@ const ScriptLine k516Lines[] = {
     {190, 3, "残りは四体か。@先は長いな。"},
     {200, 1, "カドさんに届けるまで、@大事に持っていきましょう。"},
 };
+// The fragment's count by the guardians beaten before this one (any order).
+constexpr const char* k516Count[5][2] = {
+    {"ともかく、一つ目ね。", "残りは四体か。@先は長いな。"},
+    {"ともかく、これで二つ目ね。", "残りは三体か。@先は長いな。"},
+    {"ともかく、これで三つ目ね。", "残りは二体か。@あと少しだな。"},
+    {"ともかく、これで四つ目ね。", "残りは一体か。@あと一息だな。"},
+    {"ともかく、これで五つ全部ね。", "守り手はこれで全部か。@長い道のりだったな。"},
+};
+constexpr std::array<ScriptLine, std::size(k516Lines)> k516For(int beaten) {
+    const ScriptLine count[] = {{180, 2, k516Count[beaten][0]}, {190, 3, k516Count[beaten][1]}};
+    return WithLinesOf(k516Lines, count);
+}
+constexpr auto k516ByCount = LinesByState<5>(k516For);
 const Special k516Steps[] = {Picture(30, 3), Hold(40, 100, 3), Battle(100, 9070, 210),
                              After(110, 9070), ItemShow(210, 841), ItemHide(220, 841), Close(230)};
 
@@ -389,7 +415,8 @@ template <>
 EventResult CStoryEvent<512>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k512Lines, k512Steps);
+    const Story story = FlagOf(*this, 316) == 2 ? MakeStory(k512Lines, k512Steps)
+                                                : MakeStory(k512LinesBeforeTheCure, k512Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     BranchAtWaitEnd(*this, BattlesFought(*this, 15) >= 120 ? 200 : 10);
     const int played = PlayStory(*this, story);
@@ -457,7 +484,7 @@ template <>
 EventResult CStoryEvent<516>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k516Lines, k516Steps);
+    const Story story = MakeStory(k516ByCount[std::min(FinishedAmong(*this, kGuardians), 4)], k516Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph09.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 230) {

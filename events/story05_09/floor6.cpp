@@ -2,6 +2,8 @@
 // talks (611), the ogre-slayer's errand (612, 616), the fortress maiden in
 // her dark form (613), the second and third guardians (614, 615), the heavy
 // knight after the roaming beast (619) and the late re-fight (620).
+#include <algorithm>
+
 #include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "events/dungeon_link.h"
@@ -146,7 +148,7 @@ const Special k613Steps[] = {Battle(430, 9061, 220), After(440, 9061), Close(580
 
 constexpr ScriptLine k614Lines[] = {
     {10, 1, "あれは……。", 10, 1},
-    {30, 2, "二体目の守り手ね。@冷たい霧をまとってるわ。", 11, 2},
+    {30, 2, "カドの言ってた守り手ね。@冷たい霧をまとってるわ。", 11, 2},
     {40, 11, "ほう、凍てつく霧の化身か。@我が鎌が疼く。", 10, 11},
     {50, 2, "キュレル、先走らないでよ。"},
     {70, 1, "……守り手さん、@静かに眠っていきました。", 11, 1, 0, 120, 128},
@@ -160,7 +162,18 @@ constexpr ScriptLine k614InKyrelsPlace[] = {
     {50, 2, "コリン、先走らないでよ。"},
     {100, 3, "見事な戦いだったぜ。@守り手も満足だろうよ。", 10, 3},
 };
-constexpr auto k614LinesBeforeKyrel = WithLinesOf(k614Lines, k614InKyrelsPlace);
+// The fragment's count by the guardians beaten before this one (any order).
+constexpr const char* k614Count[5] = {
+    "これで一つ目。@残りは四体ね。", "これで二つ目。@残りは三体ね。", "これで三つ目。@残りは二体ね。",
+    "これで四つ目。@残りは一体ね。", "これで五つ目。@守り手は、これで全部ね。",
+};
+// Entry beaten + 5 × (the reaper has not joined).
+constexpr std::array<ScriptLine, std::size(k614Lines)> k614For(int state) {
+    const ScriptLine count[] = {{110, 2, k614Count[state % 5], 11, 2}};
+    auto lines = WithLinesOf(k614Lines, count);
+    return state >= 5 ? WithLinesOf(lines, k614InKyrelsPlace) : lines;
+}
+constexpr auto k614ByState = LinesByState<10>(k614For);
 const Special k614Steps[] = {Picture(20, 3),  Hold(30, 60, 3),    Battle(60, 9071, 210), After(70, 9071),
                              ItemShow(80, 842), ItemHide(90, 842), Close(130)};
 
@@ -304,7 +317,8 @@ template <>
 EventResult CStoryEvent<614>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor6;
-    const Story story = Joined(*this, 11) ? MakeStory(k614Lines, k614Steps) : MakeStory(k614LinesBeforeKyrel, k614Steps);
+    const int state = std::min(FinishedAmong(*this, kGuardians), 4) + (Joined(*this, 11) ? 0 : 5);
+    const Story story = MakeStory(k614ByState[state], k614Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph10.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 130) {
