@@ -229,7 +229,7 @@ const ScriptLine k514Lines[] = {
 };
 const Special k514Steps[] = {ClosePlain(60), Close(290)};
 
-const ScriptLine k515Lines[] = {
+constexpr ScriptLine k515Lines[] = {
     {10, 0, "水面のように光る床が、@どこまでも広がっている。"},
     {20, 2, "床が鏡みたいになってるわ。", 11, 2},
     {30, 1, "わたしたちが映ってます……。", 10, 1},
@@ -270,6 +270,20 @@ const ScriptLine k515Lines[] = {
     {390, 22, "よろしくね、@可愛い冒険者さんたち。"},
     {400, 2, "……可愛いは余計よ。"},
 };
+// The mirror mage is first met on floor 4 (422), where she sees her pupil
+// off; floor 5 can come first, and then she introduces herself and speaks
+// neither of him nor of being his master.
+constexpr ScriptLine k515BeforeThePupil[] = {
+    {50, 2, "……誰？@この床、あなたの仕業？"},
+    {60, 22, "わたしはヴェスナ。@鏡写しの術師よ。"},
+    {90, 22, "大樹を登る冒険者の噂は、@わたしの耳にも届いているわ。"},
+    {110, 22, "鏡の術師として、確かめたいの。@あなたたちが本物かどうか。"},
+    {300, 22, "鏡に写すなら、@面白いものがいいもの。"},
+    {350, 1, "鏡の術、@見せてもらうのが楽しみです。"},
+    {360, 2, "試された相手と旅をするなんて、@妙な気分だけど。"},
+    {370, 1, "そ、そうですね……。"},
+};
+constexpr auto k515LinesBeforeThePupil = WithLinesOf(k515Lines, k515BeforeThePupil);
 const Special k515Steps[] = {Battle(170, 9051, 220), After(180, 9051), JoinShow(410, 22), JoinHide(420, 22),
                              Close(430)};
 
@@ -470,7 +484,8 @@ template <>
 EventResult CStoryEvent<515>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k515Lines, k515Steps);
+    const bool met = FlagOf(*this, 422) == 2 || Joined(*this, 22);
+    const Story story = met ? MakeStory(k515Lines, k515Steps) : MakeStory(k515LinesBeforeThePupil, k515Steps);
     StoryFrame(*this, {nullptr, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 430) {

@@ -84,7 +84,7 @@ const ScriptLine k612Lines[] = {
 };
 const Special k612Steps[] = {Close(100)};
 
-const ScriptLine k613Lines[] = {
+constexpr ScriptLine k613Lines[] = {
     {10, 0, "重い足音が、@こちらへ近づいてくる。"},
     {20, 3, "おい、気をつけろ。@ただ者じゃねえぞ。", 11, 3},
     {30, 1, "鎧の人……？", 10, 1},
@@ -144,6 +144,27 @@ const ScriptLine k613Lines[] = {
     {570, 3, "会うだろうな。@嫌でもな。", 11, 3},
 };
 const PortraitChange k613Portraits[] = {{500, 0, 0}, {500, 11, 2, 100}};
+// Floor 6 can come before the prayer told of the seal on floor 5 (510) and
+// before the wind user spoke of the fiend there (520): then nobody
+// remembers either.
+constexpr ScriptLine k613BeforeThePrayer[] = {
+    {150, 1, "奥に眠るもの……？"},
+    {160, 2, "大樹の奥に、@何かが眠ってるっていうの？", 11, 2},
+    {170, 3, "大樹の異変を止めたいのは、@俺たちも同じだぜ。", 10, 3},
+    {180, 3, "何かを封じようってんなら、@邪魔する理由はねえだろ。"},
+};
+constexpr ScriptLine k613BeforeTheWindUser[] = {
+    {540, 1, "何かに、@取り憑かれているような……。"},
+    {550, 2, "心を縛る術か何かかしら。@あり得るわね。", 11, 2},
+};
+// Bit 0: 510 unplayed, bit 1: 520 unplayed.
+constexpr std::array<ScriptLine, std::size(k613Lines)> k613For(int bits) {
+    auto lines = std::to_array(k613Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k613BeforeThePrayer);
+    if (bits & 2) lines = WithLinesOf(lines, k613BeforeTheWindUser);
+    return lines;
+}
+constexpr auto k613ByState = LinesByState<4>(k613For);
 const Special k613Steps[] = {Battle(430, 9061, 220), After(440, 9061), Close(580)};
 
 constexpr ScriptLine k614Lines[] = {
@@ -301,7 +322,8 @@ EventResult CStoryEvent<613>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor6;
     const bool first = IsFirstFrame(*this);
-    const Story story = MakeStory(k613Lines, k613Portraits, k613Steps);
+    const int state = (FlagOf(*this, 510) == 2 ? 0 : 1) | (FlagOf(*this, 520) == 2 ? 0 : 2);
+    const Story story = MakeStory(k613ByState[state], k613Portraits, k613Steps);
     StoryFrame(*this, {kAlert}, story);
     if (first) {
         LoadRosterPicture(*this, 3, 40, "2_L.png");

@@ -180,7 +180,7 @@ const PortraitChange k713Portraits[] = {{190, 0, 0}};
 const Special k713Steps[] = {Close(220)};
 
 // With the star witch (513 on her side): the healer joins.
-const ScriptLine k714Lines[] = {
+constexpr ScriptLine k714Lines[] = {
     {10, 0, "二人の女性が、@何やら言い合っている。"},
     {20, 1, "デニさんと、エロアさんです！", 11, 1},
     {30, 16, "あら、@占い師さんのお知り合い？", 10, 16},
@@ -197,7 +197,7 @@ const ScriptLine k714Lines[] = {
     {140, 30, "だって、嵐で傷ついた人が@上にいるかもしれないじゃない。"},
     {150, 16, "治療師の性分ね。"},
     {160, 30, "そうよ。@怪我人は放っておけないの。"},
-    {170, 30, "オリンの時だって、@あなたたちが助けてくれたでしょう。"},
+    {170, 30, "オリンの薬の材料だって、@あなたたちが集めてくれたでしょう。"},
     {180, 1, "デニさん……。", 10, 1},
     {190, 30, "だからね、@今度はわたしが助ける番。"},
     {200, 2, "それで、一人で行くつもり？", 11, 2},
@@ -233,6 +233,16 @@ const ScriptLine k714Lines[] = {
     {700, 31, "ええ。あなたたちの未来、@近くで見届けさせてもらうわ。"},
 };
 const PortraitChange k714Portraits[] = {{260, 0, 0}, {680, 1, 0}};
+// The fortune teller is first met on floor 3 (313), a scene the party may
+// have passed by: then she introduces herself here.
+constexpr ScriptLine k714BeforeTheFortune[] = {
+    {20, 1, "デニさんです！@もう一人の方は……？", 11, 1},
+    {30, 16, "あら、あの水晶……。@占い師さんかしら。", 10, 16},
+    {40, 31, "はじめまして。@占い師のエロアよ。", 0, 31},
+    {510, 1, "デニさんです！@もう一人の方は……？", 10, 1},
+    {530, 31, "はじめまして。@わたしはエロア。占い師よ。", 0, 31},
+};
+constexpr auto k714LinesBeforeTheFortune = WithLinesOf(k714Lines, k714BeforeTheFortune);
 const Special k714Steps[] = {JoinShow(290, 30), JoinHide(300, 30), Close(310),
                              JoinShow(710, 31), JoinHide(720, 31), Close(730)};
 
@@ -454,7 +464,26 @@ const Special k722Steps[] = {Glimpse(20, 0), Close(90)};
 constexpr ScriptLine k722InYorinsPlace[] = {
     {80, 22, "コリンに追わせてみましょう。@あの人の目なら糸を辿れるわ。"},
 };
-constexpr auto k722LinesBeforeYorin = WithLinesOf(k722Lines, k722InYorinsPlace);
+// The mirror mage (roster 22) joins on floor 5 (515), which the party may
+// have passed by: then roster 3 sees the puppet go by in her place.
+constexpr ScriptLine k722InVesnasPlace[] = {
+    {10, 3, "……おい、@今、何か通らなかったか？", 11, 3, 0, F, FD},
+    {30, 3, k722Figure},
+    {50, 3, "糸が光ってやがった。@誰かが遠くから操ってるな。"},
+    {60, 2, "糸の先に、@術師がいるってわけね。"},
+    {80, 3, "ヨリンに追わせてみるか。@あいつなら糸を辿れる。"},
+};
+constexpr ScriptLine k722InBothPlaces[] = {
+    {80, 3, "俺が追ってみるか。@目を凝らせば、糸は辿れる。"},
+};
+// Bit 0: the mimic has not joined, bit 1: the mirror mage has not.
+constexpr std::array<ScriptLine, std::size(k722Lines)> k722For(int bits) {
+    if (bits == 0) return std::to_array(k722Lines);
+    if (bits == 1) return WithLinesOf(k722Lines, k722InYorinsPlace);
+    const auto lines = WithLinesOf(k722Lines, k722InVesnasPlace);
+    return bits == 2 ? lines : WithLinesOf(lines, k722InBothPlaces);
+}
+constexpr auto k722ByState = LinesByState<4>(k722For);
 
 constexpr ScriptLine k723Lines[] = {
     {20, 2, "……まただわ。@今度は向こうへ逃げていった。", 11, 2, 0, F, FD},
@@ -654,7 +683,9 @@ template <>
 EventResult CStoryEvent<714>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k714Lines, k714Portraits, k714Steps);
+    const bool met = FlagOf(*this, 313) == 2 || Joined(*this, 31);
+    const Story story = met ? MakeStory(k714Lines, k714Portraits, k714Steps)
+                            : MakeStory(k714LinesBeforeTheFortune, k714Portraits, k714Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     BranchAtWaitEnd(*this, FlagOf(*this, 513) == 2 ? 10 : 500);
     const int played = PlayStory(*this, story);
@@ -770,7 +801,8 @@ template <>
 EventResult CStoryEvent<722>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = Joined(*this, 25) ? MakeStory(k722Lines, k722Steps) : MakeStory(k722LinesBeforeYorin, k722Steps);
+    const int state = (Joined(*this, 25) ? 0 : 1) | (Joined(*this, 22) ? 0 : 2);
+    const Story story = MakeStory(k722ByState[state], k722Steps);
     StoryFrame(*this, {"img1/Event/EventGraph08.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 90) {
