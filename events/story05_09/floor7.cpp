@@ -528,8 +528,8 @@ constexpr ScriptLine k729Lines[] = {
 // has, roster 3 asks after the one in the way.
 constexpr ScriptLine k729InJessasPlace[] = {
     {10, 2, "ダリア、どうしたの？@さっきから耳を澄ませて。", 11, 2, 0, F, FD},
-    {20, 4, "……大樹が、@何か話しかけてきますの。", 10, 4},
-    {30, 4, "上の階層で、@道を塞いでいる子がいるって。"},
+    {20, 4, "……大樹が、@何か話しかけてくるのです。", 10, 4},
+    {30, 4, "上の階層で、@道を塞いでいる子がいるそうです。"},
     {60, 1, "ダリアさん、@その子はどうなるんですか？"},
 };
 constexpr ScriptLine k729InFenasPlace[] = {

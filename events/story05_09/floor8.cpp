@@ -286,22 +286,60 @@ const PortraitChange k815Portraits[] = {{160, 0, 0}};
 // Before the swordswoman (roster 6) has joined roster 4 says her lines; before
 // the mimic (25) has, roster 3 asks the fist fighter about his style.
 constexpr ScriptLine k815InFenasPlace[] = {
-    {250, 4, "……もう、黒い風は@感じませんわ。", 9, 4},
-    {300, 4, "……黒い鎧の方。@あの方も、何かに憑かれていますわ。"},
-    {350, 4, "……操られたことが、ですの？"},
-    {470, 4, "……お強かったですわ。", 9, 4},
-    {520, 4, "……お一人では、危のうございますわ。"},
-    {700, 4, "……歓迎のしるし、@ですわね。", 9, 4},
-    {790, 4, "……楽しくなりそうですわ。"},
+    {250, 4, "……もう、黒い風は@感じません。", 9, 4},
+    {300, 4, "……黒い鎧の方。@あの方も、何かに憑かれています。"},
+    {350, 4, "……操られたことが、ですか？"},
+    {470, 4, "……お強かったです。", 9, 4},
+    {520, 4, "……お一人では、危険です。"},
+    {700, 4, "……歓迎のしるし、@ですね。", 9, 4},
+    {790, 4, "……楽しくなりそうですね。"},
 };
 constexpr ScriptLine k815InYorinsPlace[] = {
     {430, 3, "なあ、兄ちゃん。@さっきの拳、どこで覚えた？", 9, 3},
     {440, 1, "コリンさん、@今はそういう時じゃ……。"},
     {450, 3, "だってよ、すごかったぜ。@操られてても、型がきれいだった。"},
 };
-constexpr auto k815LinesBeforeFena = WithLinesOf(k815Lines, k815InFenasPlace);
-constexpr auto k815LinesBeforeYorin = WithLinesOf(k815Lines, k815InYorinsPlace);
-constexpr auto k815LinesBeforeBoth = WithLinesOf(k815LinesBeforeFena, k815InYorinsPlace);
+// The black armour is met first on floor 6 (613) and the wind fiend named
+// first on floor 5 (520); either may have been passed by.
+constexpr ScriptLine k815BeforeTheArmour[] = {
+    {50, 103, "……冒険者か。@ここより先へは、通さない。", 0, 103},
+    {60, 1, "黒い鎧の人……！"},
+    {290, 1, "さっきの、@あの人ですね。"},
+};
+constexpr ScriptLine k815BeforeTheWindUser[] = {
+    {20, 2, "……嫌な風。@胸がざわざわするわ。", 11, 2},
+};
+// Where the shield bearer the fist fighter is looking for is now: in the
+// party (513 on his side), met on floor 5 and gone (513 on the witch's
+// side), met on floor 4 only (413), or not met at all.
+constexpr ScriptLine k815QuillInTheParty[] = {
+    {410, 2, "ええ。@今は、わたしたちの仲間よ。"},
+    {420, 1, "クイルさんも、@きっと喜びます。"},
+    {750, 1, "すぐに@会えますよ。"},
+};
+constexpr ScriptLine k815QuillOnFloor4[] = {
+    {410, 2, "ええ。第四階層で会ったわ。"},
+    {420, 1, "炎の中に、@消えてしまいましたけど……。"},
+};
+constexpr ScriptLine k815QuillNotMet[] = {
+    {410, 2, "まだ、会えていないの。"},
+    {420, 1, "きっと、@どこかで無事ですよ。"},
+};
+// Bits 0-1: the shield bearer (0 met on floor 5, 1 in the party, 2 met on
+// floor 4 only, 3 not met); bit 2: roster 6 has not joined, bit 3: roster
+// 25 has not; bit 4: 613 unplayed, bit 5: 520 unplayed.
+constexpr std::array<ScriptLine, std::size(k815Lines)> k815For(int bits) {
+    auto lines = std::to_array(k815Lines);
+    if ((bits & 3) == 1) lines = WithLinesOf(lines, k815QuillInTheParty);
+    if ((bits & 3) == 2) lines = WithLinesOf(lines, k815QuillOnFloor4);
+    if ((bits & 3) == 3) lines = WithLinesOf(lines, k815QuillNotMet);
+    if (bits & 4) lines = WithLinesOf(lines, k815InFenasPlace);
+    if (bits & 8) lines = WithLinesOf(lines, k815InYorinsPlace);
+    if (bits & 16) lines = WithLinesOf(lines, k815BeforeTheArmour);
+    if (bits & 32) lines = WithLinesOf(lines, k815BeforeTheWindUser);
+    return lines;
+}
+constexpr auto k815ByState = LinesByState<64>(k815For);
 const Special k815Steps[] = {Battle(200, 9080, 220), After(210, 9080), JoinShow(820, 33), JoinHide(830, 33),
                              Close(840)};
 
@@ -504,11 +542,13 @@ EventResult CStoryEvent<815>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
     const bool first = IsFirstFrame(*this);
-    const bool fena = Joined(*this, 6), yorin = Joined(*this, 25);
-    const Story story = fena && yorin ? MakeStory(k815Lines, k815Portraits, k815Steps)
-                        : yorin       ? MakeStory(k815LinesBeforeFena, k815Portraits, k815Steps)
-                        : fena        ? MakeStory(k815LinesBeforeYorin, k815Portraits, k815Steps)
-                                      : MakeStory(k815LinesBeforeBoth, k815Portraits, k815Steps);
+    const int quill = FlagOf(*this, 513) == 3 || Joined(*this, 17) ? 1
+                      : FlagOf(*this, 513) == 2                     ? 0
+                      : FlagOf(*this, 413) == 2                     ? 2
+                                                                    : 3;
+    const int state = quill | (Joined(*this, 6) ? 0 : 4) | (Joined(*this, 25) ? 0 : 8) |
+                      (FlagOf(*this, 613) == 2 ? 0 : 16) | (FlagOf(*this, 520) == 2 ? 0 : 32);
+    const Story story = MakeStory(k815ByState[state], k815Portraits, k815Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     if (first) {
         LoadRosterPicture(*this, 3, 40, "2_L.png");

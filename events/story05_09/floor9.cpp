@@ -124,9 +124,9 @@ constexpr auto k912LinesBeforeKyrel = WithLinesOf(k912Lines, k912InKyrelsPlace);
 constexpr ScriptLine k913Lines[] = {
     {10, 1, "黒い鎧……！@また、あの人です。", 10, 1, 0, F, FD},
     {20, 2, "今度こそ、@決着をつけるわよ。", 11, 2},
-    {30, 103, "……よく来たな。@ここが、最後の守りだ。", 0, 103, 0, 60, 68, 1},
+    {30, 103, "……我が名はニラ。要塞の乙女。@ここが、最後の守りだ。", 0, 103, 0, 60, 68, 1},
     {40, 33, "……あんたには、@借りがある。", 9, 33},
-    {50, 33, "あいつ、ニラって名乗ってた。@要塞の乙女だとよ。"},
+    {50, 33, "……あの時と同じ目だ。@まだ妖に呑まれてやがる。"},
     {60, 1, "ニラさん、@もうやめてください！"},
     {70, 103, "大樹の奥は、@閉ざさねばならない。"},
     {80, 103, "登る者がいる限り、@眠るものは目覚める。"},
@@ -217,12 +217,12 @@ const Special k913Steps[] = {Battle(200, 9094, 220), After(210, 9094), Close(900
 // the hunters.
 constexpr ScriptLine k913InGavosPlace[] = {
     {40, 3, "……また会ったな、@黒鎧。", 9, 3},
-    {50, 3, "確か、ニラって名乗ってたな。@要塞の乙女だとよ。"},
+    {50, 3, "要塞の乙女、ねえ。@大層な名乗りだ。"},
     {140, 3, "迷ってんのが、@丸見えだぜ。"},
     {170, 3, "来るぞ！"},
 };
 constexpr ScriptLine k913InYorinsPlace[] = {
-    {250, 4, "鎧が……@黒い風を、吸い込んでいますわ！", 10, 4, 0, 200, 208},
+    {250, 4, "鎧が……@黒い風を、吸い込んでいます！", 10, 4, 0, 200, 208},
     {680, 3, "あの妖、@まだ生きてるよな。", 11, 3},
     {690, 3, "ニラって奴に、@欠片がくっついたままだ。"},
     {710, 3, "あの黒い風の臭い、覚えたぜ。@次は見逃さねえ。"},
@@ -231,21 +231,30 @@ constexpr ScriptLine k913InYorinsPlace[] = {
     {740, 3, "兄ちゃんはやめろ。"},
 };
 constexpr ScriptLine k913InKyrelsPlace[] = {
-    {440, 4, "妖の魂ごと、@断ち切ってみせますわ！", 9, 4},
+    {440, 4, "妖の魂ごと、@断ち切ってみせます！", 9, 4},
 };
-// The lines by who has not joined: bit 0 roster 33, bit 1 roster 25, bit 2
-// roster 11.
-constexpr auto k913LinesAll = std::to_array(k913Lines);
-constexpr auto k913LinesB33 = WithLinesOf(k913Lines, k913InGavosPlace);
-constexpr auto k913LinesB25 = WithLinesOf(k913Lines, k913InYorinsPlace);
-constexpr auto k913LinesB11 = WithLinesOf(k913Lines, k913InKyrelsPlace);
-constexpr auto k913LinesB33And25 = WithLinesOf(k913LinesB33, k913InYorinsPlace);
-constexpr auto k913LinesB33And11 = WithLinesOf(k913LinesB33, k913InKyrelsPlace);
-constexpr auto k913LinesB25And11 = WithLinesOf(k913LinesB25, k913InKyrelsPlace);
-constexpr auto k913LinesBAll = WithLinesOf(k913LinesB33And25, k913InKyrelsPlace);
-constexpr const std::array<ScriptLine, std::size(k913Lines)>* k913LinesByAbsence[8] = {
-    &k913LinesAll, &k913LinesB33, &k913LinesB25, &k913LinesB33And25,
-    &k913LinesB11, &k913LinesB33And11, &k913LinesB25And11, &k913LinesBAll};
+// The black armour can be met first here: floor 9 can be climbed past the
+// fights of floors 6 (613) and 8 (815). Then she is a stranger.
+constexpr ScriptLine k913BeforeTheArmour[] = {
+    {10, 1, "黒い鎧の人……！@こちらを見ています。", 10, 1, 0, F, FD},
+    {20, 2, "ただならぬ気配ね。@気をつけて。", 11, 2},
+    {60, 1, "ニラさん、@わたしたちは戦いたくありません！"},
+};
+constexpr ScriptLine k913BeforeTheArmourInGavosPlace[] = {
+    {40, 3, "……こいつ、@ただ者じゃねえな。", 9, 3},
+};
+// Bit 0: roster 33 has not joined, bit 1: roster 25 has not, bit 2: roster
+// 11 has not, bit 3: the armour has not been met (613 and 815 unplayed).
+constexpr std::array<ScriptLine, std::size(k913Lines)> k913For(int bits) {
+    auto lines = std::to_array(k913Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k913InGavosPlace);
+    if (bits & 2) lines = WithLinesOf(lines, k913InYorinsPlace);
+    if (bits & 4) lines = WithLinesOf(lines, k913InKyrelsPlace);
+    if (bits & 8) lines = WithLinesOf(lines, k913BeforeTheArmour);
+    if ((bits & 9) == 9) lines = WithLinesOf(lines, k913BeforeTheArmourInGavosPlace);
+    return lines;
+}
+constexpr auto k913ByState = LinesByState<16>(k913For);
 
 const ScriptLine k914Lines[] = {
     {10, 1, "光の壁が、@通路を塞いでいます。", 10, 1, 0, F, FD},
@@ -410,7 +419,7 @@ constexpr ScriptLine k924Lines[] = {
 const Special k924Steps[] = {Battle(220, 9090, 220), After(230, 9090, 9091), JoinShow(540, 35),
                              JoinHide(550, 35), Close(560)};
 // Before the swordswoman (roster 6) has joined, roster 4 heard the song.
-constexpr ScriptLine k924InFenasPlace[] = {{250, 4, "……きれいな歌でしたわ。", 11, 4}};
+constexpr ScriptLine k924InFenasPlace[] = {{250, 4, "……きれいな歌でした。", 11, 4}};
 constexpr auto k924LinesBeforeFena = WithLinesOf(k924Lines, k924InFenasPlace);
 
 constexpr char k933Ring[] = "サブ装備「%s」を手に入れた！";
@@ -558,8 +567,10 @@ EventResult CStoryEvent<913>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
     const bool first = IsFirstFrame(*this);
-    const int absent = (Joined(*this, 33) ? 0 : 1) | (Joined(*this, 25) ? 0 : 2) | (Joined(*this, 11) ? 0 : 4);
-    const Story story = MakeStory(*k913LinesByAbsence[absent], k913Portraits, k913Steps);
+    const bool met = FlagOf(*this, 613) == 2 || FlagOf(*this, 815) == 2;
+    const int state = (Joined(*this, 33) ? 0 : 1) | (Joined(*this, 25) ? 0 : 2) | (Joined(*this, 11) ? 0 : 4) |
+                      (met ? 0 : 8);
+    const Story story = MakeStory(k913ByState[state], k913Portraits, k913Steps);
     StoryFrame(*this, {kAlert}, story);
     if (first) {
         LoadRosterPicture(*this, 3, 40, "2_L.png");
