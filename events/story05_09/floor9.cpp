@@ -276,7 +276,7 @@ const ScriptLine k914Lines[] = {
 const Special k914Steps[] = {Close(160)};
 
 constexpr char k915Same[] = "……似た者同士ですね。";
-const ScriptLine k915Lines[] = {
+constexpr ScriptLine k915Lines[] = {
     {10, 1, "誰か、@剣を振っています。", 10, 1, 0, F, FD},
     {20, 2, "逆手に双剣……。@変わった構えね。", 11, 2},
     {30, 1, "こんにちは！"},
@@ -317,6 +317,42 @@ const ScriptLine k915Lines[] = {
     {560, 11, "うむ。@その時を楽しみにしておこう。"},
 };
 const PortraitChange k915Portraits[] = {{530, 0, 0}};
+// Before the reaper (roster 11) has joined, roster 3 sizes up the swordsman.
+constexpr ScriptLine k915InKyrelsPlace[] = {
+    {40, 3, "……ほう。@いい剣筋じゃねえか。", 9, 3},
+    {60, 3, "俺はコリン。@酒場の親父だ。"},
+    {70, 46, "酒場の親父だあ？@俺はウベル。反転の双剣士だ。"},
+    {80, 3, "その構え、@どこで覚えた？"},
+    {100, 3, "ほう……。@一度、手合わせ願いてえもんだ。"},
+    {130, 3, "黒い風……。@あの鎧の女に憑いてたやつか。"},
+    {450, 3, "……逆さま？"},
+    {470, 3, "……へえ。@いい剣だ。"},
+    {480, 2, "あら、コリンも@気に入ったみたいね。"},
+    {490, 3, "心を返す剣、か。@酒の肴に聞きてえ話だ。"},
+    {500, 46, "へっ。@酒場の親父に褒められるとはな。"},
+    {530, 3, "……行っちまったか。@いずれ、一杯やりてえもんだ。", -1, 0, 0, 60, 68},
+    {560, 3, "おう。@その時を楽しみにしとくぜ。"},
+};
+// The black wind is seen with the armour on floor 8 (815); before that the
+// fiend is only a name the swordsman gives.
+constexpr ScriptLine k915BeforeTheWind[] = {
+    {130, 11, "黒い風の妖……。@穏やかではないな。"},
+    {140, 46, "ああ。@人の心に取り憑く妖だ。"},
+    {150, 2, "心に取り憑く妖……。@聞き捨てならないわね。"},
+    {160, 46, "……ああ。@あの妖は、俺の里の仇だ。"},
+};
+constexpr ScriptLine k915BeforeTheWindInKyrelsPlace[] = {
+    {130, 3, "黒い風の妖……。@穏やかじゃねえな。"},
+};
+// Bit 0: the reaper has not joined, bit 1: 815 unplayed.
+constexpr std::array<ScriptLine, std::size(k915Lines)> k915For(int bits) {
+    auto lines = std::to_array(k915Lines);
+    if (bits & 2) lines = WithLinesOf(lines, k915BeforeTheWind);
+    if (bits & 1) lines = WithLinesOf(lines, k915InKyrelsPlace);
+    if (bits == 3) lines = WithLinesOf(lines, k915BeforeTheWindInKyrelsPlace);
+    return lines;
+}
+constexpr auto k915ByState = LinesByState<4>(k915For);
 const Special k915Steps[] = {Close(570)};
 
 constexpr ScriptLine kThicketLines[] = {
@@ -620,7 +656,8 @@ template <>
 EventResult CStoryEvent<915>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const Story story = MakeStory(k915Lines, k915Portraits, k915Steps);
+    const int state = (Joined(*this, 11) ? 0 : 1) | (FlagOf(*this, 815) == 2 ? 0 : 2);
+    const Story story = MakeStory(k915ByState[state], k915Portraits, k915Steps);
     StoryFrame(*this, {kAlert}, story);
     const int before = step;
     const int played = PlayStory(*this, story);
