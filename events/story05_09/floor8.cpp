@@ -113,7 +113,7 @@ constexpr char k813Second[] = "……ずいぶん古い傷ですね。";
 constexpr char k813Third[] = "ガキの頃の傷だ。@炎を使いすぎると、今でも疼く。";
 constexpr char k813Fourth[] = "治療師に診てもらったら？";
 constexpr char k813Same[] = "……温かい。";
-const ScriptLine k813Lines[] = {
+constexpr ScriptLine k813Lines[] = {
     {10, 2, k813First, 11, 2, 0, F, FD},
     {20, 1, k813Second, 10, 1},
     {30, 24, k813Third, 0, 24},
@@ -153,8 +153,28 @@ const ScriptLine k813Lines[] = {
     {510, 2, "……そうね。@たまには、こういうのも悪くないわ。"},
 };
 const Special k813Steps[] = {ClosePlain(60), Close(520)};
+// The short talk can come before the brawler (roster 24) has joined (his
+// scene is on floor 6): then the party only passes old scorch marks, and
+// roster 3 says his line. Before the healer (roster 10) has joined nobody
+// names her.
+constexpr ScriptLine k813InXevasPlace[] = {
+    {10, 2, "この壁、焦げてるわね。@誰かが炎を使ったのかしら。", 11, 2, 0, F, FD},
+    {20, 1, "……ずいぶん古い跡ですね。", 10, 1},
+    {30, 3, "炎使いの冒険者でも、@通ったんだろうよ。", 0, 3},
+    {40, 2, "大樹も、@傷だらけね。"},
+    {50, 1, "いつか、@癒えるといいですね。"},
+};
+constexpr ScriptLine k813BeforeJessa[] = {
+    {50, 1, "腕のいい治療師さんが、@見つかるといいんですけど。"},
+};
+// Bit 0: roster 24 has not joined, bit 1: roster 10 has not.
+constexpr std::array<ScriptLine, std::size(k813Lines)> k813For(int bits) {
+    if (bits & 1) return WithLinesOf(k813Lines, k813InXevasPlace);
+    return bits & 2 ? WithLinesOf(k813Lines, k813BeforeJessa) : std::to_array(k813Lines);
+}
+constexpr auto k813ByState = LinesByState<4>(k813For);
 
-const ScriptLine k814Lines[] = {
+constexpr ScriptLine k814Lines[] = {
     {10, 1, "……枝が、黒く枯れています。", 10, 1, 0, F, FD},
     {20, 2, "病気かしら。@嫌な匂いがするわ。", 11, 2},
     {30, 43, "近づかないで。@その枯れは、触れた者に移るよ。", 0, 43, 0, 60, 68, 30},
@@ -196,6 +216,21 @@ const ScriptLine k814Lines[] = {
     {400, 43, "……そうだね。@枯れの魔物は、他にもいるかもしれない。"},
     {410, 43, "君たちと一緒に、@大樹を癒して回りたい。"},
 };
+// The green mage can be met before the healer (roster 10) has woken on floor
+// 2: then roster 4 speaks with him, and he is looking for her.
+constexpr ScriptLine k814InJessasPlace[] = {
+    {130, 4, "緑樹の魔導師……。@森の術をお使いになるのですね。", 9, 4, 0, 40, 48, 1},
+    {140, 4, "お一人で枯れを抑え続けるのは、@さぞ辛かったでしょう。"},
+    {150, 2, "無茶する人ばっかりね。"},
+    {160, 43, "森を離れた仲間を、@探しているうちにね。"},
+    {170, 4, "お仲間を……？"},
+    {180, 43, "森の癒し手さ。@無事でいてくれるといいんだけど。"},
+    {190, 43, "でも、今は探してる@場合じゃないね。"},
+    {240, 4, "わたしも、@守りの術でお支えします。"},
+    {310, 4, "あれが、枯れの元……！"},
+    {390, 4, "ルドさん、@わたしたちとご一緒しませんか？", 9, 4},
+};
+constexpr auto k814LinesBeforeJessa = WithLinesOf(k814Lines, k814InJessasPlace);
 const Special k814Steps[] = {Battle(320, 9081, 220), After(330, 9081), JoinShow(420, 43), JoinHide(430, 43),
                              Close(440)};
 
@@ -515,7 +550,7 @@ template <>
 EventResult CStoryEvent<813>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
-    const Story story = MakeStory(k813Lines, k813Steps);
+    const Story story = MakeStory(k813ByState[(Joined(*this, 24) ? 0 : 1) | (Joined(*this, 10) ? 0 : 2)], k813Steps);
     StoryFrameUnderMessage(*this, {kAlert, kJoin1, kJoin2}, story, DrawHealing813);
     BranchAtWaitEnd(*this, BattlesFought(*this, 10) >= 200 && BattlesFought(*this, 24) >= 120 ? 200 : 10);
     const int played = PlayStory(*this, story);
@@ -527,7 +562,7 @@ template <>
 EventResult CStoryEvent<814>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
-    const Story story = MakeStory(k814Lines, k814Steps);
+    const Story story = Joined(*this, 10) ? MakeStory(k814Lines, k814Steps) : MakeStory(k814LinesBeforeJessa, k814Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 440) {
