@@ -429,7 +429,7 @@ constexpr char k820Open[] = "道が、開きました！";
 constexpr char k820Bye[] = "大樹の子たちは、@ちゃんと覚えてるの。";
 constexpr char k820Block[] = "小さな木霊が、@道を塞いでいます。";
 constexpr char k820Refuse[] = "……どいてくれない。";
-const ScriptLine k820Lines[] = {
+constexpr ScriptLine k820Lines[] = {
     {10, 1, k820Block, 11, 1, 0, F, FD},
     {20, 6, k820Refuse, 10, 6},
     {100, 1, k820Block, 11, 1, 0, F, FD},
@@ -443,8 +443,15 @@ const ScriptLine k820Lines[] = {
     {180, 10, k820Bye},
 };
 const Special k820Steps[] = {ClosePlain(30), Close(190)};
+// Before the swordswoman (roster 6) has joined, roster 3 asks the spirit.
+constexpr ScriptLine k820InFenasPlace[] = {
+    {20, 3, "……どいてくれねえな。", 10, 3},
+    {110, 3, "……どいてくれねえな。", 10, 3},
+    {150, 3, "……なら、@通してくれるか？"},
+};
+constexpr auto k820LinesBeforeFena = WithLinesOf(k820Lines, k820InFenasPlace);
 
-const ScriptLine k821Lines[] = {
+constexpr ScriptLine k821Lines[] = {
     {10, 1, "ここにも、@木霊さんが……。", 10, 1, 0, F, FD},
     {20, 2, "何かを待ってるみたいね。", 11, 2},
     {100, -1, k820Leaves},
@@ -452,6 +459,12 @@ const ScriptLine k821Lines[] = {
     {120, 10, k820Bye, 10, 10},
 };
 const Special k821Steps[] = {ClosePlain(30), Close(130)};
+// The other four spirits open on gates the healer (roster 10) has no part
+// in; before she has joined, roster 4 says her farewell to them.
+constexpr ScriptLine k821InJessasPlace[] = {
+    {120, 4, "大樹の子たちは、@ちゃんと覚えているのですね。", 10, 4},
+};
+constexpr auto k821LinesBeforeJessa = WithLinesOf(k821Lines, k821InJessasPlace);
 
 const ScriptLine k825Lines[] = {
     {10, -1, "宝珠に触れると、@まばゆい光があふれ出した。"},
@@ -491,7 +504,8 @@ EventResult SpiritScript(CEvent& e, const ScriptLine* lines, std::size_t count, 
 }
 
 EventResult GatedSpirit(CEvent& e, int gate) {
-    return SpiritScript(e, k821Lines, std::size(k821Lines), k821Steps, std::size(k821Steps), gate, 130);
+    const ScriptLine* lines = Joined(e, 10) ? k821Lines : k821LinesBeforeJessa.data();
+    return SpiritScript(e, lines, std::size(k821Lines), k821Steps, std::size(k821Steps), gate, 130);
 }
 
 }  // namespace
@@ -635,7 +649,8 @@ EventResult CStoryEvent<819>::Run() {
 template <>
 EventResult CStoryEvent<820>::Run() {
     using namespace story05_09::floor8;
-    return SpiritScript(*this, k820Lines, std::size(k820Lines), k820Steps, std::size(k820Steps), 318, 190);
+    const ScriptLine* lines = Joined(*this, 6) ? k820Lines : k820LinesBeforeFena.data();
+    return SpiritScript(*this, lines, std::size(k820Lines), k820Steps, std::size(k820Steps), 318, 190);
 }
 
 template <>

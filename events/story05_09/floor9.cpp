@@ -119,7 +119,26 @@ constexpr ScriptLine k912InKyrelsPlace[] = {
     {330, 2, "コリン、心当たりがあるの？"},
     {340, 3, "上の酒場で噂を聞いた。@妖の匂いを追う、生意気な剣士の話をな。"},
 };
-constexpr auto k912LinesBeforeKyrel = WithLinesOf(k912Lines, k912InKyrelsPlace);
+// The black wind is seen with the armour and the fist fighter on floor 8
+// (815); before that the party knows the fiend only from what she tells.
+constexpr ScriptLine k912BeforeTheWind[] = {
+    {80, 3, "人の心に取り憑く妖、か。@穏やかじゃねえな。", 9, 3},
+    {90, 2, "争いを起こすなんて、@たちの悪い妖ね。"},
+    {100, 1, "そんな妖が、@この大樹に……。"},
+    {110, 45, "ええ。@妖は、強い心を持つ者を好みます。"},
+    {470, 1, "わたしたちにも、@手伝わせてください。"},
+    {480, 45, "……ありがとうございます。"},
+    {490, 2, "大樹を荒らす妖なら、@放っておけないしね。"},
+    {500, 2, "わたしたちの旅とも、@無関係じゃないわ。"},
+};
+// Bit 0: the reaper has not joined, bit 1: 815 unplayed.
+constexpr std::array<ScriptLine, std::size(k912Lines)> k912For(int bits) {
+    auto lines = std::to_array(k912Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k912InKyrelsPlace);
+    if (bits & 2) lines = WithLinesOf(lines, k912BeforeTheWind);
+    return lines;
+}
+constexpr auto k912ByState = LinesByState<4>(k912For);
 
 constexpr ScriptLine k913Lines[] = {
     {10, 1, "黒い鎧……！@また、あの人です。", 10, 1, 0, F, FD},
@@ -588,8 +607,8 @@ template <>
 EventResult CStoryEvent<912>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const Story story = Joined(*this, 11) ? MakeStory(k912Lines, k912Portraits, k912Steps)
-                                          : MakeStory(k912LinesBeforeKyrel, k912Portraits, k912Steps);
+    const int state = (Joined(*this, 11) ? 0 : 1) | (FlagOf(*this, 815) == 2 ? 0 : 2);
+    const Story story = MakeStory(k912ByState[state], k912Portraits, k912Steps);
     StoryFrame(*this, {kAlert}, story);
     const int before = step;
     const int played = PlayStory(*this, story);
