@@ -407,7 +407,7 @@ constexpr ScriptLine kRootInKyrelsPlace[] = {
 };
 constexpr auto kRootLinesBeforeKyrel = WithLinesOf(kRootLines, kRootInKyrelsPlace);
 
-const ScriptLine kBarrierSceneLines[] = {
+constexpr ScriptLine kBarrierSceneLines[] = {
     {10, 1, "光の壁が、@道を塞いでいます。", 10, 1, 0, F, FD},
     {20, 12, "任せて！@こういう壁の壊し方なら、知ってるから！", 11, 12},
     {30, 2, "壊しすぎないでよ？", 0, 2},
@@ -416,6 +416,24 @@ const ScriptLine kBarrierSceneLines[] = {
     {60, 1, "すごいです、@ルミハヤテさん！"},
 };
 const Special kBarrierSceneSteps[] = {Close(70)};
+// One of the walls (923) stands from the arrival on floor 7, before the
+// runner (roster 12) may have joined or learned her blast (811): then she
+// only tries her flame, or roster 4 undoes the wall.
+constexpr ScriptLine kBarrierBeforeTheBlast[] = {
+    {20, 12, "任せて！@炎で、ぶち破ってみる！", 11, 12},
+};
+constexpr ScriptLine kBarrierInLumisPlace[] = {
+    {20, 4, "わたしにお任せください。@結界を解く術なら、心得があります。", 11, 4},
+    {30, 2, "任せたわ。", 0, 2},
+    {50, 2, "……本当に、@あっさり解いたわね。", -1, 0, 0, 100, 108},
+    {60, 1, "すごいです、@ダリアさん！"},
+};
+// Bit 0: the runner has not joined, bit 1: 811 unplayed.
+constexpr std::array<ScriptLine, std::size(kBarrierSceneLines)> kBarrierFor(int bits) {
+    if (bits & 1) return WithLinesOf(kBarrierSceneLines, kBarrierInLumisPlace);
+    return bits & 2 ? WithLinesOf(kBarrierSceneLines, kBarrierBeforeTheBlast) : std::to_array(kBarrierSceneLines);
+}
+constexpr auto kBarrierByState = LinesByState<4>(kBarrierFor);
 
 constexpr ScriptLine k924Lines[] = {
     {10, 12, "……ねえ、聞こえる？@歌声がする。", 10, 12, 0, F, FD},
@@ -514,7 +532,8 @@ EventResult ThicketScript(CEvent& e) {
 }
 
 EventResult BarrierSceneScript(CEvent& e) {
-    const Story story = MakeStory(kBarrierSceneLines, kBarrierSceneSteps);
+    const int state = (Joined(e, 12) ? 0 : 1) | (FlagOf(e, 811) == 2 ? 0 : 2);
+    const Story story = MakeStory(kBarrierByState[state], kBarrierSceneSteps);
     StoryFrame(e, {kAlert}, story);
     const int played = PlayStory(e, story);
     if (e.step == 50 && e.stepFrame >= 10 && e.stepFrame <= 49) DrawAddedBox(250 - 5 * e.stepFrame);
