@@ -132,7 +132,7 @@ constexpr ScriptLine k512BeforeTheCure[] = {
 constexpr auto k512LinesBeforeTheCure = WithLinesOf(k512Lines, k512BeforeTheCure);
 
 constexpr char k513Together[] = "じゃあ、@一緒に探しませんか？";
-const ScriptLine k513Lines[] = {
+constexpr ScriptLine k513Lines[] = {
     {10, 4, "……向こうから、@言い争う声が聞こえます。", 11, 4},
     {20, 1, "誰でしょう？@行ってみましょう。", 10, 1},
     {30, 0, "霧の向こうに、@二つの人影が見える。", -1, 0, 0, 150, 158},
@@ -210,6 +210,25 @@ const ScriptLine k513Lines[] = {
 const Special k513Steps[] = {JoinShow(620, 16), JoinHide(630, 16), Close(640),
                              JoinShow(980, 17), JoinHide(990, 17), Close(1000)};
 const PortraitChange k513Portraits[] = {{460, 1, 0}, {860, 10, 0}};
+// The star witch is first met in her challenge on floor 2 (212), and the
+// fist fighter who looks for the shield bearer on floor 4 (417); the party
+// may have passed either by.
+constexpr ScriptLine k513BeforeTheWitch[] = {
+    {80, 1, "クイルさん！@それと……？", 11, 1},
+    {100, 16, "わたしはペラ。星詠みの魔女よ。@ちょうどいいところに来たわね。"},
+};
+constexpr ScriptLine k513BeforeTheFistFighter[] = {
+    {950, 4, "お仲間の方にも、@いつか伝わるといいですね。"},
+    {960, 17, "……仲間が一人いる。@まあ、いずれ会うだろう。"},
+};
+// Bit 0: 212 unplayed, bit 1: 417 unplayed.
+constexpr std::array<ScriptLine, std::size(k513Lines)> k513For(int bits) {
+    auto lines = std::to_array(k513Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k513BeforeTheWitch);
+    if (bits & 2) lines = WithLinesOf(lines, k513BeforeTheFistFighter);
+    return lines;
+}
+constexpr auto k513ByState = LinesByState<4>(k513For);
 
 const ScriptLine k514Lines[] = {
     {10, 12, "わわわっ、止まれないーっ！", 1, 12},
@@ -443,7 +462,9 @@ template <>
 EventResult CStoryEvent<513>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k513Lines, k513Portraits, k513Steps);
+    const bool witch = FlagOf(*this, 212) == 2 || Joined(*this, 16);
+    const bool fistFighter = FlagOf(*this, 417) == 2 || Joined(*this, 33);
+    const Story story = MakeStory(k513ByState[(witch ? 0 : 1) | (fistFighter ? 0 : 2)], k513Portraits, k513Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/System/Choice_Yes2.png", "img1/System/Choice_No2.png"},
                story);
     int played = STORY_RUNNING;
