@@ -337,7 +337,11 @@ constexpr const char* k516Count[5][2] = {
     {"ともかく、これで五つ全部ね。", "守り手はこれで全部か。@長い道のりだったな。"},
 };
 constexpr std::array<ScriptLine, std::size(k516Lines)> k516For(int beaten) {
-    const ScriptLine count[] = {{180, 2, k516Count[beaten][0]}, {190, 3, k516Count[beaten][1]}};
+    const ScriptLine count[] = {
+        {140, 3, beaten == 0 ? "記憶の欠片ってのは、@こいつのことか。" : "こいつも、@記憶の欠片ってわけか。", 1, 3},
+        {180, 2, k516Count[beaten][0]},
+        {190, 3, k516Count[beaten][1]},
+    };
     return WithLinesOf(k516Lines, count);
 }
 constexpr auto k516ByCount = LinesByState<5>(k516For);

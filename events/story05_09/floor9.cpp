@@ -392,11 +392,11 @@ constexpr ScriptLine kThicketInFenasPlace[] = {
 constexpr auto kThicketLinesBeforeFena = WithLinesOf(kThicketLines, kThicketInFenasPlace);
 
 constexpr ScriptLine kRootLines[] = {
-    {10, 2, "この太い根……。@あの茂みに続いてるわ。", 11, 2, 0, F, FD},
+    {10, 2, "この太い根……。@どこかの茂みに続いてるわ。", 11, 2, 0, F, FD},
     {20, 1, "これを断てば、@道が開くんですね。", 10, 1},
     {30, 11, "ここは、@我が鎌の出番だな。", 0, 11},
     {40, 11, "……刈り取れ！", -1, 0, 0, 1, 25},
-    {50, 2, "見事ね。@茂みの方も枯れたはずよ。"},
+    {50, 2, "見事ね。@根の先の茂みも、枯れたはずよ。"},
     {60, 1, "行ってみましょう！"},
 };
 const Special kRootSteps[] = {Close(70)};
