@@ -202,7 +202,8 @@ EventResult CTreeEvent<1411>::Run() {
             SetPortrait(10, 1);
         }
     }
-    const bool met = FlagOf(*this, 319) == 2 || FlagOf(*this, 715) == 2 || FlagOf(*this, 1212) == 2;
+    const bool met = Joined(*this, 42) || FlagOf(*this, 319) == 2 || FlagOf(*this, 715) == 2 ||
+                     FlagOf(*this, 1212) == 2;
     const int closed = PlayScene(*this, met ? k1411 : k1411Unmet.data(), std::size(k1411), 10, {300});
     SceneCut1411(*this, s, f);
     if (closed != 0) {
