@@ -112,7 +112,7 @@ constexpr ScriptLine k1311AsStranger[] = {
     Ln(80, 1, "ティエルさん……！@大丈夫ですか！？"),
 };
 constexpr ScriptLine k1311BeforeTheWindScroll[] = {
-    Ln(160, 2, "四つの巻物ね。@必ず見つけてみせるわ。"),
+    Ln(160, 2, "どれも@必ず見つけてみせるわ。"),
     Ln(170, 1, "はい、@きっと見つかります！"),
 };
 constexpr auto k1311Unmet = WithLinesOf(k1311, k1311AsStranger);
