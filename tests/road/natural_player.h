@@ -35,7 +35,8 @@ int ReadyFor(int challenge);
 // already, and those left are often the floor's hardest: it grows for one
 // only once it lost there (GrowAfter).
 int ReadyBefore(int visit, int challengeShown);
-// What a visit not won lost of the fights the road needs: a set fight,
+// What a visit not won lost of the fights the road needs: a set fight (or
+// a roaming enemy's, one foe met again on every try as a set fight is),
 // random fights, or random fights alone whose foes all stood out of the
 // party's reach, half again above the level lost at or more (floor 8's
 // reaches: foes of level 119-124 striking the front row down on five
@@ -43,7 +44,8 @@ int ReadyBefore(int visit, int challengeShown);
 enum class LostTo { kSetFight, kRandomFights, kFoesOutOfReach };
 LostTo LostKind(const std::vector<Figures::Defeat>& lost);
 // After a visit not won: the level to grow to from the level paid, by a
-// twentieth (two levels at least) where a set fight was lost, each try
+// twentieth (two levels at least) where a set fight (or a roaming enemy's)
+// was lost, each try
 // coming back to the same fight a little stronger, so that it is won not far
 // past the strength it asks; by a tenth where only random fights were lost
 // (foes far above the floor's own, which win when they strike first); not at
