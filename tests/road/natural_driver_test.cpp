@@ -403,8 +403,8 @@ TEST_F(NaturalDriver, FoesOutOfReachAreNotGrownFor) {
     road::Figures::Defeat set = random(47, 0);
     set.event = 815;
     set.challenge = 29;
-    // Floor 16's roaming enemy 8160 (level 124), one foe met on every try
-    // as a set fight is, however far above the party.
+    // Floor 16's roaming enemy 8160 (level 124), judged as random fights
+    // are but never out of reach: the walk meets it again as it stood.
     road::Figures::Defeat roaming = random(60, 124);
     roaming.floor = 16;
     roaming.roaming = true;
@@ -420,8 +420,9 @@ TEST_F(NaturalDriver, FoesOutOfReachAreNotGrownFor) {
         {"just below half again", {random(60, 89)}, LostTo::kRandomFights},
         {"one fight of the floor's own among them", {random(45, 124), random(45, 31)}, LostTo::kRandomFights},
         {"a set fight among them", {random(45, 124), set}, LostTo::kSetFight},
-        {"a roaming enemy far above", {roaming}, LostTo::kSetFight},
-        {"a roaming enemy among random fights", {random(120, 50), roaming}, LostTo::kSetFight},
+        {"a roaming enemy far above", {roaming}, LostTo::kRandomFights},
+        {"a roaming enemy among foes out of reach", {random(60, 124), roaming}, LostTo::kRandomFights},
+        {"a roaming enemy and a set fight", {roaming, set}, LostTo::kSetFight},
     };
     for (const Case& c : cases) EXPECT_EQ(road::LostKind(c.lost), c.kind) << c.what;
 }

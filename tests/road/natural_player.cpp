@@ -49,8 +49,8 @@ int ReadyBefore(int visit, int challengeShown) { return visit == 0 ? ReadyFor(ch
 LostTo LostKind(const std::vector<Figures::Defeat>& lost) {
     LostTo kind = lost.empty() ? LostTo::kRandomFights : LostTo::kFoesOutOfReach;
     for (const Figures::Defeat& d : lost) {
-        if (d.event != 0 || d.roaming) return LostTo::kSetFight;
-        if (d.level <= 0 || 2 * d.foes < 3 * d.level) kind = LostTo::kRandomFights;
+        if (d.event != 0) return LostTo::kSetFight;
+        if (d.roaming || d.level <= 0 || 2 * d.foes < 3 * d.level) kind = LostTo::kRandomFights;
     }
     return kind;
 }
