@@ -60,6 +60,13 @@ const FirstMeeting kFirstMeetings[] = {
     {"ジェッサ", 0, {{218, "わたしはジェッサ", {}, "the healer asleep in the bud"}}},
     {"ルミハヤテ", 0, {{312, "あたしはルミハヤテ", {}, "the runner gives her name at the third meeting"}}},
     {"キュレル", 0, {{320, "我はキュレル", {}, "the reaper guarding floor 3"}}},
+    // The star witch joins on floor 5 (513) or floor 10 (1018), either of
+    // which may come before her challenge on floor 2; floor 10's scene
+    // introduces her where neither of the others was played. (Floor 5's
+    // scene stands in the whole list below, awaiting its mending.)
+    {"ペラ", 16,
+     {{212, "わたしはペラ", {Out(16)}, "introduces ペラ at her challenge"},
+      {1018, "わたしはペラ", {NotDone(212), NotDone(513), Out(16)}, "introduces ペラ on floor 10"}}},
     // The fortune teller joins on floor 11 (1110), the bell on floor 14:
     // floor 3's scenes stay open behind them, and greet them as known.
     {"エロア", 31, {{313, "わたしはエロア", {Out(31)}, "introduces エロア in the mist"}}},
