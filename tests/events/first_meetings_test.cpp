@@ -98,9 +98,9 @@ const FirstMeeting kFirstMeetings[] = {
     {"ゼラ", 0, {{619, "私はゼラ", {}, "the heavy knight"}}},
     {"ルド", 0, {{814, "僕はルド", {}, "the green mage"}}},
     {"ティエル", 0, {{912, "わたしはティエル", {}, "the battle maiden"}}},
-    // The armoured woman is met unnamed on floors 6 and 8; floor 9's
-    // guardian scene gives her name (ガヴォ, or コリン in his place).
-    {"ニラ", 0, {{913, "ニラって名乗ってた", {}, "the armoured woman named"}}},
+    // The armoured woman is met unnamed on floors 6 and 8; in floor 9's
+    // guardian scene she gives her name.
+    {"ニラ", 0, {{913, "私はニラ", {}, "the armoured woman names herself"}}},
     {"ウベル", 0, {{915, "俺はウベル", {}, "the twin-sword fighter"}}},
     {"イヴォ", 0, {{924, "私は、イヴォ", {}, "the hymn leader"}}},
     // The builder and the sage join only after every scene of their lists
@@ -125,42 +125,27 @@ const FirstMeeting kFirstMeetings[] = {
     {"キラ", 0, {{2410, "久しぶりね、キラ", {}, "ブリサ names the masked jester"}}},
     {"エムリ", 0, {{2411, "影踏みの舞手よ", {}, "the shadow dancer"}}},
 
-    // The basement: the berserker's scene opens the one she joins in (4816).
-    {"イェッサ", 0, {{4719, "怒りを力に変える狂戦士", {}, "the berserker"}}},
-};
-
-// Lists whose later scene still introduces the person, or fails to, in a
-// state where the player can already have met them (or not): each row as
-// the scene must read once mended. The test does not play them until then;
-// each then moves into the table above.
-[[maybe_unused]] const FirstMeeting kAwaiting[] = {
-    // The star witch joins on floor 5 (513) or floor 10 (1018), either of
-    // which may come before her challenge on floor 2.
+    // Floors 2-10: the star witch joins on floor 5 (513) or floor 10
+    // (1018), either of which may come before her challenge on floor 2.
     {"ペラ", 16,
      {{212, "わたしはペラ", {Out(16)}, "introduces ペラ at her challenge"},
-      // fails until 513 is mended
       {513, "わたしはペラ", {NotDone(212), Out(16)}, "introduces ペラ on floor 5"},
-      // fails until 1018 is mended
       {1018, "わたしはペラ", {NotDone(212), NotDone(513), Out(16)}, "introduces ペラ on floor 10"}}},
-    // fails until 715 is mended
     {"サンナ", 44,
      {{319, "わたしはサンナ", {Out(44)}, "introduces サンナ on floor 3"},
-      {715, "わたしはサンナ", {NotDone(319), Out(44)}, "introduces サンナ on floor 7"}}},
-    // fails until 715 is mended
+      {715, "わたしはサンナ", {NotDone(319), Out(44), Out(42)}, "introduces サンナ on floor 7"}}},
     {"ピラ", 42,
      {{319, "死告げの鐘", {Out(42)}, "introduces ピラ on floor 3"},
-      {715, "こっちはピラよ", {NotDone(319), Out(42)}, "サンナ introduces ピラ on floor 7"}}},
-    // fails until 714 is mended
+      {715, "こっちはピラよ", {NotDone(319), Out(44), Out(42)}, "サンナ introduces ピラ on floor 7"}}},
     {"エロア", 31,
      {{313, "わたしはエロア", {Out(31)}, "introduces エロア on floor 3"},
       {714, "わたしはエロア", {NotDone(313), Out(31)}, "introduces エロア on floor 7"}}},
-    // fails until 515 is mended
     {"ヴェスナ", 22,
      {{422, "わたしはヴェスナ", {Done(511), Done(610), Out(22)}, "introduces ヴェスナ on floor 4"},
       {515, "わたしはヴェスナ", {NotDone(422), Out(22)}, "introduces ヴェスナ on floor 5"}}},
-    // fails until 4911 is mended: he may have joined on floor 48 (4818,
-    // open from the same unlock) before floor 49's meeting.
-    {"ゾルン", 50, {{4911, "属性を纏う者", {Out(50)}, "introduces ゾルン on floor 49"}}},
+
+    // The basement: the berserker's scene opens the one she joins in (4816).
+    {"イェッサ", 0, {{4719, "怒りを力に変える狂戦士", {}, "the berserker"}}},
 };
 
 // The young leaves the healer's bud on floor 2 waits for (each run starts
