@@ -97,7 +97,12 @@ const FirstMeeting kFirstMeetings[] = {
     {"ゼヴァ", 0, {{610, "俺はゼヴァ", {}, "the brawler"}}},
     {"ゼラ", 0, {{619, "私はゼラ", {}, "the heavy knight"}}},
     {"ルド", 0, {{814, "僕はルド", {}, "the green mage"}}},
-    {"ティエル", 0, {{912, "わたしはティエル", {}, "the battle maiden"}}},
+    // The maiden, the bell and the time-weaver may all be passed by on
+    // floors 3-12: the first of floors 13-15 to find them meets them as
+    // strangers.
+    {"ティエル", 0,
+     {{912, "わたしはティエル", {}, "the battle maiden"},
+      {1311, "わたしはティエル", {NotDone(912), NotDone(913), NotDone(1212), Out(45)}, "introduces ティエル"}}},
     // The armoured woman is met unnamed on floors 6 and 8; in floor 9's
     // guardian scene she gives her name.
     {"ニラ", 0, {{913, "私はニラ", {}, "the armoured woman names herself"}}},
@@ -133,10 +138,12 @@ const FirstMeeting kFirstMeetings[] = {
       {1018, "わたしはペラ", {NotDone(212), NotDone(513), Out(16)}, "introduces ペラ on floor 10"}}},
     {"サンナ", 44,
      {{319, "わたしはサンナ", {Out(44)}, "introduces サンナ on floor 3"},
-      {715, "わたしはサンナ", {NotDone(319), Out(44), Out(42)}, "introduces サンナ on floor 7"}}},
+      {715, "わたしはサンナ", {NotDone(319), Out(44), Out(42)}, "introduces サンナ on floor 7"},
+      {1511, "わたしはサンナ", {NotDone(319), NotDone(715), NotDone(1212), Out(44)}, "introduces サンナ on floor 15"}}},
     {"ピラ", 42,
      {{319, "死告げの鐘", {Out(42)}, "introduces ピラ on floor 3"},
-      {715, "こっちはピラよ", {NotDone(319), Out(44), Out(42)}, "サンナ introduces ピラ on floor 7"}}},
+      {715, "こっちはピラよ", {NotDone(319), Out(44), Out(42)}, "サンナ introduces ピラ on floor 7"},
+      {1411, "わたしはピラ", {NotDone(319), NotDone(715), NotDone(1212), Out(42)}, "introduces ピラ on floor 14"}}},
     {"エロア", 31,
      {{313, "わたしはエロア", {Out(31)}, "introduces エロア on floor 3"},
       {714, "わたしはエロア", {NotDone(313), Out(31)}, "introduces エロア on floor 7"}}},

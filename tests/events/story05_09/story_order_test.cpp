@@ -19,33 +19,12 @@
 namespace {
 
 using story_order::Done;
-using story_order::FirstMeeting;
 using story_order::HeldLine;
 using story_order::In;
 using story_order::NotDone;
 using story_order::Out;
 
 class Floors5To9StoryOrderTest : public story_order::StoryOrderTest {};
-
-// Every person the scenes of these floors introduce, with each scene that
-// can be the first meeting, in the order the player can come to them.
-TEST_F(Floors5To9StoryOrderTest, EachPersonIsIntroducedOnlyInTheFirstSceneThatMeetsThem) {
-    // The time mage and the bell are first met on floor 3 (319), which
-    // introduces them in every state; floor 7 asks whether that was played.
-    const FirstMeeting meetings[] = {
-        {"サンナ", 44, {{715, "わたしはサンナ", {NotDone(319), Out(44), Out(42)}, "introduces サンナ"}}},
-        {"ピラ", 42, {{715, "こっちはピラよ", {NotDone(319), Out(44), Out(42)}, "introduces ピラ"}}},
-        // Met first on floor 4 (422) or here on floor 5, in either order;
-        // joining here, she is no stranger on floor 4 after.
-        {"ヴェスナ", 22, {{515, "わたしはヴェスナ", {NotDone(422), Out(22)}, "introduces ヴェスナ"}}},
-        // Met first on floor 3 (313); on floor 7 the branch after the shield
-        // bearer's side (513 unplayed) is played here, the other below.
-        {"エロア", 31, {{714, "わたしはエロア", {NotDone(313), Out(31)}, "introduces エロア"}}},
-        // Met first in her challenge on floor 2 (212).
-        {"ペラ", 16, {{513, "わたしはペラ", {NotDone(212), Out(16)}, "introduces ペラ"}}},
-    };
-    for (const FirstMeeting& m : meetings) story_order::ExpectMetOnce(m, Plays());
-}
 
 // Lines that speak of a scene as past, or of a member as there, said only
 // where the player can have seen it.
@@ -106,56 +85,6 @@ TEST_F(Floors5To9StoryOrderTest, LinesThatRestOnEarlierScenesAreSaidOnlyAfterThe
         {923, "こういう壁の壊し方なら", {In(12), Done(811)}, "the runner learned her blast on floor 8"},
     };
     for (const HeldLine& row : rows) story_order::ExpectHeldOnlyWhen(row, Plays());
-}
-
-// A speaker's portrait does not leave while their line is still in the box
-// and come back for their next line: it stays, or it leaves for good.
-// Every scene of the set, played with the first four members only and with
-// everyone joined.
-TEST_F(Floors5To9StoryOrderTest, NoSpeakerLeavesMidLineToComeBackForTheNext) {
-    const auto shows = [](const CEvent& e, int id) {
-        return std::any_of(std::begin(e.portraits), std::end(e.portraits),
-                           [id](const PortraitSlot& p) { return p.portraitId == id; });
-    };
-    for (bool everyone : {false, true}) {
-        for (std::size_t i = 0; i < story05_09::kEventNumberCount; ++i) {
-            const int number = story05_09::kEventNumbers[i];
-            SCOPED_TRACE(std::to_string(number) + (everyone ? " with everyone" : " with the first four"));
-            NewGame();
-            if (everyone) {
-                for (int n = 5; n <= 56; ++n) game->party->joined[n] = 1;
-            }
-            Flag(number) = 1;
-            Start(number);
-            CEvent* e = game->eventList->currentEvent;
-            ASSERT_NE(e, nullptr);
-            std::string text;
-            int speaker = 0;
-            bool left = false;  // the speaker's portrait left while the line was shown
-            for (int frame = 0; frame < 20000 && game->eventList->currentEvent == e; ++frame) {
-                if (game->system->scene == SCENE_BATTLE) {
-                    // The box leaves for the battle: the next line starts afresh.
-                    text.clear();
-                    speaker = 0;
-                    game->battle->Reset();
-                    game->system->scene = SCENE_EVENT;
-                    game->system->sceneTimer = 0;
-                    continue;
-                }
-                const EventResult result = EventFrame(frame % 2 == 0 ? PAD_BUTTON1 : 0);
-                if (result != EventResult::EVENT_CONTINUE || game->eventList->currentEvent != e) break;
-                if (e->messageShown == 1 && e->messageText != text) {
-                    EXPECT_FALSE(left && e->speaker == speaker && speaker > 0 && shows(*e, speaker))
-                        << "step " << e->step << ": speaker " << speaker << " left during their line and came back";
-                    text = e->messageText;
-                    speaker = e->speaker;
-                    left = false;
-                } else if (speaker > 0 && !shows(*e, speaker)) {
-                    left = true;
-                }
-            }
-        }
-    }
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 namespace {
 
 using story_order::Done;
-using story_order::FirstMeeting;
 using story_order::HeldLine;
 using story_order::In;
 using story_order::NotDone;
@@ -43,35 +42,6 @@ protected:
         story_order::StoryOrderTest::TearDown();
     }
 };
-
-// The builder and the sage join only after every scene of their lists
-// (1013, 1016, 1214), so no list can find them joined.
-TEST_F(Floors10To19StoryOrderTest, TheBuilderAndTheSageAreIntroducedOnlyAtTheFirstMeeting) {
-    const FirstMeeting meetings[] = {
-        {"リラ", 0,
-         {{713, "わたしはリラ", {}, "introduces リラ on floor 7"},
-          {1012, "わたしはリラ", {NotDone(713)}, "introduces リラ"}}},
-        {"モスク", 0,
-         {{818, "あなたがモスク", {}, "meets モスク on floor 8"},
-          {1015, "私はモスク", {NotDone(818)}, "introduces モスク"}}},
-    };
-    for (const FirstMeeting& m : meetings) story_order::ExpectMetOnce(m, Story());
-}
-
-// The shrine maiden, the death bell and the time-weaver were met on floors
-// 3, 7, 9 and in the sword fight of floor 12, each a scene the map lets a
-// player pass by: the first of floors 13-15 to find them then meets them as
-// strangers, and they name themselves.
-TEST_F(Floors10To19StoryOrderTest, TheMaidenTheBellAndTheWeaverNameThemselvesToAPartyThatHasNotMetThem) {
-    const FirstMeeting meetings[] = {
-        {"ティエル", 45,
-         {{1311, "わたしはティエル", {NotDone(912), NotDone(913), NotDone(1212), Out(45)}, "introduces ティエル"}}},
-        {"ピラ", 42, {{1411, "わたしはピラ", {NotDone(319), NotDone(715), NotDone(1212), Out(42)}, "introduces ピラ"}}},
-        {"サンナ", 44,
-         {{1511, "わたしはサンナ", {NotDone(319), NotDone(715), NotDone(1212), Out(44)}, "introduces サンナ"}}},
-    };
-    for (const FirstMeeting& m : meetings) story_order::ExpectMetOnce(m, Story());
-}
 
 TEST_F(Floors10To19StoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
     const HeldLine rows[] = {

@@ -16,23 +16,12 @@
 namespace {
 
 using story_order::Done;
-using story_order::FirstMeeting;
 using story_order::HeldLine;
 using story_order::In;
 using story_order::NotDone;
 using story_order::Out;
 
 class Floors20To29OrderTest : public story_order::StoryOrderTest {};
-
-// The people first met on these floors. Each joins in the scene that
-// introduces her, or in one only that scene opens (ブリサ in the town's
-// scene after the door): no player can bring her to it joined.
-const FirstMeeting kFirstMeetings[] = {
-    {"ブリサ", 0, {{2213, "わたしはブリサ", {}, "introduces ブリサ"}}},
-    {"ドーヴァ", 0, {{2212, "わたしはドーヴァ", {}, "introduces ドーヴァ"}}},
-    {"キラ", 0, {{2410, "久しぶりね、キラ", {}, "ブリサ names キラ"}}},
-    {"エムリ", 0, {{2411, "影踏みの舞手よ", {}, "introduces エムリ, met unnamed underground and on floor 21"}}},
-};
 
 const HeldLine kHeldLines[] = {
     // Floor 20: either guardian may fall first.
@@ -64,10 +53,6 @@ const HeldLine kHeldLines[] = {
     {2611, "約束通り来たぞ", {Done(2610)}, "the promise made in 2610"},
     {2611, "我を覚えているか", {NotDone(2610)}, "the sword meets the dragon first here"},
 };
-
-TEST_F(Floors20To29OrderTest, EachPersonIsIntroducedOnce) {
-    for (const FirstMeeting& m : kFirstMeetings) story_order::ExpectMetOnce(m, Plays());
-}
 
 TEST_F(Floors20To29OrderTest, LinesAreSaidOnlyWhereWhatTheyRestOnWasSeen) {
     for (const HeldLine& row : kHeldLines) story_order::ExpectHeldOnlyWhen(row, Plays());
