@@ -46,18 +46,29 @@ void DrawCountPlate(CSystem* sys, int x, int y, int plate) {
     SetBlendMode(mode, strength);
 }
 
-// A member's portrait in a block added over itself (the acting member's
-// pulse) is laid over the added light again at three quarters of the
-// block's strength: at the pulse's peak the face glows a quarter brighter
-// than it is, keeping its colours and features, while the rest of the card
-// takes the whole pulse. Blocks drawn any other way are left as they are.
-void LayBackOverAddedCopy(CSystem* sys, int x, int y, int portrait) {
+// Draws `draw` laid over what lies under it at `share` of the block's
+// strength, in the caller's blend mode again after it, where the block is
+// added over itself (the acting member's pulse); drawn any other way, the
+// block draws it as it is when `always`, else not at all.
+template <class Draw>
+void LaidOverAddedCopy(double share, bool always, Draw draw) {
     int mode = BLEND_NONE, strength = 0;
     GetDrawState(&mode, &strength, nullptr, nullptr, nullptr);
-    if (mode != BLEND_ADD) return;
-    SetBlendMode(BLEND_ALPHA, strength * 3 / 4);
-    sys->DrawImageShaken(x, y, portrait, 1, 1);
+    if (mode != BLEND_ADD) {
+        if (always) draw();
+        return;
+    }
+    SetBlendMode(BLEND_ALPHA, static_cast<int>(strength * share));
+    draw();
     SetBlendMode(mode, strength);
+}
+
+// A member's portrait in a block added over itself is laid over the added
+// light again at three quarters of the block's strength: at the pulse's
+// peak the face glows a quarter brighter than it is, keeping its colours
+// and features, while the rest of the card takes the whole pulse.
+void LayBackOverAddedCopy(CSystem* sys, int x, int y, int portrait) {
+    LaidOverAddedCopy(0.75, false, [&] { sys->DrawImageShaken(x, y, portrait, 1, 1); });
 }
 
 }  // namespace
@@ -158,8 +169,14 @@ void CBattle::DrawMemberBlock(int x, int y, int slot, int r, int g, int b) {
         system->DrawImageShaken(x + 18, y + 60, p->hpMpBaseImage, 1, 1);
         // The gauges are the party's widgets and draw with its system link.
         if (p->system != nullptr) {
-            p->DrawHpBar(x + 19, y + 61, u->hp, u->stats[STAT_MAX_HP]);
-            p->DrawMpBar(x + 19, y + 77, u->mp, u->stats[STAT_MAX_MP]);
+            // Added over itself, the block lays its HP and MP bars and
+            // figures (the figures stand over the bars' top) over the added
+            // light instead of lighting them again: the bars keep their own
+            // light under white figures at every strength of the pulse.
+            LaidOverAddedCopy(1.0, true, [&] {
+                p->DrawHpBar(x + 19, y + 61, u->hp, u->stats[STAT_MAX_HP]);
+                p->DrawMpBar(x + 19, y + 77, u->mp, u->stats[STAT_MAX_MP]);
+            });
             p->DrawValueBar(x + 19, y + 96, u->tp, u->stats[STAT_MAX_TP]);
         }
         system->DrawImageShaken(x + 22, y + 51, p->hpMpTpImage, 1, 1);

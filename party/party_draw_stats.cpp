@@ -332,12 +332,16 @@ void CParty::DrawItemListPage(int page, int x, int y) {
     else
         return;
     system->DrawNumber(number, x + 570, y - 64, 2, 1);
-    DrawImageRotated(x + 605, y - 32, 1.2, 0.0, system->digitS[11], 1);
+    // The total after the slash; a two-digit one ("/12") stands with the
+    // slash 7 px further left, so that its last digit ends 2 px short of
+    // ページ and its digits and the slash keep apart.
+    const bool twoDigits = page >= 10 && page <= 23;
+    DrawImageRotated(x + (twoDigits ? 598 : 605), y - 32, 1.2, 0.0, system->digitS[11], 1);
     if (page <= 9) {
         DrawImageRotated(x + 616, y - 32, 1.3, 0.0, system->digitS[3], 1);
-    } else if (page <= 23) {
-        DrawImageRotated(x + 611, y - 32, 1.3, 0.0, system->digitS[1], 1);
-        DrawImageRotated(x + 620, y - 32, 1.3, 0.0, system->digitS[2], 1);
+    } else if (twoDigits) {
+        DrawImageRotated(x + 606, y - 32, 1.3, 0.0, system->digitS[1], 1);
+        DrawImageRotated(x + 615, y - 32, 1.3, 0.0, system->digitS[2], 1);
     } else if (page <= 38) {
         DrawImageRotated(x + 616, y - 32, 1.3, 0.0, system->digitS[5], 1);
     } else {

@@ -176,9 +176,11 @@ void CTown::DrawDungeonGate() {
             label = w != nullptr ? w->label : "";
         }
         // The tints of the basement's and the upper tree's rows, half-way to
-        // white on the chosen row, whose bar is lit.
+        // white on the chosen row, whose bar is lit. The basement's violet is
+        // a light one, nearer white again on the chosen row, so that its
+        // labels read on the bars as the others do.
         if (id >= 3600)
-            SetDrawBrightness(highlighted ? 224 : 192, highlighted ? 192 : 128, 255);
+            SetDrawBrightness(highlighted ? 232 : 208, highlighted ? 212 : 168, 255);
         else if (id >= 2100)
             SetDrawBrightness(highlighted ? 192 : 128, highlighted ? 248 : 240, 255);
         DrawFormattedText(x + 20, y + 2, white, sys.font16, "%s", label);

@@ -32,7 +32,7 @@ constexpr ScriptLine k200ToldByCorin[] = {
 constexpr auto k200LinesBeforeFena = WithLinesOf(k200Lines, k200ToldByCorin);
 const PortraitChange k200PortraitsBeforeFena[] = {{10, 11, 2}, {20, 0, 4}, {30, 1, 3}, {50, 11, 1}, {90, 10, 2}};
 
-const ScriptLine k212Lines[] = {
+constexpr ScriptLine k212Lines[] = {
     {10, 1, "あれ？　あそこで誰かが@星を見上げています。"},
     {20, 16, "ようこそ、迷える旅人たち。@星があなたたちの訪れを告げていたわ。"},
     {30, 16, "わたしはペラ。星詠みの魔女よ。"},
@@ -60,6 +60,12 @@ const ScriptLine k212Lines[] = {
     {260, 16, "また会いましょう。@星の導きがあれば、きっと。"},
 };
 const PortraitChange k212Portraits[] = {{10, 10, 1}, {20, 0, 16}, {40, 11, 2}, {190, 11, 2}, {200, 10, 1}};
+// Once the star witch (roster 16) has joined on floor 5 or 10, she waits
+// here for the party she travels with: she gives no name anew.
+constexpr ScriptLine k212WithPella[] = {
+    {30, 16, "ここで待っていたの。@星詠みの試し、受けてもらうわ。"},
+};
+constexpr auto k212LinesWithPella = WithLinesOf(k212Lines, k212WithPella);
 
 const ScriptLine k215Lines[] = {
     {10, 4, "皆さん、何か聞こえませんか？"},
@@ -123,7 +129,9 @@ EventResult CFloorEvent<212>::Run() {
         return EventResult::EVENT_CONTINUE;
     }
     if (step == 170) BossAfterBattle(*this, 9003);
-    const int closed = PlayScene(*this, MakeScene(k212Lines, k212Portraits), {270});
+    const Scene scene = Joined(*this, 16) ? MakeScene(k212LinesWithPella, k212Portraits)
+                                          : MakeScene(k212Lines, k212Portraits);
+    const int closed = PlayScene(*this, scene, {270});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 213, 1);

@@ -253,6 +253,20 @@ constexpr auto k319LinesBeforeFena = WithLinesOf(k319Lines, k319WithoutFena);
 constexpr auto k319LinesWithSanna = WithLinesOf(k319Lines, k319WithSanna);
 constexpr auto k319LinesWithSannaBeforeFena =
     WithLinesOf(WithLinesOf(k319LinesWithSanna, k319WithoutFena), k319WithSannaWithoutFena);
+// Once the bell (roster 42) has joined, she is no stranger: she gives no
+// name anew, and nobody asks it.
+constexpr ScriptLine k319WithPirra[] = {
+    {150, 42, "……今さら名乗るまでもない。@フェナが世話になっているようね。"},
+};
+constexpr ScriptLine k319WithPirraWithoutFena[] = {
+    {120, 4, "ピラさん、@こちらにいらしたのですね。"},
+    {150, 42, "……名乗るまでもないでしょう。@もう知っているはず。"},
+};
+constexpr auto k319LinesWithPirra = WithLinesOf(k319Lines, k319WithPirra);
+constexpr auto k319LinesBeforeFenaWithPirra = WithLinesOf(k319LinesBeforeFena, k319WithPirraWithoutFena);
+constexpr auto k319LinesWithSannaAndPirra = WithLinesOf(k319LinesWithSanna, k319WithPirra);
+constexpr auto k319LinesWithSannaAndPirraBeforeFena =
+    WithLinesOf(k319LinesWithSannaBeforeFena, k319WithPirraWithoutFena);
 const PortraitChange k319PortraitsBeforeFena[] = {{10, 1, 44}, {80, 0, 42}, {90, 10, 4}, {140, 10, 1},
                                                   {220, 11, 3}, {310, 11, 2}, {370, 0, 42}, {380, 11, 3},
                                                   {420, 0, 0}, {420, 1, 0}, {450, 0, 4}, {460, 1, 1}};
@@ -478,10 +492,16 @@ EventResult CFloorEvent<319>::Run() {
         default: break;
     }
     const bool fena = Joined(*this, 6);
-    const Scene scene = guests ? (fena ? MakeScene(k319Lines, k319Portraits)
-                                       : MakeScene(k319LinesBeforeFena, k319PortraitsBeforeFena))
-                               : (fena ? MakeScene(k319LinesWithSanna, k319Portraits)
-                                       : MakeScene(k319LinesWithSannaBeforeFena, k319PortraitsBeforeFena));
+    const bool pirra = Joined(*this, 42);
+    const Scene scene =
+        pirra ? (guests ? (fena ? MakeScene(k319LinesWithPirra, k319Portraits)
+                                : MakeScene(k319LinesBeforeFenaWithPirra, k319PortraitsBeforeFena))
+                        : (fena ? MakeScene(k319LinesWithSannaAndPirra, k319Portraits)
+                                : MakeScene(k319LinesWithSannaAndPirraBeforeFena, k319PortraitsBeforeFena)))
+              : (guests ? (fena ? MakeScene(k319Lines, k319Portraits)
+                                : MakeScene(k319LinesBeforeFena, k319PortraitsBeforeFena))
+                        : (fena ? MakeScene(k319LinesWithSanna, k319Portraits)
+                                : MakeScene(k319LinesWithSannaBeforeFena, k319PortraitsBeforeFena)));
     PlaySceneLine(*this, scene);
     return EventResult::EVENT_CONTINUE;
 }

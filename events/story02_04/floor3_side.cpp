@@ -61,7 +61,7 @@ constexpr auto k310LinesFirst = WithLinesOf(k310Lines, k310First);
 constexpr auto k310LinesAfter416 = WithLinesOf(k310Lines, k310SecondAfter416);
 constexpr auto k310LinesThird = WithLinesOf(k310Lines, k310Third);
 
-const ScriptLine k313Lines[] = {
+constexpr ScriptLine k313Lines[] = {
     {10, 0, "……そこの旅の方々。@少し、よろしいかしら。", -1, 0, 11},
     {11, 1, "えっ、誰ですか？", 11, 1, 20},
     {20, 2, "霧の中から声がしたわね。"},
@@ -95,6 +95,14 @@ const ScriptLine k313Lines[] = {
 };
 const PortraitChange k313Portraits[] = {{20, 10, 2}, {30, 11, 3}, {40, 10, 4}, {50, 0, 31},
                                         {60, 11, 2}, {80, 10, 1}, {160, 10, 1}};
+// Once the fortune teller (roster 31) has joined, the voice in the mist is
+// hers: the party knows it, and she gives no name anew.
+constexpr ScriptLine k313WithEloa[] = {
+    {11, 1, "えっ、この声……@エロアさん？", 11, 1, 20},
+    {50, 31, "ごめんなさい、驚かせたわね。@水晶に呼ばれて、先に来ていたの。"},
+    {60, 2, "あなたが、こんな所で何を？"},
+};
+constexpr auto k313LinesWithEloa = WithLinesOf(k313Lines, k313WithEloa);
 
 const ScriptLine k314Lines[] = {
     {10, 34, "……ん？　なんだい、あんたたち。"},
@@ -311,7 +319,9 @@ EventResult CFloorEvent<310>::Run() {
 template <>
 EventResult CFloorEvent<313>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {230});
-    const int closed = PlayScene(*this, MakeScene(k313Lines, k313Portraits), {230});
+    const Scene scene = Joined(*this, 31) ? MakeScene(k313LinesWithEloa, k313Portraits)
+                                          : MakeScene(k313Lines, k313Portraits);
+    const int closed = PlayScene(*this, scene, {230});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 413, 1);

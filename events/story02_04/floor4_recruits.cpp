@@ -150,7 +150,7 @@ const ScriptLine k421Lines[] = {
 };
 const PortraitChange k421Portraits[] = {{10, 10, 1}, {20, 11, 2}, {70, 0, 25}};
 
-const ScriptLine k422Lines[] = {
+constexpr ScriptLine k422Lines[] = {
     {10, 25, "まだ光る草は@手に入れてないみたいだね。"},
     {20, 2, "分かるの？"},
     {30, 1, "もう少し待っていてください。"},
@@ -215,6 +215,13 @@ const ScriptLine k422Lines[] = {
 };
 const PortraitChange k422Portraits[] = {{10, 0, 25}, {20, 11, 2}, {30, 10, 1}, {200, 0, 25}, {210, 11, 2}, {230, 10, 1}, {400, 10, 23}, {410, 11, 24}, {420, 10, 1}, {430, 11, 2}, {510, 1, 22},
                                         {750, 1, 23},  {760, 0, 24},  {820, 1, 25}};
+// Once the mirror mage (roster 22) has joined on floor 5, she comes to see
+// her pupil off as one of the party: she gives no name anew.
+constexpr ScriptLine k422WithVesna[] = {
+    {520, 22, "ヨリン、元気そうね。@師匠として、ひと安心よ。"},
+    {530, 2, "ヴェスナったら、@ずっと気にしてたのね。"},
+};
+constexpr auto k422LinesWithVesna = WithLinesOf(k422Lines, k422WithVesna);
 
 }  // namespace
 
@@ -306,7 +313,9 @@ EventResult CFloorEvent<422>::Run() {
             break;
         default: break;
     }
-    const int closed = PlayScene(*this, MakeScene(k422Lines, k422Portraits), {50, 250, 880});
+    const Scene scene = Joined(*this, 22) ? MakeScene(k422LinesWithVesna, k422Portraits)
+                                          : MakeScene(k422Lines, k422Portraits);
+    const int closed = PlayScene(*this, scene, {50, 250, 880});
     if (closed == 880) {
         CEquipList::ownedCount[839] = 0;
         CEquipList::ownedCount[840] = 0;

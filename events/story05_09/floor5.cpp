@@ -2,6 +2,8 @@
 // young spearman (511), the talks of 512 and 514, the quarrel of 513, the
 // mirror mage's test (515), the first guardian (516), the tangled branches
 // (517), the wind user (520) and the late re-fight (521).
+#include <algorithm>
+
 #include "app/system.h"
 #include "events/event_list.h"
 #include "events/story05_09/story05_09.h"
@@ -94,7 +96,7 @@ const Special k511Steps[] = {
 
 constexpr char k512First[] = "この階層は、@ずいぶん湿っぽいわね。";
 constexpr char k512Second[] = "毒の霧が出そうな場所ですね。@気をつけましょう。";
-const ScriptLine k512Lines[] = {
+constexpr ScriptLine k512Lines[] = {
     {10, 2, k512First, 11, 2},
     {20, 1, k512Second, 10, 1},
     {30, 1, "オリンさんなら、@喜んで調べそうです。"},
@@ -117,9 +119,20 @@ const ScriptLine k512Lines[] = {
     {300, 1, "頼もしいです、@オリンさん！"},
 };
 const Special k512Steps[] = {ClosePlain(100), Close(310)};
+// Before the apothecary (roster 15) has been cured on floor 3 (316), the
+// short talk keeps to the damp floor and says nothing of his cure.
+constexpr ScriptLine k512BeforeTheCure[] = {
+    {30, 1, "足元も、@ずいぶんぬかるんでいますね。"},
+    {40, 2, "毒を持った魔物も@多そうね。"},
+    {50, 2, "毒消しは、@多めに持っておきましょう。"},
+    {60, 1, "はい。@刺されたら大変です。"},
+    {70, 1, "霧が出る前に、@抜けてしまいたいですね。"},
+    {80, 2, "そうね。@長居は無用よ。"},
+};
+constexpr auto k512LinesBeforeTheCure = WithLinesOf(k512Lines, k512BeforeTheCure);
 
 constexpr char k513Together[] = "じゃあ、@一緒に探しませんか？";
-const ScriptLine k513Lines[] = {
+constexpr ScriptLine k513Lines[] = {
     {10, 4, "……向こうから、@言い争う声が聞こえます。", 11, 4},
     {20, 1, "誰でしょう？@行ってみましょう。", 10, 1},
     {30, 0, "霧の向こうに、@二つの人影が見える。", -1, 0, 0, 150, 158},
@@ -197,6 +210,25 @@ const ScriptLine k513Lines[] = {
 const Special k513Steps[] = {JoinShow(620, 16), JoinHide(630, 16), Close(640),
                              JoinShow(980, 17), JoinHide(990, 17), Close(1000)};
 const PortraitChange k513Portraits[] = {{460, 1, 0}, {860, 10, 0}};
+// The star witch is first met in her challenge on floor 2 (212), and the
+// fist fighter who looks for the shield bearer on floor 4 (417); the party
+// may have passed either by.
+constexpr ScriptLine k513BeforeTheWitch[] = {
+    {80, 1, "クイルさん！@それと……？", 11, 1},
+    {100, 16, "わたしはペラ。星詠みの魔女よ。@ちょうどいいところに来たわね。"},
+};
+constexpr ScriptLine k513BeforeTheFistFighter[] = {
+    {950, 4, "お仲間の方にも、@いつか伝わるといいですね。"},
+    {960, 17, "……仲間が一人いる。@まあ、いずれ会うだろう。"},
+};
+// Bit 0: 212 unplayed, bit 1: 417 unplayed.
+constexpr std::array<ScriptLine, std::size(k513Lines)> k513For(int bits) {
+    auto lines = std::to_array(k513Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k513BeforeTheWitch);
+    if (bits & 2) lines = WithLinesOf(lines, k513BeforeTheFistFighter);
+    return lines;
+}
+constexpr auto k513ByState = LinesByState<4>(k513For);
 
 const ScriptLine k514Lines[] = {
     {10, 12, "わわわっ、止まれないーっ！", 1, 12},
@@ -216,7 +248,7 @@ const ScriptLine k514Lines[] = {
 };
 const Special k514Steps[] = {ClosePlain(60), Close(290)};
 
-const ScriptLine k515Lines[] = {
+constexpr ScriptLine k515Lines[] = {
     {10, 0, "水面のように光る床が、@どこまでも広がっている。"},
     {20, 2, "床が鏡みたいになってるわ。", 11, 2},
     {30, 1, "わたしたちが映ってます……。", 10, 1},
@@ -257,12 +289,26 @@ const ScriptLine k515Lines[] = {
     {390, 22, "よろしくね、@可愛い冒険者さんたち。"},
     {400, 2, "……可愛いは余計よ。"},
 };
+// The mirror mage is first met on floor 4 (422), where she sees her pupil
+// off; floor 5 can come first, and then she introduces herself and speaks
+// neither of him nor of being his master.
+constexpr ScriptLine k515BeforeThePupil[] = {
+    {50, 2, "……誰？@この床、あなたの仕業？"},
+    {60, 22, "わたしはヴェスナ。@鏡写しの術師よ。"},
+    {90, 22, "大樹を登る冒険者の噂は、@わたしの耳にも届いているわ。"},
+    {110, 22, "鏡の術師として、確かめたいの。@あなたたちが本物かどうか。"},
+    {300, 22, "鏡に写すなら、@面白いものがいいもの。"},
+    {350, 1, "鏡の術、@見せてもらうのが楽しみです。"},
+    {360, 2, "試された相手と旅をするなんて、@妙な気分だけど。"},
+    {370, 1, "そ、そうですね……。"},
+};
+constexpr auto k515LinesBeforeThePupil = WithLinesOf(k515Lines, k515BeforeThePupil);
 const Special k515Steps[] = {Battle(170, 9051, 220), After(180, 9051), JoinShow(410, 22), JoinHide(420, 22),
                              Close(430)};
 
 constexpr char k516Compass[] = "羅針盤、でしょうか。@針が炎のように揺れています。";
 constexpr char k516Guardian[] = "炎をまとった守り手……。@カドさんの言っていた一体です。";
-const ScriptLine k516Lines[] = {
+constexpr ScriptLine k516Lines[] = {
     {10, 2, "……空気が熱くなったわ。", 11, 2},
     {20, 1, "何か、大きな気配がします。", 10, 1},
     {40, 2, "あれが、古の守り手……。"},
@@ -282,6 +328,23 @@ const ScriptLine k516Lines[] = {
     {190, 3, "残りは四体か。@先は長いな。"},
     {200, 1, "カドさんに届けるまで、@大事に持っていきましょう。"},
 };
+// The fragment's count by the guardians beaten before this one (any order).
+constexpr const char* k516Count[5][2] = {
+    {"ともかく、一つ目ね。", "残りは四体か。@先は長いな。"},
+    {"ともかく、これで二つ目ね。", "残りは三体か。@先は長いな。"},
+    {"ともかく、これで三つ目ね。", "残りは二体か。@あと少しだな。"},
+    {"ともかく、これで四つ目ね。", "残りは一体か。@あと一息だな。"},
+    {"ともかく、これで五つ全部ね。", "守り手はこれで全部か。@長い道のりだったな。"},
+};
+constexpr std::array<ScriptLine, std::size(k516Lines)> k516For(int beaten) {
+    const ScriptLine count[] = {
+        {140, 3, beaten == 0 ? "記憶の欠片ってのは、@こいつのことか。" : "こいつも、@記憶の欠片ってわけか。", 1, 3},
+        {180, 2, k516Count[beaten][0]},
+        {190, 3, k516Count[beaten][1]},
+    };
+    return WithLinesOf(k516Lines, count);
+}
+constexpr auto k516ByCount = LinesByState<5>(k516For);
 const Special k516Steps[] = {Picture(30, 3), Hold(40, 100, 3), Battle(100, 9070, 210),
                              After(110, 9070), ItemShow(210, 841), ItemHide(220, 841), Close(230)};
 
@@ -389,7 +452,8 @@ template <>
 EventResult CStoryEvent<512>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k512Lines, k512Steps);
+    const Story story = FlagOf(*this, 316) == 2 ? MakeStory(k512Lines, k512Steps)
+                                                : MakeStory(k512LinesBeforeTheCure, k512Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     BranchAtWaitEnd(*this, BattlesFought(*this, 15) >= 120 ? 200 : 10);
     const int played = PlayStory(*this, story);
@@ -402,7 +466,9 @@ template <>
 EventResult CStoryEvent<513>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k513Lines, k513Portraits, k513Steps);
+    const bool witch = FlagOf(*this, 212) == 2 || Joined(*this, 16);
+    const bool fistFighter = FlagOf(*this, 417) == 2 || Joined(*this, 33);
+    const Story story = MakeStory(k513ByState[(witch ? 0 : 1) | (fistFighter ? 0 : 2)], k513Portraits, k513Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/System/Choice_Yes2.png", "img1/System/Choice_No2.png"},
                story);
     int played = STORY_RUNNING;
@@ -443,7 +509,8 @@ template <>
 EventResult CStoryEvent<515>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k515Lines, k515Steps);
+    const bool met = FlagOf(*this, 422) == 2 || Joined(*this, 22);
+    const Story story = met ? MakeStory(k515Lines, k515Steps) : MakeStory(k515LinesBeforeThePupil, k515Steps);
     StoryFrame(*this, {nullptr, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 430) {
@@ -457,7 +524,7 @@ template <>
 EventResult CStoryEvent<516>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k516Lines, k516Steps);
+    const Story story = MakeStory(k516ByCount[std::min(FinishedAmong(*this, kGuardians), 4)], k516Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph09.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 230) {

@@ -2,6 +2,8 @@
 // talks (611), the ogre-slayer's errand (612, 616), the fortress maiden in
 // her dark form (613), the second and third guardians (614, 615), the heavy
 // knight after the roaming beast (619) and the late re-fight (620).
+#include <algorithm>
+
 #include "app/system.h"
 #include "dungeon/dungeon.h"
 #include "events/dungeon_link.h"
@@ -82,7 +84,7 @@ const ScriptLine k612Lines[] = {
 };
 const Special k612Steps[] = {Close(100)};
 
-const ScriptLine k613Lines[] = {
+constexpr ScriptLine k613Lines[] = {
     {10, 0, "重い足音が、@こちらへ近づいてくる。"},
     {20, 3, "おい、気をつけろ。@ただ者じゃねえぞ。", 11, 3},
     {30, 1, "鎧の人……？", 10, 1},
@@ -142,11 +144,32 @@ const ScriptLine k613Lines[] = {
     {570, 3, "会うだろうな。@嫌でもな。", 11, 3},
 };
 const PortraitChange k613Portraits[] = {{500, 0, 0}, {500, 11, 2, 100}};
+// Floor 6 can come before the prayer told of the seal on floor 5 (510) and
+// before the wind user spoke of the fiend there (520): then nobody
+// remembers either.
+constexpr ScriptLine k613BeforeThePrayer[] = {
+    {150, 1, "奥に眠るもの……？"},
+    {160, 2, "大樹の奥に、@何かが眠ってるっていうの？", 11, 2},
+    {170, 3, "大樹の異変を止めたいのは、@俺たちも同じだぜ。", 10, 3},
+    {180, 3, "何かを封じようってんなら、@邪魔する理由はねえだろ。"},
+};
+constexpr ScriptLine k613BeforeTheWindUser[] = {
+    {540, 1, "何かに、@取り憑かれているような……。"},
+    {550, 2, "心を縛る術か何かかしら。@あり得るわね。", 11, 2},
+};
+// Bit 0: 510 unplayed, bit 1: 520 unplayed.
+constexpr std::array<ScriptLine, std::size(k613Lines)> k613For(int bits) {
+    auto lines = std::to_array(k613Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k613BeforeThePrayer);
+    if (bits & 2) lines = WithLinesOf(lines, k613BeforeTheWindUser);
+    return lines;
+}
+constexpr auto k613ByState = LinesByState<4>(k613For);
 const Special k613Steps[] = {Battle(430, 9061, 220), After(440, 9061), Close(580)};
 
 constexpr ScriptLine k614Lines[] = {
     {10, 1, "あれは……。", 10, 1},
-    {30, 2, "二体目の守り手ね。@冷たい霧をまとってるわ。", 11, 2},
+    {30, 2, "カドの言ってた守り手ね。@冷たい霧をまとってるわ。", 11, 2},
     {40, 11, "ほう、凍てつく霧の化身か。@我が鎌が疼く。", 10, 11},
     {50, 2, "キュレル、先走らないでよ。"},
     {70, 1, "……守り手さん、@静かに眠っていきました。", 11, 1, 0, 120, 128},
@@ -160,7 +183,18 @@ constexpr ScriptLine k614InKyrelsPlace[] = {
     {50, 2, "コリン、先走らないでよ。"},
     {100, 3, "見事な戦いだったぜ。@守り手も満足だろうよ。", 10, 3},
 };
-constexpr auto k614LinesBeforeKyrel = WithLinesOf(k614Lines, k614InKyrelsPlace);
+// The fragment's count by the guardians beaten before this one (any order).
+constexpr const char* k614Count[5] = {
+    "これで一つ目。@残りは四体ね。", "これで二つ目。@残りは三体ね。", "これで三つ目。@残りは二体ね。",
+    "これで四つ目。@残りは一体ね。", "これで五つ目。@守り手は、これで全部ね。",
+};
+// Entry beaten + 5 × (the reaper has not joined).
+constexpr std::array<ScriptLine, std::size(k614Lines)> k614For(int state) {
+    const ScriptLine count[] = {{110, 2, k614Count[state % 5], 11, 2}};
+    auto lines = WithLinesOf(k614Lines, count);
+    return state >= 5 ? WithLinesOf(lines, k614InKyrelsPlace) : lines;
+}
+constexpr auto k614ByState = LinesByState<10>(k614For);
 const Special k614Steps[] = {Picture(20, 3),  Hold(30, 60, 3),    Battle(60, 9071, 210), After(70, 9071),
                              ItemShow(80, 842), ItemHide(90, 842), Close(130)};
 
@@ -288,7 +322,8 @@ EventResult CStoryEvent<613>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor6;
     const bool first = IsFirstFrame(*this);
-    const Story story = MakeStory(k613Lines, k613Portraits, k613Steps);
+    const int state = (FlagOf(*this, 510) == 2 ? 0 : 1) | (FlagOf(*this, 520) == 2 ? 0 : 2);
+    const Story story = MakeStory(k613ByState[state], k613Portraits, k613Steps);
     StoryFrame(*this, {kAlert}, story);
     if (first) {
         LoadRosterPicture(*this, 3, 40, "2_L.png");
@@ -304,7 +339,8 @@ template <>
 EventResult CStoryEvent<614>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor6;
-    const Story story = Joined(*this, 11) ? MakeStory(k614Lines, k614Steps) : MakeStory(k614LinesBeforeKyrel, k614Steps);
+    const int state = std::min(FinishedAmong(*this, kGuardians), 4) + (Joined(*this, 11) ? 0 : 5);
+    const Story story = MakeStory(k614ByState[state], k614Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph10.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 130) {

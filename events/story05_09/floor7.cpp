@@ -3,6 +3,8 @@
 // (712, 718, 719, 720), the pillar builder (713), the healer or the fortune
 // teller (714), the time mage and the bell (715), the fourth and fifth
 // guardians (716, 717), the tree's whisper (729) and the late re-fight (730).
+#include <algorithm>
+
 #include "app/system.h"
 #include "events/event_list.h"
 #include "events/story05_09/story05_09.h"
@@ -23,9 +25,9 @@ constexpr ScriptLine k700Lines[] = {
     {40, 2, "面白がらないでちょうだい。"},
     {50, 11, "この階層は、@嵐の守り人が治めると聞く。", 1, 11},
     {60, 3, "第四階層で会った@三人組の一人だな。", 0, 3},
-    {70, 11, "アルヴォといったか。@あの男の目は本物だった。"},
+    {70, 11, "名はアルヴォ。@目の確かな男だと聞く。"},
     {80, 1, "また会えるといいですね。"},
-    {90, 2, "カドの言ってた守り手も、@残りの二体はこの階層よ。"},
+    {90, 2, "カドの言ってた守り手も、@二体はこの階層にいるはずよ。"},
     {100, 11, "我が鎌も、@強き魂を待ち望んでいる。"},
     {110, 3, "やる気があるのは@いいことだがな。"},
     {120, 2, "それにしても、@人の気配が多い階層ね。"},
@@ -40,19 +42,37 @@ const Special k700Steps[] = {Close(180)};
 // (24) joins: roster 4 says the reaper's lines and roster 3 and 4 the
 // brawler's, and their portraits come in instead.
 constexpr ScriptLine k700InKyrelsPlace[] = {
-    {50, 4, "この階層は、@嵐の守り人が治めると聞きましたわ。", 1, 4},
-    {70, 4, "アルヴォさん、でしたわね。@あの方の目は本物でしたわ。"},
-    {100, 4, "わたしたちも、@強き魂に負けてはいられませんわね。"},
+    {50, 4, "この階層は、@嵐の守り人が治めると聞きました。", 1, 4},
+    {70, 4, "嵐を鎮める方だと、@噂に聞いております。"},
+    {100, 4, "わたしたちも、@強き魂に負けてはいられませんね。"},
 };
 constexpr ScriptLine k700InXevasPlace[] = {
     {30, 3, "へっ、嵐でも来るってのか。@面白えじゃねえか。", 0, 3},
-    {140, 4, "足止めされるつもりは@ありませんわ。", 1, 4},
+    {140, 4, "足止めされるつもりは@ありません。", 1, 4},
     {150, 1, "はい。@一歩ずつ、確かめながら進みましょう。"},
     {160, 3, "ま、焦らず行こうぜ。"},
 };
-constexpr auto k700LinesBeforeKyrel = WithLinesOf(k700Lines, k700InKyrelsPlace);
-constexpr auto k700LinesBeforeXeva = WithLinesOf(k700Lines, k700InXevasPlace);
-constexpr auto k700LinesBeforeBoth = WithLinesOf(k700LinesBeforeKyrel, k700InXevasPlace);
+// Before the trio was met on floor 4 (419) the storm keeper is a name only;
+// before the librarian told of the five guardians (town event 50) nobody
+// speaks of them.
+constexpr ScriptLine k700BeforeTheTrio[] = {
+    {60, 3, "嵐の守り人ねえ。@どんな奴なんだか。", 0, 3},
+    {80, 1, "会ってみたいですね。"},
+};
+constexpr ScriptLine k700BeforeTheGuardians[] = {
+    {90, 2, "強い魔物の気配も、@あちこちからするわね。"},
+};
+// Bit 0: the reaper has not joined, bit 1: the brawler has not, bit 2: 419
+// unplayed, bit 3: town event 50 unplayed.
+constexpr std::array<ScriptLine, std::size(k700Lines)> k700For(int bits) {
+    std::array<ScriptLine, std::size(k700Lines)> lines = std::to_array(k700Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k700InKyrelsPlace);
+    if (bits & 2) lines = WithLinesOf(lines, k700InXevasPlace);
+    if (bits & 4) lines = WithLinesOf(lines, k700BeforeTheTrio);
+    if (bits & 8) lines = WithLinesOf(lines, k700BeforeTheGuardians);
+    return lines;
+}
+constexpr auto k700ByState = LinesByState<16>(k700For);
 
 constexpr ScriptLine k710Lines[] = {
     {20, 25, "……今の、見た？", 10, 25, 21, F, FD},
@@ -156,11 +176,11 @@ const ScriptLine k713Lines[] = {
     {200, 1, "元気な方でしたね。"},
     {210, 2, "第八階層のモスク、ね。@覚えておきましょう。"},
 };
-const PortraitChange k713Portraits[] = {{180, 0, 0}, {180, 0, 38, 60}, {190, 0, 0}};
+const PortraitChange k713Portraits[] = {{190, 0, 0}};
 const Special k713Steps[] = {Close(220)};
 
 // With the star witch (513 on her side): the healer joins.
-const ScriptLine k714Lines[] = {
+constexpr ScriptLine k714Lines[] = {
     {10, 0, "二人の女性が、@何やら言い合っている。"},
     {20, 1, "デニさんと、エロアさんです！", 11, 1},
     {30, 16, "あら、@占い師さんのお知り合い？", 10, 16},
@@ -177,7 +197,7 @@ const ScriptLine k714Lines[] = {
     {140, 30, "だって、嵐で傷ついた人が@上にいるかもしれないじゃない。"},
     {150, 16, "治療師の性分ね。"},
     {160, 30, "そうよ。@怪我人は放っておけないの。"},
-    {170, 30, "オリンの時だって、@あなたたちが助けてくれたでしょう。"},
+    {170, 30, "オリンの薬の材料だって、@あなたたちが集めてくれたでしょう。"},
     {180, 1, "デニさん……。", 10, 1},
     {190, 30, "だからね、@今度はわたしが助ける番。"},
     {200, 2, "それで、一人で行くつもり？", 11, 2},
@@ -213,6 +233,16 @@ const ScriptLine k714Lines[] = {
     {700, 31, "ええ。あなたたちの未来、@近くで見届けさせてもらうわ。"},
 };
 const PortraitChange k714Portraits[] = {{260, 0, 0}, {680, 1, 0}};
+// The fortune teller is first met on floor 3 (313), a scene the party may
+// have passed by: then she introduces herself here.
+constexpr ScriptLine k714BeforeTheFortune[] = {
+    {20, 1, "デニさんです！@もう一人の方は……？", 11, 1},
+    {30, 16, "あら、あの水晶……。@占い師さんかしら。", 10, 16},
+    {40, 31, "はじめまして。@占い師のエロアよ。", 0, 31},
+    {510, 1, "デニさんです！@もう一人の方は……？", 10, 1},
+    {530, 31, "はじめまして。@わたしはエロア。占い師よ。", 0, 31},
+};
+constexpr auto k714LinesBeforeTheFortune = WithLinesOf(k714Lines, k714BeforeTheFortune);
 const Special k714Steps[] = {JoinShow(290, 30), JoinHide(300, 30), Close(310),
                              JoinShow(710, 31), JoinHide(720, 31), Close(730)};
 
@@ -223,8 +253,8 @@ constexpr ScriptLine k715Lines[] = {
     {40, 42, "……鐘が、鳴る。@誰かの終わりを告げる鐘が。", 1, 42},
     {50, 2, "ちょっと、@縁起でもないこと言わないで。"},
     {60, 1, "あの、@あなたたちは……？"},
-    {70, 44, "わたしはサンナ。時を繰る者。@こっちはピラよ。"},
-    {80, 2, "時を繰る……？"},
+    {70, 44, "わたしはサンナ。時繰りの術師。@こっちはピラよ。"},
+    {80, 2, "時繰り……？"},
     {90, 44, "ほんの少し先の時を、@覗き見ることができるの。"},
     {100, 44, "あなたたちの先にも、@鐘の音が聞こえているわ。"},
     {110, 42, "……でも、@まだ決まってはいない。"},
@@ -249,14 +279,36 @@ const PortraitChange k715Portraits[] = {{30, 0, 44, 60}, {240, 0, 0}, {240, 1, 0
 const Special k715Steps[] = {Close(280)};
 // Before the swordswoman (roster 6) has joined, roster 4 answers the bell.
 constexpr ScriptLine k715InFenasPlace[] = {
-    {120, 4, "……決まっていないのでしたら、@切り開くまでですわ。", 10, 4},
+    {120, 4, "……決まっていないのでしたら、@切り開くまでです。", 10, 4},
     {130, 44, "ふふ。@威勢のいいお嬢さんね。"},
 };
 constexpr auto k715LinesBeforeFena = WithLinesOf(k715Lines, k715InFenasPlace);
+// Once the party has fought beside the two on floor 3 (319), or one of them
+// has joined, the two are met again and not introduced; the swordswoman
+// answers her old mistress as she does there.
+constexpr ScriptLine k715MetAgain[] = {
+    {60, 1, "サンナさん！@ピラさんも！"},
+    {70, 44, "ふふ、覚えていてくれたのね。@また会えて嬉しいわ。"},
+    {80, 2, "今度は何の用？@鐘なんか鳴らして。"},
+    {90, 44, "ほんの少し先の時を、@覗いてきたところなの。"},
+    {180, 44, "その時は、今度はわたしたちが@力を貸す番ね。"},
+    {240, 2, "……消えちゃった。@時繰りの術って、こういうことなのね。", 9, 2, 0, 90, 98},
+    {250, 1, "相変わらず、@不思議な人たちですね。"},
+};
+constexpr ScriptLine k715MetAgainWithFena[] = {
+    {120, 6, "……ピラ様。決まっていないなら、@斬り開くだけです。", 10, 6},
+    {130, 44, "ふふ。@フェナは相変わらずね。"},
+};
+constexpr ScriptLine k715MetAgainWithDalia[] = {
+    {130, 44, "ふふ。司祭さんも、@言うようになったわね。"},
+};
+constexpr auto k715LinesMetAgain = WithLinesOf(WithLinesOf(k715Lines, k715MetAgain), k715MetAgainWithFena);
+constexpr auto k715LinesMetAgainBeforeFena =
+    WithLinesOf(WithLinesOf(k715LinesBeforeFena, k715MetAgain), k715MetAgainWithDalia);
 
 constexpr ScriptLine k716Lines[] = {
     {10, 2, "……葉擦れの音ね。", 11, 2, 0, F, FD},
-    {20, 25, "この気配、@守り手だよ。四体目だ。", 10, 25},
+    {20, 25, "この気配、@大樹の守り手だよ。", 10, 25},
     {30, 2, "葉をまとった水晶……。@大樹の力を感じるわ。"},
     {40, 1, "あれが……。", 9, 1},
     {60, 25, "僕でも真似できないくらい、@大きな力だ。", -1, 0, 0, 30, 38},
@@ -270,18 +322,32 @@ constexpr ScriptLine k716Lines[] = {
 const Special k716Steps[] = {Picture(50, 3),    Hold(60, 90, 3),    Battle(90, 9073, 210), After(100, 9073),
                              ItemShow(140, 844), ItemHide(150, 844), Close(160)};
 constexpr ScriptLine k716InYorinsPlace[] = {
-    {20, 4, "この気配……@守り手ですわ。四体目ですわね。", 10, 4},
-    {60, 4, "これほど大きな力、@初めて見ますわ。", -1, 0, 0, 30, 38},
+    {20, 4, "この気配……@大樹の守り手ですね。", 10, 4},
+    {60, 4, "これほど大きな力、@初めて見ます。", -1, 0, 0, 30, 38},
     {70, 2, "あなたがそう言うなら、@相当ね。"},
-    {110, 4, "きれいですわ……。@一枚だけ、光っていますわね。", 10, 4},
+    {110, 4, "きれいです……。@一枚だけ、光っていますね。", 10, 4},
 };
-constexpr auto k716LinesBeforeYorin = WithLinesOf(k716Lines, k716InYorinsPlace);
+// The fragment's count by the guardians beaten before this one (any order).
+constexpr const char* k716Count[5][2] = {
+    {"守り手の光葉ね。@これが一つ目の欠片。", "あと四つです！"},
+    {"守り手の光葉ね。@これが二つ目の欠片。", "あと三つです！"},
+    {"守り手の光葉ね。@これが三つ目の欠片。", "あと二つです！"},
+    {"守り手の光葉ね。@これが四つ目の欠片。", "あと一つです！"},
+    {"守り手の光葉ね。@これが五つ目の欠片。", "五つ、全部そろいました！"},
+};
+// Entry beaten + 5 × (the mimic has not joined).
+constexpr std::array<ScriptLine, std::size(k716Lines)> k716For(int state) {
+    const ScriptLine count[] = {{120, 2, k716Count[state % 5][0], 9, 2}, {130, 1, k716Count[state % 5][1]}};
+    auto lines = WithLinesOf(k716Lines, count);
+    return state >= 5 ? WithLinesOf(lines, k716InYorinsPlace) : lines;
+}
+constexpr auto k716ByState = LinesByState<10>(k716For);
 
-const ScriptLine k717Lines[] = {
+constexpr ScriptLine k717Lines[] = {
     {10, 1, "星空……？@ここは大樹の中なのに。", 10, 1, 0, F, FD},
     {20, 4, "天井に、@星が瞬いているようです。", 11, 4, 0, F, FD},
     {30, 2, "幻ね。@守り手が作り出してるんだわ。", 9, 2, 0, F, FD},
-    {50, 1, "あれが、最後の守り手……。", -1, 0, 0, F, FD},
+    {50, 1, "あれが、星の守り手……。", -1, 0, 0, F, FD},
     {60, 4, "星をまとった水晶の@お姿をしているのですね。", -1, 0, 0, F, FD},
     {70, 2, "五体目。@これで全部そろうわ。", -1, 0, 0, F, FD},
     {80, 4, "どうか、@安らかにお眠りください。", -1, 0, 0, F, FD},
@@ -290,6 +356,19 @@ const ScriptLine k717Lines[] = {
     {120, 2, "残ったのは、@この水晶だけね。", 11, 2},
     {130, 1, "五つ全部そろいました！@カドさんに届けましょう！", 9, 1},
 };
+// The fragment's count by the guardians beaten before this one (any order).
+constexpr const char* k717Count[5][2] = {
+    {"まずは一体目。@残りは、あと四体ね。", "まずは一つ目です！@大切に持って帰りましょう！"},
+    {"これで二体目。@残りは、あと三体ね。", "欠片が、また一つ！@大切に持って帰りましょう！"},
+    {"これで三体目。@残りは、あと二体ね。", "欠片が、また一つ！@大切に持って帰りましょう！"},
+    {"これで四体目。@残りは、あと一体ね。", "欠片が、また一つ！@大切に持って帰りましょう！"},
+    {"五体目。@これで全部そろうわ。", "五つ全部そろいました！@カドさんに届けましょう！"},
+};
+constexpr std::array<ScriptLine, std::size(k717Lines)> k717For(int beaten) {
+    const ScriptLine count[] = {{70, 2, k717Count[beaten][0], -1, 0, 0, F, FD}, {130, 1, k717Count[beaten][1], 9, 1}};
+    return WithLinesOf(k717Lines, count);
+}
+constexpr auto k717ByCount = LinesByState<5>(k717For);
 const Special k717Steps[] = {Picture(40, 3),    Hold(50, 100, 3),   Battle(100, 9074, 210), After(110, 9074),
                              ItemShow(140, 845), ItemHide(150, 845), Close(160)};
 
@@ -385,7 +464,26 @@ const Special k722Steps[] = {Glimpse(20, 0), Close(90)};
 constexpr ScriptLine k722InYorinsPlace[] = {
     {80, 22, "コリンに追わせてみましょう。@あの人の目なら糸を辿れるわ。"},
 };
-constexpr auto k722LinesBeforeYorin = WithLinesOf(k722Lines, k722InYorinsPlace);
+// The mirror mage (roster 22) joins on floor 5 (515), which the party may
+// have passed by: then roster 3 sees the puppet go by in her place.
+constexpr ScriptLine k722InVesnasPlace[] = {
+    {10, 3, "……おい、@今、何か通らなかったか？", 11, 3, 0, F, FD},
+    {30, 3, k722Figure},
+    {50, 3, "糸が光ってやがった。@誰かが遠くから操ってるな。"},
+    {60, 2, "糸の先に、@術師がいるってわけね。"},
+    {80, 3, "ヨリンに追わせてみるか。@あいつなら糸を辿れる。"},
+};
+constexpr ScriptLine k722InBothPlaces[] = {
+    {80, 3, "俺が追ってみるか。@目を凝らせば、糸は辿れる。"},
+};
+// Bit 0: the mimic has not joined, bit 1: the mirror mage has not.
+constexpr std::array<ScriptLine, std::size(k722Lines)> k722For(int bits) {
+    if (bits == 0) return std::to_array(k722Lines);
+    if (bits == 1) return WithLinesOf(k722Lines, k722InYorinsPlace);
+    const auto lines = WithLinesOf(k722Lines, k722InVesnasPlace);
+    return bits == 2 ? lines : WithLinesOf(lines, k722InBothPlaces);
+}
+constexpr auto k722ByState = LinesByState<4>(k722For);
 
 constexpr ScriptLine k723Lines[] = {
     {20, 2, "……まただわ。@今度は向こうへ逃げていった。", 11, 2, 0, F, FD},
@@ -430,8 +528,8 @@ constexpr ScriptLine k729Lines[] = {
 // has, roster 3 asks after the one in the way.
 constexpr ScriptLine k729InJessasPlace[] = {
     {10, 2, "ダリア、どうしたの？@さっきから耳を澄ませて。", 11, 2, 0, F, FD},
-    {20, 4, "……大樹が、@何か話しかけてきますの。", 10, 4},
-    {30, 4, "上の階層で、@道を塞いでいる子がいるって。"},
+    {20, 4, "……大樹が、@何か話しかけてくるのです。", 10, 4},
+    {30, 4, "上の階層で、@道を塞いでいる子がいるそうです。"},
     {60, 1, "ダリアさん、@その子はどうなるんですか？"},
 };
 constexpr ScriptLine k729InFenasPlace[] = {
@@ -479,9 +577,21 @@ constexpr ScriptLine kSeedLines[] = {
     {60, 6, "……風が止んだ。@これで一つ。", 9, 6},
 };
 const Special kSeedSteps[] = {Close(70)};
-// Before the swordswoman (roster 6) has joined, roster 3 counts the seeds.
-constexpr ScriptLine kSeedInFenasPlace[] = {{60, 3, "……風が止んだな。@これで一つだ。", 9, 3}};
-constexpr auto kSeedLinesBeforeFena = WithLinesOf(kSeedLines, kSeedInFenasPlace);
+// The seeds are counted by the spots found before this one (any order);
+// before the swordswoman (roster 6) has joined, roster 3 counts them.
+constexpr const char* kSeedCount[2][4] = {
+    {"……風が止んだ。@これで一つ。", "……風が止んだ。@これで二つ。", "……風が止んだ。@これで三つ。",
+     "……風が止んだ。@これで四つ、全部。"},
+    {"……風が止んだな。@これで一つだ。", "……風が止んだな。@これで二つだ。", "……風が止んだな。@これで三つだ。",
+     "……風が止んだな。@これで四つ、全部だ。"},
+};
+// Entry found + 4 × (the swordswoman has not joined).
+constexpr std::array<ScriptLine, std::size(kSeedLines)> kSeedFor(int state) {
+    const ScriptLine fena[] = {{60, 6, kSeedCount[0][state % 4], 9, 6}};
+    const ScriptLine corin[] = {{60, 3, kSeedCount[1][state % 4], 9, 3}};
+    return state >= 4 ? WithLinesOf(kSeedLines, corin) : WithLinesOf(kSeedLines, fena);
+}
+constexpr auto kSeedByState = LinesByState<8>(kSeedFor);
 
 }  // namespace
 }  // namespace floor7
@@ -489,7 +599,8 @@ constexpr auto kSeedLinesBeforeFena = WithLinesOf(kSeedLines, kSeedInFenasPlace)
 // The storm-seed scene, shared by the four spots.
 EventResult PlayStormSeedSpot(CEvent& e) {
     using namespace floor7;
-    const Story story = Joined(e, 6) ? MakeStory(kSeedLines, kSeedSteps) : MakeStory(kSeedLinesBeforeFena, kSeedSteps);
+    const int state = std::min(FinishedAmong(e, kStormSeeds), 3) + (Joined(e, 6) ? 0 : 4);
+    const Story story = MakeStory(kSeedByState[state], kSeedSteps);
     StoryFrame(e, {kAlert}, story);
     const int played = PlayStory(e, story);
     if (played == 70) FinishOwnFlag(e);
@@ -502,11 +613,9 @@ template <>
 EventResult CStoryEvent<700>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const bool kyrel = Joined(*this, 11), xeva = Joined(*this, 24);
-    const Story story = kyrel && xeva ? MakeStory(k700Lines, k700Steps)
-                        : xeva        ? MakeStory(k700LinesBeforeKyrel, k700Steps)
-                        : kyrel       ? MakeStory(k700LinesBeforeXeva, k700Steps)
-                                      : MakeStory(k700LinesBeforeBoth, k700Steps);
+    const int state = (Joined(*this, 11) ? 0 : 1) | (Joined(*this, 24) ? 0 : 2) | (FlagOf(*this, 419) == 2 ? 0 : 4) |
+                      (FlagOf(*this, 50) == 2 ? 0 : 8);
+    const Story story = MakeStory(k700ByState[state], k700Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 180) FinishOwnFlag(*this);
@@ -574,7 +683,9 @@ template <>
 EventResult CStoryEvent<714>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k714Lines, k714Portraits, k714Steps);
+    const bool met = FlagOf(*this, 313) == 2 || Joined(*this, 31);
+    const Story story = met ? MakeStory(k714Lines, k714Portraits, k714Steps)
+                            : MakeStory(k714LinesBeforeTheFortune, k714Portraits, k714Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     BranchAtWaitEnd(*this, FlagOf(*this, 513) == 2 ? 10 : 500);
     const int played = PlayStory(*this, story);
@@ -590,8 +701,12 @@ template <>
 EventResult CStoryEvent<715>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = Joined(*this, 6) ? MakeStory(k715Lines, k715Portraits, k715Steps)
-                                         : MakeStory(k715LinesBeforeFena, k715Portraits, k715Steps);
+    const bool met = FlagOf(*this, 319) == 2 || Joined(*this, 44) || Joined(*this, 42);
+    const bool fena = Joined(*this, 6);
+    const Story story = met && fena ? MakeStory(k715LinesMetAgain, k715Portraits, k715Steps)
+                        : met       ? MakeStory(k715LinesMetAgainBeforeFena, k715Portraits, k715Steps)
+                        : fena      ? MakeStory(k715Lines, k715Portraits, k715Steps)
+                                    : MakeStory(k715LinesBeforeFena, k715Portraits, k715Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 280) FinishOwnFlag(*this);
@@ -602,7 +717,8 @@ template <>
 EventResult CStoryEvent<716>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = Joined(*this, 25) ? MakeStory(k716Lines, k716Steps) : MakeStory(k716LinesBeforeYorin, k716Steps);
+    const int state = std::min(FinishedAmong(*this, kGuardians), 4) + (Joined(*this, 25) ? 0 : 5);
+    const Story story = MakeStory(k716ByState[state], k716Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph12.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 160) {
@@ -616,7 +732,7 @@ template <>
 EventResult CStoryEvent<717>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k717Lines, k717Steps);
+    const Story story = MakeStory(k717ByCount[std::min(FinishedAmong(*this, kGuardians), 4)], k717Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph13.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 160) {
@@ -685,7 +801,8 @@ template <>
 EventResult CStoryEvent<722>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = Joined(*this, 25) ? MakeStory(k722Lines, k722Steps) : MakeStory(k722LinesBeforeYorin, k722Steps);
+    const int state = (Joined(*this, 25) ? 0 : 1) | (Joined(*this, 22) ? 0 : 2);
+    const Story story = MakeStory(k722ByState[state], k722Steps);
     StoryFrame(*this, {"img1/Event/EventGraph08.png"}, story);
     const int played = PlayStory(*this, story);
     if (played == 90) {

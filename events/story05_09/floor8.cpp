@@ -113,7 +113,7 @@ constexpr char k813Second[] = "……ずいぶん古い傷ですね。";
 constexpr char k813Third[] = "ガキの頃の傷だ。@炎を使いすぎると、今でも疼く。";
 constexpr char k813Fourth[] = "治療師に診てもらったら？";
 constexpr char k813Same[] = "……温かい。";
-const ScriptLine k813Lines[] = {
+constexpr ScriptLine k813Lines[] = {
     {10, 2, k813First, 11, 2, 0, F, FD},
     {20, 1, k813Second, 10, 1},
     {30, 24, k813Third, 0, 24},
@@ -153,8 +153,28 @@ const ScriptLine k813Lines[] = {
     {510, 2, "……そうね。@たまには、こういうのも悪くないわ。"},
 };
 const Special k813Steps[] = {ClosePlain(60), Close(520)};
+// The short talk can come before the brawler (roster 24) has joined (his
+// scene is on floor 6): then the party only passes old scorch marks, and
+// roster 3 says his line. Before the healer (roster 10) has joined nobody
+// names her.
+constexpr ScriptLine k813InXevasPlace[] = {
+    {10, 2, "この壁、焦げてるわね。@誰かが炎を使ったのかしら。", 11, 2, 0, F, FD},
+    {20, 1, "……ずいぶん古い跡ですね。", 10, 1},
+    {30, 3, "炎使いの冒険者でも、@通ったんだろうよ。", 0, 3},
+    {40, 2, "大樹も、@傷だらけね。"},
+    {50, 1, "いつか、@癒えるといいですね。"},
+};
+constexpr ScriptLine k813BeforeJessa[] = {
+    {50, 1, "腕のいい治療師さんが、@見つかるといいんですけど。"},
+};
+// Bit 0: roster 24 has not joined, bit 1: roster 10 has not.
+constexpr std::array<ScriptLine, std::size(k813Lines)> k813For(int bits) {
+    if (bits & 1) return WithLinesOf(k813Lines, k813InXevasPlace);
+    return bits & 2 ? WithLinesOf(k813Lines, k813BeforeJessa) : std::to_array(k813Lines);
+}
+constexpr auto k813ByState = LinesByState<4>(k813For);
 
-const ScriptLine k814Lines[] = {
+constexpr ScriptLine k814Lines[] = {
     {10, 1, "……枝が、黒く枯れています。", 10, 1, 0, F, FD},
     {20, 2, "病気かしら。@嫌な匂いがするわ。", 11, 2},
     {30, 43, "近づかないで。@その枯れは、触れた者に移るよ。", 0, 43, 0, 60, 68, 30},
@@ -196,6 +216,21 @@ const ScriptLine k814Lines[] = {
     {400, 43, "……そうだね。@枯れの魔物は、他にもいるかもしれない。"},
     {410, 43, "君たちと一緒に、@大樹を癒して回りたい。"},
 };
+// The green mage can be met before the healer (roster 10) has woken on floor
+// 2: then roster 4 speaks with him, and he is looking for her.
+constexpr ScriptLine k814InJessasPlace[] = {
+    {130, 4, "緑樹の魔導師……。@森の術をお使いになるのですね。", 9, 4, 0, 40, 48, 1},
+    {140, 4, "お一人で枯れを抑え続けるのは、@さぞ辛かったでしょう。"},
+    {150, 2, "無茶する人ばっかりね。"},
+    {160, 43, "森を離れた仲間を、@探しているうちにね。"},
+    {170, 4, "お仲間を……？"},
+    {180, 43, "森の癒し手さ。@無事でいてくれるといいんだけど。"},
+    {190, 43, "でも、今は探してる@場合じゃないね。"},
+    {240, 4, "わたしも、@守りの術でお支えします。"},
+    {310, 4, "あれが、枯れの元……！"},
+    {390, 4, "ルドさん、@わたしたちとご一緒しませんか？", 9, 4},
+};
+constexpr auto k814LinesBeforeJessa = WithLinesOf(k814Lines, k814InJessasPlace);
 const Special k814Steps[] = {Battle(320, 9081, 220), After(330, 9081), JoinShow(420, 43), JoinHide(430, 43),
                              Close(440)};
 
@@ -286,22 +321,60 @@ const PortraitChange k815Portraits[] = {{160, 0, 0}};
 // Before the swordswoman (roster 6) has joined roster 4 says her lines; before
 // the mimic (25) has, roster 3 asks the fist fighter about his style.
 constexpr ScriptLine k815InFenasPlace[] = {
-    {250, 4, "……もう、黒い風は@感じませんわ。", 9, 4},
-    {300, 4, "……黒い鎧の方。@あの方も、何かに憑かれていますわ。"},
-    {350, 4, "……操られたことが、ですの？"},
-    {470, 4, "……お強かったですわ。", 9, 4},
-    {520, 4, "……お一人では、危のうございますわ。"},
-    {700, 4, "……歓迎のしるし、@ですわね。", 9, 4},
-    {790, 4, "……楽しくなりそうですわ。"},
+    {250, 4, "……もう、黒い風は@感じません。", 9, 4},
+    {300, 4, "……黒い鎧の方。@あの方も、何かに憑かれています。"},
+    {350, 4, "……操られたことが、ですか？"},
+    {470, 4, "……お強かったです。", 9, 4},
+    {520, 4, "……お一人では、危険です。"},
+    {700, 4, "……歓迎のしるし、@ですね。", 9, 4},
+    {790, 4, "……楽しくなりそうですね。"},
 };
 constexpr ScriptLine k815InYorinsPlace[] = {
     {430, 3, "なあ、兄ちゃん。@さっきの拳、どこで覚えた？", 9, 3},
     {440, 1, "コリンさん、@今はそういう時じゃ……。"},
     {450, 3, "だってよ、すごかったぜ。@操られてても、型がきれいだった。"},
 };
-constexpr auto k815LinesBeforeFena = WithLinesOf(k815Lines, k815InFenasPlace);
-constexpr auto k815LinesBeforeYorin = WithLinesOf(k815Lines, k815InYorinsPlace);
-constexpr auto k815LinesBeforeBoth = WithLinesOf(k815LinesBeforeFena, k815InYorinsPlace);
+// The black armour is met first on floor 6 (613) and the wind fiend named
+// first on floor 5 (520); either may have been passed by.
+constexpr ScriptLine k815BeforeTheArmour[] = {
+    {50, 103, "……冒険者か。@ここより先へは、通さない。", 0, 103},
+    {60, 1, "黒い鎧の人……！"},
+    {290, 1, "さっきの、@あの人ですね。"},
+};
+constexpr ScriptLine k815BeforeTheWindUser[] = {
+    {20, 2, "……嫌な風。@胸がざわざわするわ。", 11, 2},
+};
+// Where the shield bearer the fist fighter is looking for is now: in the
+// party (513 on his side), met on floor 5 and gone (513 on the witch's
+// side), met on floor 4 only (413), or not met at all.
+constexpr ScriptLine k815QuillInTheParty[] = {
+    {410, 2, "ええ。@今は、わたしたちの仲間よ。"},
+    {420, 1, "クイルさんも、@きっと喜びます。"},
+    {750, 1, "すぐに@会えますよ。"},
+};
+constexpr ScriptLine k815QuillOnFloor4[] = {
+    {410, 2, "ええ。第四階層で会ったわ。"},
+    {420, 1, "炎の中に、@消えてしまいましたけど……。"},
+};
+constexpr ScriptLine k815QuillNotMet[] = {
+    {410, 2, "まだ、会えていないの。"},
+    {420, 1, "きっと、@どこかで無事ですよ。"},
+};
+// Bits 0-1: the shield bearer (0 met on floor 5, 1 in the party, 2 met on
+// floor 4 only, 3 not met); bit 2: roster 6 has not joined, bit 3: roster
+// 25 has not; bit 4: 613 unplayed, bit 5: 520 unplayed.
+constexpr std::array<ScriptLine, std::size(k815Lines)> k815For(int bits) {
+    auto lines = std::to_array(k815Lines);
+    if ((bits & 3) == 1) lines = WithLinesOf(lines, k815QuillInTheParty);
+    if ((bits & 3) == 2) lines = WithLinesOf(lines, k815QuillOnFloor4);
+    if ((bits & 3) == 3) lines = WithLinesOf(lines, k815QuillNotMet);
+    if (bits & 4) lines = WithLinesOf(lines, k815InFenasPlace);
+    if (bits & 8) lines = WithLinesOf(lines, k815InYorinsPlace);
+    if (bits & 16) lines = WithLinesOf(lines, k815BeforeTheArmour);
+    if (bits & 32) lines = WithLinesOf(lines, k815BeforeTheWindUser);
+    return lines;
+}
+constexpr auto k815ByState = LinesByState<64>(k815For);
 const Special k815Steps[] = {Battle(200, 9080, 220), After(210, 9080), JoinShow(820, 33), JoinHide(830, 33),
                              Close(840)};
 
@@ -356,7 +429,7 @@ constexpr char k820Open[] = "道が、開きました！";
 constexpr char k820Bye[] = "大樹の子たちは、@ちゃんと覚えてるの。";
 constexpr char k820Block[] = "小さな木霊が、@道を塞いでいます。";
 constexpr char k820Refuse[] = "……どいてくれない。";
-const ScriptLine k820Lines[] = {
+constexpr ScriptLine k820Lines[] = {
     {10, 1, k820Block, 11, 1, 0, F, FD},
     {20, 6, k820Refuse, 10, 6},
     {100, 1, k820Block, 11, 1, 0, F, FD},
@@ -370,8 +443,15 @@ const ScriptLine k820Lines[] = {
     {180, 10, k820Bye},
 };
 const Special k820Steps[] = {ClosePlain(30), Close(190)};
+// Before the swordswoman (roster 6) has joined, roster 3 asks the spirit.
+constexpr ScriptLine k820InFenasPlace[] = {
+    {20, 3, "……どいてくれねえな。", 10, 3},
+    {110, 3, "……どいてくれねえな。", 10, 3},
+    {150, 3, "……なら、@通してくれるか？"},
+};
+constexpr auto k820LinesBeforeFena = WithLinesOf(k820Lines, k820InFenasPlace);
 
-const ScriptLine k821Lines[] = {
+constexpr ScriptLine k821Lines[] = {
     {10, 1, "ここにも、@木霊さんが……。", 10, 1, 0, F, FD},
     {20, 2, "何かを待ってるみたいね。", 11, 2},
     {100, -1, k820Leaves},
@@ -379,6 +459,12 @@ const ScriptLine k821Lines[] = {
     {120, 10, k820Bye, 10, 10},
 };
 const Special k821Steps[] = {ClosePlain(30), Close(130)};
+// The other four spirits open on gates the healer (roster 10) has no part
+// in; before she has joined, roster 4 says her farewell to them.
+constexpr ScriptLine k821InJessasPlace[] = {
+    {120, 4, "大樹の子たちは、@ちゃんと覚えているのですね。", 10, 4},
+};
+constexpr auto k821LinesBeforeJessa = WithLinesOf(k821Lines, k821InJessasPlace);
 
 const ScriptLine k825Lines[] = {
     {10, -1, "宝珠に触れると、@まばゆい光があふれ出した。"},
@@ -418,7 +504,8 @@ EventResult SpiritScript(CEvent& e, const ScriptLine* lines, std::size_t count, 
 }
 
 EventResult GatedSpirit(CEvent& e, int gate) {
-    return SpiritScript(e, k821Lines, std::size(k821Lines), k821Steps, std::size(k821Steps), gate, 130);
+    const ScriptLine* lines = Joined(e, 10) ? k821Lines : k821LinesBeforeJessa.data();
+    return SpiritScript(e, lines, std::size(k821Lines), k821Steps, std::size(k821Steps), gate, 130);
 }
 
 }  // namespace
@@ -477,7 +564,7 @@ template <>
 EventResult CStoryEvent<813>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
-    const Story story = MakeStory(k813Lines, k813Steps);
+    const Story story = MakeStory(k813ByState[(Joined(*this, 24) ? 0 : 1) | (Joined(*this, 10) ? 0 : 2)], k813Steps);
     StoryFrameUnderMessage(*this, {kAlert, kJoin1, kJoin2}, story, DrawHealing813);
     BranchAtWaitEnd(*this, BattlesFought(*this, 10) >= 200 && BattlesFought(*this, 24) >= 120 ? 200 : 10);
     const int played = PlayStory(*this, story);
@@ -489,7 +576,7 @@ template <>
 EventResult CStoryEvent<814>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
-    const Story story = MakeStory(k814Lines, k814Steps);
+    const Story story = Joined(*this, 10) ? MakeStory(k814Lines, k814Steps) : MakeStory(k814LinesBeforeJessa, k814Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 440) {
@@ -504,11 +591,13 @@ EventResult CStoryEvent<815>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
     const bool first = IsFirstFrame(*this);
-    const bool fena = Joined(*this, 6), yorin = Joined(*this, 25);
-    const Story story = fena && yorin ? MakeStory(k815Lines, k815Portraits, k815Steps)
-                        : yorin       ? MakeStory(k815LinesBeforeFena, k815Portraits, k815Steps)
-                        : fena        ? MakeStory(k815LinesBeforeYorin, k815Portraits, k815Steps)
-                                      : MakeStory(k815LinesBeforeBoth, k815Portraits, k815Steps);
+    const int quill = FlagOf(*this, 513) == 3 || Joined(*this, 17) ? 1
+                      : FlagOf(*this, 513) == 2                     ? 0
+                      : FlagOf(*this, 413) == 2                     ? 2
+                                                                    : 3;
+    const int state = quill | (Joined(*this, 6) ? 0 : 4) | (Joined(*this, 25) ? 0 : 8) |
+                      (FlagOf(*this, 613) == 2 ? 0 : 16) | (FlagOf(*this, 520) == 2 ? 0 : 32);
+    const Story story = MakeStory(k815ByState[state], k815Portraits, k815Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     if (first) {
         LoadRosterPicture(*this, 3, 40, "2_L.png");
@@ -560,7 +649,8 @@ EventResult CStoryEvent<819>::Run() {
 template <>
 EventResult CStoryEvent<820>::Run() {
     using namespace story05_09::floor8;
-    return SpiritScript(*this, k820Lines, std::size(k820Lines), k820Steps, std::size(k820Steps), 318, 190);
+    const ScriptLine* lines = Joined(*this, 6) ? k820Lines : k820LinesBeforeFena.data();
+    return SpiritScript(*this, lines, std::size(k820Lines), k820Steps, std::size(k820Steps), 318, 190);
 }
 
 template <>

@@ -119,14 +119,33 @@ constexpr ScriptLine k912InKyrelsPlace[] = {
     {330, 2, "コリン、心当たりがあるの？"},
     {340, 3, "上の酒場で噂を聞いた。@妖の匂いを追う、生意気な剣士の話をな。"},
 };
-constexpr auto k912LinesBeforeKyrel = WithLinesOf(k912Lines, k912InKyrelsPlace);
+// The black wind is seen with the armour and the fist fighter on floor 8
+// (815); before that the party knows the fiend only from what she tells.
+constexpr ScriptLine k912BeforeTheWind[] = {
+    {80, 3, "人の心に取り憑く妖、か。@穏やかじゃねえな。", 9, 3},
+    {90, 2, "争いを起こすなんて、@たちの悪い妖ね。"},
+    {100, 1, "そんな妖が、@この大樹に……。"},
+    {110, 45, "ええ。@妖は、強い心を持つ者を好みます。"},
+    {470, 1, "わたしたちにも、@手伝わせてください。"},
+    {480, 45, "……ありがとうございます。"},
+    {490, 2, "大樹を荒らす妖なら、@放っておけないしね。"},
+    {500, 2, "わたしたちの旅とも、@無関係じゃないわ。"},
+};
+// Bit 0: the reaper has not joined, bit 1: 815 unplayed.
+constexpr std::array<ScriptLine, std::size(k912Lines)> k912For(int bits) {
+    auto lines = std::to_array(k912Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k912InKyrelsPlace);
+    if (bits & 2) lines = WithLinesOf(lines, k912BeforeTheWind);
+    return lines;
+}
+constexpr auto k912ByState = LinesByState<4>(k912For);
 
 constexpr ScriptLine k913Lines[] = {
     {10, 1, "黒い鎧……！@また、あの人です。", 10, 1, 0, F, FD},
     {20, 2, "今度こそ、@決着をつけるわよ。", 11, 2},
-    {30, 103, "……よく来たな。@ここが、最後の守りだ。", 0, 103, 0, 60, 68, 1},
+    {30, 103, "……私はニラ。要塞の乙女。@ここが、最後の守りだ。", 0, 103, 0, 60, 68, 1},
     {40, 33, "……あんたには、@借りがある。", 9, 33},
-    {50, 33, "あいつ、ニラって名乗ってた。@要塞の乙女だとよ。"},
+    {50, 33, "……あの時と同じ目だ。@まだ妖に呑まれてやがる。"},
     {60, 1, "ニラさん、@もうやめてください！"},
     {70, 103, "大樹の奥は、@閉ざさねばならない。"},
     {80, 103, "登る者がいる限り、@眠るものは目覚める。"},
@@ -217,12 +236,12 @@ const Special k913Steps[] = {Battle(200, 9094, 220), After(210, 9094), Close(900
 // the hunters.
 constexpr ScriptLine k913InGavosPlace[] = {
     {40, 3, "……また会ったな、@黒鎧。", 9, 3},
-    {50, 3, "確か、ニラって名乗ってたな。@要塞の乙女だとよ。"},
+    {50, 3, "要塞の乙女、ねえ。@大層な名乗りだ。"},
     {140, 3, "迷ってんのが、@丸見えだぜ。"},
     {170, 3, "来るぞ！"},
 };
 constexpr ScriptLine k913InYorinsPlace[] = {
-    {250, 4, "鎧が……@黒い風を、吸い込んでいますわ！", 10, 4, 0, 200, 208},
+    {250, 4, "鎧が……@黒い風を、吸い込んでいます！", 10, 4, 0, 200, 208},
     {680, 3, "あの妖、@まだ生きてるよな。", 11, 3},
     {690, 3, "ニラって奴に、@欠片がくっついたままだ。"},
     {710, 3, "あの黒い風の臭い、覚えたぜ。@次は見逃さねえ。"},
@@ -231,21 +250,30 @@ constexpr ScriptLine k913InYorinsPlace[] = {
     {740, 3, "兄ちゃんはやめろ。"},
 };
 constexpr ScriptLine k913InKyrelsPlace[] = {
-    {440, 4, "妖の魂ごと、@断ち切ってみせますわ！", 9, 4},
+    {440, 4, "妖の魂ごと、@断ち切ってみせます！", 9, 4},
 };
-// The lines by who has not joined: bit 0 roster 33, bit 1 roster 25, bit 2
-// roster 11.
-constexpr auto k913LinesAll = std::to_array(k913Lines);
-constexpr auto k913LinesB33 = WithLinesOf(k913Lines, k913InGavosPlace);
-constexpr auto k913LinesB25 = WithLinesOf(k913Lines, k913InYorinsPlace);
-constexpr auto k913LinesB11 = WithLinesOf(k913Lines, k913InKyrelsPlace);
-constexpr auto k913LinesB33And25 = WithLinesOf(k913LinesB33, k913InYorinsPlace);
-constexpr auto k913LinesB33And11 = WithLinesOf(k913LinesB33, k913InKyrelsPlace);
-constexpr auto k913LinesB25And11 = WithLinesOf(k913LinesB25, k913InKyrelsPlace);
-constexpr auto k913LinesBAll = WithLinesOf(k913LinesB33And25, k913InKyrelsPlace);
-constexpr const std::array<ScriptLine, std::size(k913Lines)>* k913LinesByAbsence[8] = {
-    &k913LinesAll, &k913LinesB33, &k913LinesB25, &k913LinesB33And25,
-    &k913LinesB11, &k913LinesB33And11, &k913LinesB25And11, &k913LinesBAll};
+// The black armour can be met first here: floor 9 can be climbed past the
+// fights of floors 6 (613) and 8 (815). Then she is a stranger.
+constexpr ScriptLine k913BeforeTheArmour[] = {
+    {10, 1, "黒い鎧の人……！@こちらを見ています。", 10, 1, 0, F, FD},
+    {20, 2, "ただならぬ気配ね。@気をつけて。", 11, 2},
+    {60, 1, "ニラさん、@わたしたちは戦いたくありません！"},
+};
+constexpr ScriptLine k913BeforeTheArmourInGavosPlace[] = {
+    {40, 3, "……こいつ、@ただ者じゃねえな。", 9, 3},
+};
+// Bit 0: roster 33 has not joined, bit 1: roster 25 has not, bit 2: roster
+// 11 has not, bit 3: the armour has not been met (613 and 815 unplayed).
+constexpr std::array<ScriptLine, std::size(k913Lines)> k913For(int bits) {
+    auto lines = std::to_array(k913Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k913InGavosPlace);
+    if (bits & 2) lines = WithLinesOf(lines, k913InYorinsPlace);
+    if (bits & 4) lines = WithLinesOf(lines, k913InKyrelsPlace);
+    if (bits & 8) lines = WithLinesOf(lines, k913BeforeTheArmour);
+    if ((bits & 9) == 9) lines = WithLinesOf(lines, k913BeforeTheArmourInGavosPlace);
+    return lines;
+}
+constexpr auto k913ByState = LinesByState<16>(k913For);
 
 const ScriptLine k914Lines[] = {
     {10, 1, "光の壁が、@通路を塞いでいます。", 10, 1, 0, F, FD},
@@ -267,7 +295,7 @@ const ScriptLine k914Lines[] = {
 const Special k914Steps[] = {Close(160)};
 
 constexpr char k915Same[] = "……似た者同士ですね。";
-const ScriptLine k915Lines[] = {
+constexpr ScriptLine k915Lines[] = {
     {10, 1, "誰か、@剣を振っています。", 10, 1, 0, F, FD},
     {20, 2, "逆手に双剣……。@変わった構えね。", 11, 2},
     {30, 1, "こんにちは！"},
@@ -308,6 +336,42 @@ const ScriptLine k915Lines[] = {
     {560, 11, "うむ。@その時を楽しみにしておこう。"},
 };
 const PortraitChange k915Portraits[] = {{530, 0, 0}};
+// Before the reaper (roster 11) has joined, roster 3 sizes up the swordsman.
+constexpr ScriptLine k915InKyrelsPlace[] = {
+    {40, 3, "……ほう。@いい剣筋じゃねえか。", 9, 3},
+    {60, 3, "俺はコリン。@酒場の親父だ。"},
+    {70, 46, "酒場の親父だあ？@俺はウベル。反転の双剣士だ。"},
+    {80, 3, "その構え、@どこで覚えた？"},
+    {100, 3, "ほう……。@一度、手合わせ願いてえもんだ。"},
+    {130, 3, "黒い風……。@あの鎧の女に憑いてたやつか。"},
+    {450, 3, "……逆さま？"},
+    {470, 3, "……へえ。@いい剣だ。"},
+    {480, 2, "あら、コリンも@気に入ったみたいね。"},
+    {490, 3, "心を返す剣、か。@酒の肴に聞きてえ話だ。"},
+    {500, 46, "へっ。@酒場の親父に褒められるとはな。"},
+    {530, 3, "……行っちまったか。@いずれ、一杯やりてえもんだ。", -1, 0, 0, 60, 68},
+    {560, 3, "おう。@その時を楽しみにしとくぜ。"},
+};
+// The black wind is seen with the armour on floor 8 (815); before that the
+// fiend is only a name the swordsman gives.
+constexpr ScriptLine k915BeforeTheWind[] = {
+    {130, 11, "黒い風の妖……。@穏やかではないな。"},
+    {140, 46, "ああ。@人の心に取り憑く妖だ。"},
+    {150, 2, "心に取り憑く妖……。@聞き捨てならないわね。"},
+    {160, 46, "……ああ。@あの妖は、俺の里の仇だ。"},
+};
+constexpr ScriptLine k915BeforeTheWindInKyrelsPlace[] = {
+    {130, 3, "黒い風の妖……。@穏やかじゃねえな。"},
+};
+// Bit 0: the reaper has not joined, bit 1: 815 unplayed.
+constexpr std::array<ScriptLine, std::size(k915Lines)> k915For(int bits) {
+    auto lines = std::to_array(k915Lines);
+    if (bits & 2) lines = WithLinesOf(lines, k915BeforeTheWind);
+    if (bits & 1) lines = WithLinesOf(lines, k915InKyrelsPlace);
+    if (bits == 3) lines = WithLinesOf(lines, k915BeforeTheWindInKyrelsPlace);
+    return lines;
+}
+constexpr auto k915ByState = LinesByState<4>(k915For);
 const Special k915Steps[] = {Close(570)};
 
 constexpr ScriptLine kThicketLines[] = {
@@ -328,11 +392,11 @@ constexpr ScriptLine kThicketInFenasPlace[] = {
 constexpr auto kThicketLinesBeforeFena = WithLinesOf(kThicketLines, kThicketInFenasPlace);
 
 constexpr ScriptLine kRootLines[] = {
-    {10, 2, "この太い根……。@あの茂みに続いてるわ。", 11, 2, 0, F, FD},
+    {10, 2, "この太い根……。@どこかの茂みに続いてるわ。", 11, 2, 0, F, FD},
     {20, 1, "これを断てば、@道が開くんですね。", 10, 1},
     {30, 11, "ここは、@我が鎌の出番だな。", 0, 11},
     {40, 11, "……刈り取れ！", -1, 0, 0, 1, 25},
-    {50, 2, "見事ね。@茂みの方も枯れたはずよ。"},
+    {50, 2, "見事ね。@根の先の茂みも、枯れたはずよ。"},
     {60, 1, "行ってみましょう！"},
 };
 const Special kRootSteps[] = {Close(70)};
@@ -343,7 +407,7 @@ constexpr ScriptLine kRootInKyrelsPlace[] = {
 };
 constexpr auto kRootLinesBeforeKyrel = WithLinesOf(kRootLines, kRootInKyrelsPlace);
 
-const ScriptLine kBarrierSceneLines[] = {
+constexpr ScriptLine kBarrierSceneLines[] = {
     {10, 1, "光の壁が、@道を塞いでいます。", 10, 1, 0, F, FD},
     {20, 12, "任せて！@こういう壁の壊し方なら、知ってるから！", 11, 12},
     {30, 2, "壊しすぎないでよ？", 0, 2},
@@ -352,6 +416,24 @@ const ScriptLine kBarrierSceneLines[] = {
     {60, 1, "すごいです、@ルミハヤテさん！"},
 };
 const Special kBarrierSceneSteps[] = {Close(70)};
+// One of the walls (923) stands from the arrival on floor 7, before the
+// runner (roster 12) may have joined or learned her blast (811): then she
+// only tries her flame, or roster 4 undoes the wall.
+constexpr ScriptLine kBarrierBeforeTheBlast[] = {
+    {20, 12, "任せて！@炎で、ぶち破ってみる！", 11, 12},
+};
+constexpr ScriptLine kBarrierInLumisPlace[] = {
+    {20, 4, "わたしにお任せください。@結界を解く術なら、心得があります。", 11, 4},
+    {30, 2, "任せたわ。", 0, 2},
+    {50, 2, "……本当に、@あっさり解いたわね。", -1, 0, 0, 100, 108},
+    {60, 1, "すごいです、@ダリアさん！"},
+};
+// Bit 0: the runner has not joined, bit 1: 811 unplayed.
+constexpr std::array<ScriptLine, std::size(kBarrierSceneLines)> kBarrierFor(int bits) {
+    if (bits & 1) return WithLinesOf(kBarrierSceneLines, kBarrierInLumisPlace);
+    return bits & 2 ? WithLinesOf(kBarrierSceneLines, kBarrierBeforeTheBlast) : std::to_array(kBarrierSceneLines);
+}
+constexpr auto kBarrierByState = LinesByState<4>(kBarrierFor);
 
 constexpr ScriptLine k924Lines[] = {
     {10, 12, "……ねえ、聞こえる？@歌声がする。", 10, 12, 0, F, FD},
@@ -410,7 +492,7 @@ constexpr ScriptLine k924Lines[] = {
 const Special k924Steps[] = {Battle(220, 9090, 220), After(230, 9090, 9091), JoinShow(540, 35),
                              JoinHide(550, 35), Close(560)};
 // Before the swordswoman (roster 6) has joined, roster 4 heard the song.
-constexpr ScriptLine k924InFenasPlace[] = {{250, 4, "……きれいな歌でしたわ。", 11, 4}};
+constexpr ScriptLine k924InFenasPlace[] = {{250, 4, "……きれいな歌でした。", 11, 4}};
 constexpr auto k924LinesBeforeFena = WithLinesOf(k924Lines, k924InFenasPlace);
 
 constexpr char k933Ring[] = "サブ装備「%s」を手に入れた！";
@@ -450,7 +532,8 @@ EventResult ThicketScript(CEvent& e) {
 }
 
 EventResult BarrierSceneScript(CEvent& e) {
-    const Story story = MakeStory(kBarrierSceneLines, kBarrierSceneSteps);
+    const int state = (Joined(e, 12) ? 0 : 1) | (FlagOf(e, 811) == 2 ? 0 : 2);
+    const Story story = MakeStory(kBarrierByState[state], kBarrierSceneSteps);
     StoryFrame(e, {kAlert}, story);
     const int played = PlayStory(e, story);
     if (e.step == 50 && e.stepFrame >= 10 && e.stepFrame <= 49) DrawAddedBox(250 - 5 * e.stepFrame);
@@ -543,8 +626,8 @@ template <>
 EventResult CStoryEvent<912>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const Story story = Joined(*this, 11) ? MakeStory(k912Lines, k912Portraits, k912Steps)
-                                          : MakeStory(k912LinesBeforeKyrel, k912Portraits, k912Steps);
+    const int state = (Joined(*this, 11) ? 0 : 1) | (FlagOf(*this, 815) == 2 ? 0 : 2);
+    const Story story = MakeStory(k912ByState[state], k912Portraits, k912Steps);
     StoryFrame(*this, {kAlert}, story);
     const int before = step;
     const int played = PlayStory(*this, story);
@@ -558,8 +641,10 @@ EventResult CStoryEvent<913>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
     const bool first = IsFirstFrame(*this);
-    const int absent = (Joined(*this, 33) ? 0 : 1) | (Joined(*this, 25) ? 0 : 2) | (Joined(*this, 11) ? 0 : 4);
-    const Story story = MakeStory(*k913LinesByAbsence[absent], k913Portraits, k913Steps);
+    const bool met = FlagOf(*this, 613) == 2 || FlagOf(*this, 815) == 2;
+    const int state = (Joined(*this, 33) ? 0 : 1) | (Joined(*this, 25) ? 0 : 2) | (Joined(*this, 11) ? 0 : 4) |
+                      (met ? 0 : 8);
+    const Story story = MakeStory(k913ByState[state], k913Portraits, k913Steps);
     StoryFrame(*this, {kAlert}, story);
     if (first) {
         LoadRosterPicture(*this, 3, 40, "2_L.png");
@@ -609,7 +694,8 @@ template <>
 EventResult CStoryEvent<915>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const Story story = MakeStory(k915Lines, k915Portraits, k915Steps);
+    const int state = (Joined(*this, 11) ? 0 : 1) | (FlagOf(*this, 815) == 2 ? 0 : 2);
+    const Story story = MakeStory(k915ByState[state], k915Portraits, k915Steps);
     StoryFrame(*this, {kAlert}, story);
     const int before = step;
     const int played = PlayStory(*this, story);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 #include "events/event.h"
 #include "events/script_kit.h"
@@ -110,6 +111,17 @@ constexpr Story MakeStory(const std::array<ScriptLine, L>& lines, const Portrait
     return {MakeScene(lines, portraits), specials, S};
 }
 
+// The lines of a scene in each state of a few marks the game keeps (a
+// scene played, a member joined): entry `bits` of the table is
+// lines(bits), one bit a mark. Built at compile time, so every stand-in
+// table it applies is checked as WithLinesOf checks it.
+template <std::size_t States, typename Lines>
+constexpr auto LinesByState(Lines lines) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array{lines(static_cast<int>(I))...};
+    }(std::make_index_sequence<States>{});
+}
+
 // The result of a frame of PlayStory: still running, ended by a closing
 // step without flags or by a re-fight, or the number of the closing step
 // whose effects the script writes now (its frame 20).
@@ -132,6 +144,14 @@ inline EventResult StoryResult(int played) {
 // A step entered from `from` on decide goes on to `instead` in place of
 // `to` (branches made on a line's decide).
 void Redirect(CEvent& e, int stepBefore, int from, int to, int instead);
+
+// How many of these events the player has finished.
+int FinishedAmong(const CEvent& e, std::initializer_list<int> events);
+// The five guardians the librarian tells of (town event 50), on floors 5-7:
+// they can be beaten in any order, and each counts the ones beaten before.
+inline constexpr std::initializer_list<int> kGuardians = {516, 614, 615, 716, 717};
+// The four storm-seed spots of floors 7 and 8, found in any order.
+inline constexpr std::initializer_list<int> kStormSeeds = {719, 720, 816, 817};
 
 // The storm-seed scene that four spots share (719, 720, 816, 817); each
 // finishes its own flag.

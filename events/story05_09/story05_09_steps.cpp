@@ -30,6 +30,12 @@ const char* StripText(CEvent& e, const Special& s) {
 
 }  // namespace
 
+int FinishedAmong(const CEvent& e, std::initializer_list<int> events) {
+    int finished = 0;
+    for (int n : events) finished += FlagOf(e, n) == 2 ? 1 : 0;
+    return finished;
+}
+
 void StoryFrame(CEvent& e, std::initializer_list<const char*> pictures, const Story& story) {
     if (IsFirstFrame(e)) LoadDungeonScript(e, pictures);
     const Special* s = SpecialAt(story, e.step);

@@ -350,6 +350,14 @@ constexpr ScriptLine k1018OfQuillAway[] = {
     Ln(730, 16, "いずれ、@その人もここへ来るでしょう。"),
 };
 constexpr auto k1018BeforeQuill = WithLinesOf(k1018, k1018OfQuillAway);
+// Before her challenge on floor 2 (212) and her scene on floor 5 (513) the
+// star witch is met here for the first time: she gives her name.
+constexpr ScriptLine k1018OfPellaUnmet[] = {
+    AtP(530, 16, 60, 0, 16, 1, "はじめまして。星の言った通りね。@わたしはペラ。星詠みの魔女よ。"),
+    Ln(540, 2, "星詠み……？@あの星図、あなたが描いたのね。"),
+};
+constexpr auto k1018Unmet = WithLinesOf(k1018, k1018OfPellaUnmet);
+constexpr auto k1018UnmetBeforeQuill = WithLinesOf(k1018BeforeQuill, k1018OfPellaUnmet);
 
 const ScriptLine k1019[] = {
     First(10, 2, 11, 2, "ジェッサ、どうしたの？"),
@@ -581,7 +589,9 @@ template <>
 EventResult CTreeEvent<1018>::Run() {
     Frame(*this, {nullptr, kJoin1, kJoin2}, {280, 760});
     if (RecruitBanner(*this, 260, 17) || RecruitBanner(*this, 740, 16)) return EventResult::EVENT_CONTINUE;
-    const ScriptLine* lines = Joined(*this, 17) ? k1018 : k1018BeforeQuill.data();
+    const bool unmet = FlagOf(*this, 212) != 2 && FlagOf(*this, 513) != 2;
+    const ScriptLine* lines = Joined(*this, 17) ? (unmet ? k1018Unmet.data() : k1018)
+                                                : (unmet ? k1018UnmetBeforeQuill.data() : k1018BeforeQuill.data());
     const int closed = PlayScene(*this, lines, std::size(k1018), Joined(*this, 16) ? 10 : 500, {280, 760});
     if (closed != 0) {
         Close1018(*this);

@@ -77,7 +77,7 @@ constexpr ScriptLine k1210InJunasPlace[] = {
 };
 constexpr auto k1210BeforeJuna = WithLinesOf(k1210, k1210InJunasPlace);
 
-const ScriptLine k1211[] = {
+constexpr ScriptLine k1211[] = {
     First(10, 2, 11, 2, "行き止まりね。"),
     LnP(20, 3, 10, 3, "オランの奴、@ここにはいねえな。"),
     LnP(30, 24, 0, 24, "焦げ跡だけが@残っているな。"),
@@ -108,6 +108,20 @@ const ScriptLine k1211[] = {
     Ln(410, 36, "よし、決まりだね！"),
     Ln(420, 2, "よろしくね、オラン。"),
 };
+
+// The short path: before the crimson fighter (roster 24, floor 6) has
+// joined roster 4 reads the burns; before the storm keeper's partner in
+// arms (37, floor 10) has, roster 1 says they must grow stronger.
+constexpr ScriptLine k1211InZevasPlace[] = {
+    LnP(30, 4, 0, 4, "焦げ跡だけが@残っていますね。"),
+    Ln(60, 4, "今のわたしたちでは、@あの熱には届きません。"),
+};
+constexpr ScriptLine k1211InKeltosPlace[] = {
+    LnP(40, 1, 1, 1, "もっと経験を積んでから@来るべきかもしれません。"),
+};
+constexpr auto k1211BeforeZeva = WithLinesOf(k1211, k1211InZevasPlace);
+constexpr auto k1211BeforeKelto = WithLinesOf(k1211, k1211InKeltosPlace);
+constexpr auto k1211BeforeBoth = WithLinesOf(k1211BeforeZeva, k1211InKeltosPlace);
 
 constexpr ScriptLine k1212[] = {
     Ln(10, 106, "……また来たのか。"),
@@ -226,6 +240,16 @@ constexpr ScriptLine k1212InGavosPlace[] = {
     Ln(1000, 3, "……いい顔になったな。"),
 };
 constexpr auto k1212BeforeGavo = WithLinesOf(k1212, k1212InGavosPlace);
+// Before the party has heard the maiden's name (floor 9, where the fist
+// fighter or the tavern leader names her, or floor 11, where the shrine
+// maiden calls her) she is "that woman" until the shrine maiden names her.
+constexpr ScriptLine k1212Unnamed[] = {
+    LnP(40, 1, 10, 1, "あなたは……！@目を覚ましてください！"),
+    Ln(60, 106, "目を覚ませ、だと？@わたしは目覚めている。"),
+    LnP(150, 1, 10, 1, "あの人が倒れました！"),
+    Ln(170, 1, "しっかりしてください！"),
+    Ln(220, 1, "あなたが、@あの人を操っていたんですね！"),
+};
 
 const ScriptLine k1213[] = {
     First(10, 1, 10, 1, "床に@戦いの跡がたくさんあります。"),
@@ -414,7 +438,12 @@ EventResult CTreeEvent<1211>::Run() {
     }
     bool battleBranch = FoeVictories(*this) >= 30;
     for (int roster : {36, 37, 27, 29}) battleBranch = battleBranch && BattlesFought(*this, roster) >= 300;
-    const int closed = PlayScene(*this, k1211, battleBranch ? 200 : 10, {80, 450});
+    const bool zeva = Joined(*this, 24), kelto = Joined(*this, 37);
+    const ScriptLine* lines = zeva && kelto ? k1211
+                              : kelto       ? k1211BeforeZeva.data()
+                              : zeva        ? k1211BeforeKelto.data()
+                                            : k1211BeforeBoth.data();
+    const int closed = PlayScene(*this, lines, std::size(k1211), battleBranch ? 200 : 10, {80, 450});
     if (closed == 450) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 41);
@@ -460,7 +489,12 @@ EventResult CTreeEvent<1212>::Run() {
             if (RecruitBanner(*this, 1040, 40)) return EventResult::EVENT_CONTINUE;
             break;
     }
-    const ScriptLine* lines = Joined(*this, 33) ? k1212 : k1212BeforeGavo.data();
+    static constexpr auto kUnnamed = WithLinesOf(k1212, k1212Unnamed);
+    static constexpr auto kUnnamedBeforeGavo = WithLinesOf(k1212BeforeGavo, k1212Unnamed);
+    const bool named = FlagOf(*this, 913) == 2 || FlagOf(*this, 1114) == 2;
+    const bool gavo = Joined(*this, 33);
+    const ScriptLine* lines = named ? (gavo ? k1212 : k1212BeforeGavo.data())
+                                    : (gavo ? kUnnamed.data() : kUnnamedBeforeGavo.data());
     const int closed = PlayScene(*this, lines, std::size(k1212), 10, {1060});
     if (s == 610) DrawBlackBox(SceneCutAlpha(f, 3, 120, 720));
     if (closed != 0) {

@@ -60,13 +60,13 @@ constexpr auto k1300BeforeBoth = WithLinesOf(k1300BeforeGavo, k1300InNirasPlace)
 
 const ScriptLine k1310[] = {
     First(10, 21, 10, 21, "……この森の奥から、@神霊の声がします。"),
-    LnP(20, 1, 11, 1, "また巻物でしょうか？"),
+    LnP(20, 1, 11, 1, "神霊の声……@何があるんでしょう？"),
     Ln(30, 21, "ですが、@炎の声にかき消されて……。"),
     Ln(40, 1, "今は@探せそうにありませんね。"),
     Ln(50, 21, "もっと祈りを@深めてから来ましょう。"),
     First(200, 21, 10, 21, "……この森の奥から、@神霊の声がします。"),
-    LnP(210, 1, 11, 1, "また巻物でしょうか？"),
-    Ln(220, 21, "はい。@炎の神霊の巻物です。"),
+    LnP(210, 1, 11, 1, "神霊の声……@何があるんでしょう？"),
+    Ln(220, 21, "炎の神霊の@巻物のようです。"),
     Ln(230, 1, "どこにあるんでしょう。"),
     Ln(240, 21, "あの焦げた切り株の@下です。"),
     LnP(250, 2, 0, 2, "熱っ！@切り株がまだ燃えてるわ！"),
@@ -77,16 +77,16 @@ const ScriptLine k1310[] = {
     Ln(300, 21, "炎の巻物は@炎では燃えません。"),
     Ln(310, 2, "そういうことは@先に言ってよ！"),
     Ln(320, 1, "ふふっ。"),
-    Ln(330, 2, "これで巻物は@二つ目ね。"),
+    Ln(330, 2, "とにかく、@炎の巻物は手に入れたわ。"),
 };
 
-const ScriptLine k1311[] = {
+constexpr ScriptLine k1311[] = {
     First(10, 1, 10, 1, "光の壁が@道を塞いでいます。"),
     LnP(20, 2, 11, 2, "強い結界ね。@誰が張ったのかしら。"),
     Ln(30, 1, "あの……@誰かいませんか？"),
     Ln(40, 0, "……誰？"),
     Ln(50, 1, "あっ、声がしました！"),
-    Ln(60, 45, "その声……@もしかして、アリア？"),
+    Ln(60, 45, "その声……@もしかして、あなたたち？"),
     Ln(70, 45, "わたしよ、ティエル。"),
     Ln(80, 1, "ティエルさん！@無事だったんですね！"),
     Ln(90, 45, "炎から逃げて@結界の中に隠れたの。"),
@@ -97,11 +97,27 @@ const ScriptLine k1311[] = {
     Ln(140, 45, "ええ。@この大樹のどこかにあるはず。"),
     Ln(150, 1, "わたしたちが@探してきます！"),
     Ln(160, 2, "風の巻物なら@もう持ってるわ。"),
-    Ln(170, 1, "残りは三つですね。"),
+    Ln(170, 1, "残りの巻物も@きっと見つかります！"),
     Ln(180, 2, "この熱い森と、@上の階層を探しましょう。"),
     Ln(190, 1, "ティエルさん、@待っていてください！"),
     Ln(200, 2, "すぐに@出してあげるわ。"),
 };
+
+// Before the shrine maiden has met the party (floor 9, the sword fight of
+// floor 12) she names herself behind the barrier; before the wind scroll
+// has been found on floor 11 (1111) none of the four is in hand.
+constexpr ScriptLine k1311AsStranger[] = {
+    Ln(60, 45, "その声……@冒険者の方？"),
+    Ln(70, 45, "わたしはティエル。@六華の戦巫女よ。"),
+    Ln(80, 1, "ティエルさん……！@大丈夫ですか！？"),
+};
+constexpr ScriptLine k1311BeforeTheWindScroll[] = {
+    Ln(160, 2, "どれも@必ず見つけてみせるわ。"),
+    Ln(170, 1, "はい、@きっと見つかります！"),
+};
+constexpr auto k1311Unmet = WithLinesOf(k1311, k1311AsStranger);
+constexpr auto k1311BeforeWind = WithLinesOf(k1311, k1311BeforeTheWindScroll);
+constexpr auto k1311UnmetBeforeWind = WithLinesOf(k1311Unmet, k1311BeforeTheWindScroll);
 
 const ScriptLine k1312[] = {
     First(10, 2, 11, 2, "花がしおれてるわ。"),
@@ -131,7 +147,7 @@ const ScriptLine k1312[] = {
     Ln(410, 9, "……また、@いつでも呼んで。"),
 };
 
-const ScriptLine k1313[] = {
+constexpr ScriptLine k1313[] = {
     First(10, 2, 11, 2, "結界の中に入れたわ！"),
     LnP(20, 45, 0, 45, "アリア、みんな！"),
     LnP(30, 1, 10, 1, "ティエルさん！"),
@@ -140,11 +156,20 @@ const ScriptLine k1313[] = {
     Ln(60, 45, "本当にありがとう。"),
     Ln(70, 1, "ご無事でよかったです。"),
     Ln(80, 45, "ニラは……@ニラはどうしてる？"),
-    Ln(90, 2, "剣から解放したわ。@今は仲間よ。"),
+    Ln(90, 2, "元気よ。@今はわたしたちの仲間。"),
     Ln(100, 45, "そう……よかった。"),
     Ln(110, 1, "ティエルさんも、@一緒に来ませんか？"),
     Ln(120, 45, "ええ。@六華の舞、あなたたちに捧げるわ。"),
 };
+
+// Before the fortress maiden has joined (the sword fight of floor 12) the
+// shrine maiden has not seen her freed.
+constexpr ScriptLine k1313BeforeNira[] = {
+    Ln(80, 45, "ニラは……@ニラを見かけなかった？"),
+    Ln(90, 2, "……ここしばらくは@見ていないわ。"),
+    Ln(100, 45, "そう……。@無事だといいけど。"),
+};
+constexpr auto k1313WithoutNira = WithLinesOf(k1313, k1313BeforeNira);
 
 constexpr ScriptLine k1314[] = {
     First(10, 1, 10, 1, "ここは……@休憩所でしょうか。"),
@@ -174,7 +199,7 @@ constexpr ScriptLine k1314[] = {
     Ln(370, 1, "墓の主……？"),
     Ln(380, 46, "剣の瘴気で@魔物になった守り手だ。"),
     Ln(390, 11, "死者を@眠らせてやらねばならぬ。"),
-    Ln(400, 46, "手を貸してくれるか。"),
+    Ln(400, 46, "手を貸してくれねえか。"),
     Ln(410, 1, "もちろんです！"),
     Ln(420, 46, "来るぞ！"),
     Ln(430, 46, "墓の主だ！"),
@@ -182,14 +207,14 @@ constexpr ScriptLine k1314[] = {
     AtP(460, 46, 120, 0, 46, 120, "……眠ったか。"),
     LnP(470, 11, 11, 11, "魂は還った。@もう迷うことはあるまい。"),
     LnP(480, 2, 10, 2, "これで静かになるわね。"),
-    Ln(490, 46, "礼を言う。"),
+    Ln(490, 46, "礼を言うぜ。"),
     LnP(500, 1, 9, 1, "ウベルさんは@これからどうするんですか？"),
     At(510, 46, 40, "……墓守は@もう終わりだ。"),
     Ln(520, 1, "え……？"),
     Ln(530, 46, "剣を砕かなければ、@墓はまた増える。"),
     Ln(540, 46, "お前たちと行こう。"),
     Ln(550, 11, "良い覚悟だ。"),
-    Ln(560, 46, "よろしく頼む。"),
+    Ln(560, 46, "よろしく頼むぜ。"),
     Ln(570, 11, "我が鎌と共に@剣を刈り取ろうぞ。"),
 };
 // After the reaper and the twin blades have met on floor 9 (915) they greet
@@ -200,9 +225,18 @@ constexpr ScriptLine k1314AsMet[] = {
     Ln(270, 11, "手合わせ……@という場ではなさそうだ。"),
 };
 constexpr auto k1314After915 = WithLinesOf(k1314, k1314AsMet);
+// Before the shrine maiden is free (1313) the party has found her behind
+// the barrier (1311), or not yet at all.
+constexpr ScriptLine k1314TielBehindTheBarrier[] = {
+    Ln(340, 2, "ティエルなら、@結界の中で待ってるわ。"),
+};
+constexpr ScriptLine k1314TielNotFound[] = {
+    Ln(340, 2, "ティエルは@一緒じゃないの？"),
+    Ln(350, 46, "……炎の中で@はぐれちまった。"),
+};
 
 const ScriptLine k1315[] = {
-    First(10, 1, 10, 1, "あの光る玉……@温度が変わりました！"),
+    First(10, 1, 10, 1, "あの光る玉……@熱の流れが集まっています！"),
     LnP(20, 2, 11, 2, "玉を動かすと@森の熱が変わるのね。"),
     Ln(30, 2, "温度によって@魔法陣が動くのかも。"),
     Ln(40, 1, "いろいろ@試してみましょう！"),
@@ -303,7 +337,12 @@ EventResult CTreeEvent<1310>::Run() {
 template <>
 EventResult CTreeEvent<1311>::Run() {
     Frame(*this, {}, {210});
-    const int closed = PlayScene(*this, k1311, 10, {210});
+    const bool met = Joined(*this, 45) || FlagOf(*this, 912) == 2 || FlagOf(*this, 913) == 2 ||
+                     FlagOf(*this, 1212) == 2;
+    const bool wind = FlagOf(*this, 1111) == 2;
+    const ScriptLine* lines = met ? (wind ? k1311 : k1311BeforeWind.data())
+                                  : (wind ? k1311Unmet.data() : k1311UnmetBeforeWind.data());
+    const int closed = PlayScene(*this, lines, std::size(k1311), 10, {210});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 1313, 1);
@@ -334,7 +373,8 @@ EventResult CTreeEvent<1313>::Run() {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 45);
     }
-    return DoneWhen(PlayScene(*this, k1313, 10, {150}));
+    const ScriptLine* lines = Joined(*this, 40) ? k1313 : k1313WithoutNira.data();
+    return DoneWhen(PlayScene(*this, lines, std::size(k1313), 10, {150}));
 }
 
 template <>
@@ -348,7 +388,15 @@ EventResult CTreeEvent<1314>::Run() {
             break;
     }
     const bool gate = BattlesFought(*this, 11) >= 400 && CEquipList::everObtained[288] >= 1;
-    const ScriptLine* lines = FlagOf(*this, 915) == 2 ? k1314After915.data() : k1314;
+    static constexpr auto kBehind = WithLinesOf(k1314, k1314TielBehindTheBarrier);
+    static constexpr auto kNotFound = WithLinesOf(k1314, k1314TielNotFound);
+    static constexpr auto kBehindAfter915 = WithLinesOf(k1314After915, k1314TielBehindTheBarrier);
+    static constexpr auto kNotFoundAfter915 = WithLinesOf(k1314After915, k1314TielNotFound);
+    const bool met = FlagOf(*this, 915) == 2;
+    const int tiel = FlagOf(*this, 1313) == 2 ? 2 : FlagOf(*this, 1311) == 2 ? 1 : 0;
+    const ScriptLine* lines = tiel == 2 ? (met ? k1314After915.data() : k1314)
+                              : tiel == 1 ? (met ? kBehindAfter915.data() : kBehind.data())
+                                          : (met ? kNotFoundAfter915.data() : kNotFound.data());
     const int closed = PlayScene(*this, lines, std::size(k1314), gate ? 200 : 10, {80, 600});
     if (closed == 600) {
         FinishOwnFlag(*this);

@@ -16,15 +16,15 @@ namespace {
 
 const ScriptLine k1410[] = {
     First(10, 21, 10, 21, "……炎の奥から、@神霊の声がします。"),
-    LnP(20, 1, 11, 1, "また巻物でしょうか？"),
+    LnP(20, 1, 11, 1, "神霊の声……@何があるんでしょう？"),
     Ln(30, 21, "ですが、@あの炎の中です……。"),
     Ln(40, 1, "とても@近づけそうにありません。"),
     LnP(50, 2, 0, 2, "氷の術でも@この炎は無理ね。"),
     Ln(60, 1, "別の方法を@考えましょう。"),
     Ln(70, 21, "いずれ、@道が開けるはずです。"),
     First(200, 21, 10, 21, "……炎の奥から、@神霊の声がします。"),
-    LnP(210, 1, 11, 1, "また巻物でしょうか？"),
-    Ln(220, 21, "はい。@水の神霊の巻物です。"),
+    LnP(210, 1, 11, 1, "神霊の声……@何があるんでしょう？"),
+    Ln(220, 21, "水の神霊の@巻物のようです。"),
     Ln(230, 1, "でも、@あの炎の中ですよね。"),
     LnP(240, 2, 0, 2, "誰か@炎に強い人はいないの？"),
     Ln(250, 1, "うーん……。"),
@@ -42,11 +42,11 @@ const ScriptLine k1410[] = {
     Ln(360, 21, "ありがとうございます！"),
     Ln(370, 13, "服が焦げちまったけどね。"),
     Ln(380, 21, "水の巻物……@確かに受け取りました。"),
-    Ln(390, 2, "これで三つ目ね。"),
-    Ln(400, 1, "あと一つです！"),
+    Ln(390, 2, "神霊に@感謝しないとね。"),
+    Ln(400, 1, "大切に@持っていきましょう！"),
 };
 
-const ScriptLine k1411[] = {
+constexpr ScriptLine k1411[] = {
     First(10, 1, 10, 1, "行き止まり……@ですね。"),
     LnP(20, 2, 11, 2, "壁の向こうから@音がするわ。"),
     Ln(30, 2, "剣と……鐘の音？"),
@@ -77,6 +77,15 @@ const ScriptLine k1411[] = {
     Ln(280, 1, "はい！"),
     Ln(290, 42, "……気をつけて。"),
 };
+
+// Before the party has met the death bell (floors 3 and 7, the sword fight
+// of floor 12) she is a stranger behind the wall and names herself.
+constexpr ScriptLine k1411AsStranger[] = {
+    Ln(80, 1, "大丈夫ですか！@わたしたちは冒険者です！"),
+    Ln(90, 42, "冒険者……？@どうしてここに。"),
+    Ln(110, 42, "わたしはピラ。@魔物に追われて、@ここに閉じ込められたの。"),
+};
+constexpr auto k1411Unmet = WithLinesOf(k1411, k1411AsStranger);
 
 constexpr ScriptLine k1412[] = {
     First(10, 42, 0, 42, "本当に来てくれたのね。"),
@@ -125,7 +134,7 @@ const ScriptLine k1413[] = {
     Ln(240, 1, "ふふっ。"),
 };
 
-const ScriptLine k1415[] = {
+constexpr ScriptLine k1415[] = {
     LnP(10, 1, 10, 1, "この気配……@第十一階層と同じです。"),
     LnP(20, 2, 11, 2, "隠しボスってわけね。"),
     Ln(30, 1, "炎をまとっています……。"),
@@ -135,6 +144,12 @@ const ScriptLine k1415[] = {
     LnP(80, 1, 10, 1, "また、@大樹が震えています。"),
     Ln(90, 2, "隠しボスを倒して、@どこかの封印が解けたみたいね。"),
 };
+
+// Before the hidden boss of floor 11 (1127) has been beaten.
+constexpr ScriptLine k1415BeforeFloor11s[] = {
+    LnP(10, 1, 10, 1, "この気配……@ただならぬ力を感じます。"),
+};
+constexpr auto k1415First = WithLinesOf(k1415, k1415BeforeFloor11s);
 
 const ScriptLine kOrb1416[] = {
     Ln(10, -1, "光の玉は、@まばゆい光を放って消えた。"),
@@ -187,7 +202,9 @@ EventResult CTreeEvent<1411>::Run() {
             SetPortrait(10, 1);
         }
     }
-    const int closed = PlayScene(*this, k1411, 10, {300});
+    const bool met = Joined(*this, 42) || FlagOf(*this, 319) == 2 || FlagOf(*this, 715) == 2 ||
+                     FlagOf(*this, 1212) == 2;
+    const int closed = PlayScene(*this, met ? k1411 : k1411Unmet.data(), std::size(k1411), 10, {300});
     SceneCut1411(*this, s, f);
     if (closed != 0) {
         FinishOwnFlag(*this);
@@ -242,7 +259,8 @@ EventResult CTreeEvent<1415>::Run() {
         case 100: HiddenBossAnnouncementStep(*this, 110); return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = PlayScene(*this, k1415, 10, {110});
+    const ScriptLine* lines = FlagOf(*this, 1127) == 2 ? k1415 : k1415First.data();
+    const int closed = PlayScene(*this, lines, std::size(k1415), 10, {110});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }

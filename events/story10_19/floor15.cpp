@@ -1,6 +1,8 @@
 // Floor 15: the strong foe that shrinks into the ruby seal (1510), the
 // time-weaver who tests the party and joins (1511) and the late re-fight on
 // the guardian's cell (1512).
+#include <iterator>
+
 #include "events/story10_19/story10_19.h"
 
 namespace story10_19 {
@@ -23,7 +25,7 @@ const ScriptLine k1510[] = {
     Ln(160, 2, "どこかの封じられた道が@これで開くはずよ。"),
 };
 
-const ScriptLine k1511[] = {
+constexpr ScriptLine k1511[] = {
     First(10, 1, 10, 1, "あれ？@あそこに誰か立っています。"),
     LnP(20, 44, 0, 44, "待っていたわ、@霊珠の巫女。"),
     LnP(30, 2, 11, 2, "サンナじゃない。@また会ったわね。"),
@@ -55,6 +57,25 @@ const ScriptLine k1511[] = {
     Ln(300, 44, "よろしく、みんな。"),
 };
 
+// Before the party has met the time-weaver (floors 3 and 7, the sword fight
+// of floor 12) she names herself.
+constexpr ScriptLine k1511AsStranger[] = {
+    LnP(20, 44, 0, 44, "待っていたわ、霊珠の巫女。@わたしはサンナ。@時繰りの術師よ。"),
+    LnP(30, 2, 11, 2, "時繰り……？@わたしたちを待ってたの？"),
+};
+// Before the death bell (roster 42) has joined (floor 14) roster 4 says her
+// lines.
+constexpr ScriptLine k1511InPirrasPlace[] = {
+    LnP(40, 4, 9, 4, "剣の行方を@ご存じなのですか？"),
+    Ln(50, 44, "ええ。@ずっと剣の気配を追っていたの。"),
+    Ln(80, 4, "では、@わたしたちとご一緒に。"),
+    Ln(140, 4, "どうか、@お手柔らかに。"),
+    LnP(250, 4, 9, 4, "わたしからも@お願いいたします。"),
+};
+constexpr auto k1511Unmet = WithLinesOf(k1511, k1511AsStranger);
+constexpr auto k1511BeforePirra = WithLinesOf(k1511, k1511InPirrasPlace);
+constexpr auto k1511UnmetBeforePirra = WithLinesOf(k1511Unmet, k1511InPirrasPlace);
+
 }  // namespace
 }  // namespace floor15
 
@@ -75,7 +96,12 @@ EventResult CTreeEvent<1511>::Run() {
             if (RecruitBanner(*this, 310, 44)) return EventResult::EVENT_CONTINUE;
             break;
     }
-    const int closed = PlayScene(*this, k1511, 10, {330});
+    const bool met = Joined(*this, 44) || FlagOf(*this, 319) == 2 || FlagOf(*this, 715) == 2 ||
+                     FlagOf(*this, 1212) == 2;
+    const bool pirra = Joined(*this, 42);
+    const ScriptLine* lines = met ? (pirra ? k1511 : k1511BeforePirra.data())
+                                  : (pirra ? k1511Unmet.data() : k1511UnmetBeforePirra.data());
+    const int closed = PlayScene(*this, lines, std::size(k1511), 10, {330});
     if (closed != 0) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 44);

@@ -2,13 +2,15 @@
 // (1610), the tear in space (1611), the guardian found behind it (1612), the
 // floor boss and the sapphire seal (1613), the late re-fight (1614) and the
 // last of the four hidden bosses (1615).
+#include <iterator>
+
 #include "events/story10_19/story10_19.h"
 
 namespace story10_19 {
 namespace floor16 {
 namespace {
 
-const ScriptLine k1600[] = {
+constexpr ScriptLine k1600[] = {
     First(10, 1, 10, 1, "第十六階層……@空気が重たいです。"),
     LnP(20, 2, 11, 2, "魔力が渦を巻いてるわ。@どこか歪んでる。"),
     LnP(30, 4, 1, 4, "空間そのものが@軋んでいるようです。"),
@@ -34,7 +36,7 @@ const ScriptLine k1600[] = {
     Ln(230, 1, "はい！@行きましょう！"),
 };
 
-const ScriptLine k1610[] = {
+constexpr ScriptLine k1610[] = {
     First(10, 2, 11, 2, "……何か来るわ。@空間が裂けてる！"),
     LnP(20, 1, 10, 1, "裂け目から@腕が伸びてきます！"),
     Ln(30, 2, "見たこともない魔物ね。"),
@@ -62,10 +64,10 @@ const ScriptLine k1610[] = {
     Ln(260, 44, "そういうこと。"),
 };
 
-const ScriptLine k1611[] = {
+constexpr ScriptLine k1611[] = {
     First(10, 1, 10, 1, "ここにも@裂け目があります。"),
     Ln(20, -1, "空間に開いた黒い裂け目が、@低くうなっている。"),
-    LnP(30, 2, 11, 2, "さっきのより@ずっと大きいわね。"),
+    LnP(30, 2, 11, 2, "前の裂け目より@ずっと大きいわね。"),
     LnP(40, 44, 0, 44, "これが裂け目の根よ。"),
     Ln(50, 1, "閉じられないのですか？"),
     Ln(60, 44, "今は無理。@逃げた魔物が力を送っている。"),
@@ -75,14 +77,14 @@ const ScriptLine k1611[] = {
     Ln(100, 2, "回り道を探すしかないわね。"),
 };
 
-const ScriptLine k1612[] = {
+constexpr ScriptLine k1612[] = {
     First(10, 44, 11, 44, "止まって。@誰か倒れているわ。"),
     LnP(20, 2, 10, 2, "鎧を着た人ね。@ひどい傷だわ。"),
     Ln(30, 1, "大丈夫ですか！"),
     LnP(40, 1, 9, 1, "……息はあります！"),
     Ln(50, 44, "裂け目の魔物に@やられたのね。"),
     Ln(60, 2, "手当てしないと。"),
-    Ln(70, 1, "ダリアさんを@呼んできます！"),
+    Ln(70, 1, "ダリアさん、@手当てをお願いします！"),
     At(80, 2, 60, "……待って。@目を開けたわ。"),
     Ln(90, 44, "意識が戻ったのね。"),
     Ln(100, 1, "しっかりしてください！"),
@@ -105,9 +107,9 @@ const ScriptLine k1612[] = {
     Ln(270, 4, "立派なお心がけです。"),
     Ln(280, 2, "でも、あなたが倒れたら@元も子もないわ。"),
     Ln(290, 47, "……返す言葉もない。"),
-    LnP(300, 44, 9, 44, "裂け目の魔物は@わたしたちが追っているわ。"),
+    LnP(300, 44, 9, 44, "裂け目の魔物は@わたしたちが何とかするわ。"),
     Ln(310, 47, "お前たちが？"),
-    Ln(320, 44, "ええ。@裂け目を追って、ここまで来たの。"),
+    Ln(320, 44, "ええ。@この階層の裂け目は、@放っておけないもの。"),
     Ln(330, 47, "そうか……。@頼もしいな。"),
     Ln(340, 1, "ヴァロさん、@一緒に来ませんか？"),
     Ln(350, 47, "俺が？"),
@@ -139,6 +141,83 @@ const ScriptLine k1612[] = {
     Ln(610, 1, "よろしくお願いします！"),
 };
 
+// Before the time-weaver (roster 44) has joined (floor 15) roster 3 feels
+// the floor's weight in her lines and roster 4 reads the tear; before the
+// death bell (42) has joined (floor 14) roster 4 says her lines.
+constexpr ScriptLine k1600InSannasPlace[] = {
+    LnP(40, 3, 0, 3, "なんだか@頭がくらくらするぜ。"),
+    Ln(50, 1, "コリンさんも@ですか？"),
+    Ln(60, 3, "ああ。@足元が逆さになったみてえだ。"),
+    Ln(90, 3, "さあな。@剣とは別の気配がするぜ。"),
+    Ln(100, 1, "別の気配……？"),
+    Ln(140, 3, "空間が歪んでるってことは……@どこかに裂け目でも@あるんじゃねえか？"),
+    Ln(160, 3, "かもな。@放っておくとまずそうだ。"),
+    Ln(200, 3, "剣の野郎は@まだ上の方だろ。@焦るこたねえ。"),
+    Ln(220, 3, "おう。@足元から固めるのが一番だ。"),
+};
+constexpr ScriptLine k1600InPirrasPlace[] = {
+    Ln(110, 4, "何か、@良くない兆しを感じます。"),
+    Ln(120, 2, "こういう勘は@当たってほしくないわね。"),
+    Ln(130, 4, "兆しは兆しです。@備えれば変えられます。"),
+    Ln(180, 4, "頼もしいですね。"),
+};
+constexpr auto k1600BeforeSanna = WithLinesOf(k1600, k1600InSannasPlace);
+constexpr auto k1600BeforePirra = WithLinesOf(k1600, k1600InPirrasPlace);
+constexpr auto k1600BeforeBoth = WithLinesOf(k1600BeforeSanna, k1600InPirrasPlace);
+
+// Before the time-weaver has joined roster 4 reads the tear's monster.
+constexpr ScriptLine k1610InSannasPlace[] = {
+    LnP(50, 4, 0, 4, "歪みから生まれた魔物です。@この世の理が通じません。"),
+    Ln(70, 4, "……おそらくは。"),
+    Ln(80, 1, "おそらく、ですか……。"),
+    Ln(90, 4, "倒せば@裂け目は一度閉じるはずです。"),
+    Ln(110, 4, "裂け目は別の階層へ@逃げるでしょう。"),
+    LnP(170, 4, 0, 4, "でも、@消えてはいません。"),
+    Ln(190, 4, "上です。@第十七階層に気配が移りました。"),
+    Ln(210, 4, "急がなくても大丈夫です。@裂け目の動きは遅いようです。"),
+    Ln(230, 4, "侮ってはいけません。@広がれば大樹が裂けます。"),
+    Ln(260, 4, "そういうことです。"),
+};
+constexpr auto k1610BeforeSanna = WithLinesOf(k1610, k1610InSannasPlace);
+
+// Before the first monster of the chain has been beaten (1610, which waits
+// for the end of the first arc) the party finds the tear as the first it
+// sees, with nothing yet fled through it.
+constexpr ScriptLine k1611BeforeTheChain[] = {
+    First(10, 1, 10, 1, "空間が@裂けています！"),
+    LnP(30, 2, 11, 2, "ずいぶん大きな@裂け目ね。"),
+    Ln(60, 44, "今は無理。@向こうから何かが@力を送っている。"),
+    Ln(70, 2, "その何かを倒せば@閉じるってこと？"),
+    Ln(80, 44, "ええ。@いずれ姿を見せるはずよ。"),
+};
+constexpr ScriptLine k1611InSannasPlace[] = {
+    LnP(40, 4, 0, 4, "これが裂け目の根のようです。"),
+    Ln(60, 4, "今は無理でしょう。@逃げた魔物が力を送っています。"),
+    Ln(80, 4, "ええ。@上の階層で片を付けましょう。"),
+};
+constexpr ScriptLine k1611InSannasPlaceBeforeTheChain[] = {
+    LnP(40, 4, 0, 4, "これが裂け目の根のようです。"),
+    Ln(60, 4, "今は無理でしょう。@向こうから何かが@力を送っています。"),
+    Ln(80, 4, "ええ。@いずれ姿を見せるはずです。"),
+};
+constexpr auto k1611Before = WithLinesOf(k1611, k1611BeforeTheChain);
+constexpr auto k1611BeforeSanna = WithLinesOf(k1611, k1611InSannasPlace);
+constexpr auto k1611BeforeBoth = WithLinesOf(k1611Before, k1611InSannasPlaceBeforeTheChain);
+
+// Before the time-weaver has joined roster 3 finds the guardian and speaks
+// for the party.
+constexpr ScriptLine k1612InSannasPlace[] = {
+    First(10, 3, 11, 3, "止まれ。@誰か倒れてるぞ。"),
+    Ln(50, 3, "裂け目の魔物に@やられたのか。"),
+    Ln(90, 3, "気がついたみてえだな。"),
+    LnP(300, 3, 9, 3, "裂け目の魔物は@俺たちが何とかする。"),
+    Ln(320, 3, "ああ。@この階層の裂け目は、@放っておけねえからな。"),
+    Ln(390, 3, "加護の守護者……@噂は聞いてるぜ。"),
+    Ln(410, 3, "仲間の前に立って@決して退かねえ、ってな。"),
+    Ln(530, 3, "本当に分かってんのか？"),
+};
+constexpr auto k1612BeforeSanna = WithLinesOf(k1612, k1612InSannasPlace);
+
 const ScriptLine k1613[] = {
     First(10, 2, 11, 2, "この先に@大きな魔力があるわ。"),
     LnP(20, 1, 10, 1, "青く光る魔物です。"),
@@ -154,7 +233,7 @@ const ScriptLine k1613[] = {
     Ln(160, 2, "上へ行く道が@開けるわね。"),
 };
 
-const ScriptLine k1615[] = {
+constexpr ScriptLine k1615[] = {
     LnP(10, 1, 10, 1, "この気配……@あの隠しボスたちと同じです。"),
     LnP(20, 2, 11, 2, "これで四体目ね。"),
     Ln(30, 1, "影が@いくつも揺れています。"),
@@ -165,6 +244,15 @@ const ScriptLine k1615[] = {
     Ln(90, 2, "隠しボスを倒して、@最後の封印が解けたみたいね。"),
 };
 
+// Until the hidden bosses of floors 9, 11 and 14 (933, 1127, 1415) have all
+// been beaten this one is not counted the fourth.
+constexpr ScriptLine k1615NotTheLast[] = {
+    LnP(10, 1, 10, 1, "この気配……@ただならぬ力を感じます。"),
+    LnP(20, 2, 11, 2, "隠しボスってわけね。"),
+    Ln(90, 2, "隠しボスを倒して、@どこかの封印が解けたみたいね。"),
+};
+constexpr auto k1615NotLast = WithLinesOf(k1615, k1615NotTheLast);
+
 }  // namespace
 }  // namespace floor16
 
@@ -173,7 +261,12 @@ using namespace floor16;
 template <>
 EventResult CTreeEvent<1600>::Run() {
     Frame(*this, {}, {240});
-    const int closed = PlayScene(*this, k1600, 10, {240});
+    const bool sanna = Joined(*this, 44), pirra = Joined(*this, 42);
+    const ScriptLine* lines = sanna && pirra ? k1600
+                              : pirra        ? k1600BeforeSanna.data()
+                              : sanna        ? k1600BeforePirra.data()
+                                             : k1600BeforeBoth.data();
+    const int closed = PlayScene(*this, lines, std::size(k1600), 10, {240});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }
@@ -186,7 +279,8 @@ EventResult CTreeEvent<1610>::Run() {
         case 150: ReturnFromFixedBattle(*this, {9341}); break;
         default: break;
     }
-    const int closed = PlayScene(*this, k1610, 10, {270});
+    const ScriptLine* lines = Joined(*this, 44) ? k1610 : k1610BeforeSanna.data();
+    const int closed = PlayScene(*this, lines, std::size(k1610), 10, {270});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 1710, 1);
@@ -197,7 +291,10 @@ EventResult CTreeEvent<1610>::Run() {
 template <>
 EventResult CTreeEvent<1611>::Run() {
     Frame(*this, {}, {110});
-    return DoneWhen(PlayScene(*this, k1611, 10, {110}));
+    const bool sanna = Joined(*this, 44), chain = FlagOf(*this, 1610) == 2;
+    const ScriptLine* lines = sanna ? (chain ? k1611 : k1611Before.data())
+                                    : (chain ? k1611BeforeSanna.data() : k1611BeforeBoth.data());
+    return DoneWhen(PlayScene(*this, lines, std::size(k1611), 10, {110}));
 }
 
 template <>
@@ -210,7 +307,8 @@ EventResult CTreeEvent<1612>::Run() {
         if (f == 150) SetPortrait(0, 47);
     }
     if (RecruitBanner(*this, 620, 47)) return EventResult::EVENT_CONTINUE;
-    const int closed = PlayScene(*this, k1612, 10, {640});
+    const ScriptLine* lines = Joined(*this, 44) ? k1612 : k1612BeforeSanna.data();
+    const int closed = PlayScene(*this, lines, std::size(k1612), 10, {640});
     if (s == 110 && step == 110) DrawBlackBox(SceneCutAlpha(f, 5, 60, 600));
     if (closed != 0) {
         FinishOwnFlag(*this);
@@ -239,7 +337,8 @@ EventResult CTreeEvent<1615>::Run() {
         case 100: HiddenBossAnnouncementStep(*this, 110); return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = PlayScene(*this, k1615, 10, {110});
+    const bool last = FlagOf(*this, 933) == 2 && FlagOf(*this, 1127) == 2 && FlagOf(*this, 1415) == 2;
+    const int closed = PlayScene(*this, last ? k1615 : k1615NotLast.data(), std::size(k1615), 10, {110});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }

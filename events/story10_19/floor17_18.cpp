@@ -1,6 +1,8 @@
 // Floors 17 and 18: the second and third monsters of the distortion chain
 // (1710, 1811), the battle of three under the white-out with the sword's
 // voice (1810) and its late re-fight (1812).
+#include <iterator>
+
 #include "battle/battle.h"
 #include "events/story10_19/story10_19.h"
 
@@ -8,7 +10,7 @@ namespace story10_19 {
 namespace floor17_18 {
 namespace {
 
-const ScriptLine k1710[] = {
+constexpr ScriptLine k1710[] = {
     First(10, 44, 0, 44, "裂け目の気配……@ここよ。"),
     LnP(20, 1, 10, 1, "また空間が@裂けていきます！"),
     Ln(30, 1, "前の魔物より@大きいです！"),
@@ -26,7 +28,7 @@ const ScriptLine k1710[] = {
     Ln(160, 44, "きっと閉じる。@行きましょう。"),
 };
 
-const ScriptLine k1810[] = {
+constexpr ScriptLine k1810[] = {
     First(10, 2, 11, 2, "この先から@嫌な気配がするわ。"),
     LnP(20, 1, 10, 1, "魔物が三体……@待ち構えています。"),
     {30, 1, "……この声は！", 0, 108, 0, 100, 0, 1},
@@ -48,12 +50,12 @@ const ScriptLine k1810[] = {
     Ln(210, 1, "はい。@必ず止めてみせます。"),
     Ln(220, 2, "その意気よ。"),
     Ln(230, 42, "鐘が告げる大きな死……@あの剣のことね。"),
-    Ln(240, 44, "なら、@告げられた先を変えればいい。"),
+    Ln(240, 44, "なら、@その先を変えればいい。"),
     Ln(250, 1, "時繰りの術師らしい@言葉ですね。"),
     Ln(260, 2, "さあ、@先へ進みましょう。"),
 };
 
-const ScriptLine k1811[] = {
+constexpr ScriptLine k1811[] = {
     First(10, 44, 0, 44, "いたわ。@裂け目の最後の魔物よ。"),
     LnP(20, 1, 10, 1, "これを倒せば@裂け目は閉じるのですね。"),
     Ln(30, 44, "ええ。@根まで断ち切れるはず。"),
@@ -70,6 +72,66 @@ const ScriptLine k1811[] = {
     Ln(150, 1, "よかった……。"),
     Ln(160, 44, "時の流れも@元に戻ったわ。"),
 };
+
+// Before the time-weaver (roster 44) has joined (floor 15) roster 4 says
+// her lines.
+constexpr ScriptLine k1710InSannasPlace[] = {
+    First(10, 4, 0, 4, "裂け目の気配……@ここです。"),
+    LnP(70, 4, 0, 4, "裂け目が@また逃げていきます。"),
+    Ln(100, 4, "ええ、第十八階層です。@これで最後のはずです。"),
+    Ln(120, 4, "裂け目の力が@ずいぶん弱ってきましたから。"),
+    Ln(140, 4, "次で@根ごと断ち切れるでしょう。"),
+    Ln(160, 4, "きっと閉じます。@行きましょう。"),
+};
+constexpr auto k1710BeforeSanna = WithLinesOf(k1710, k1710InSannasPlace);
+
+// Before the time-weaver has joined roster 4 says her lines; before the
+// death bell (42) has joined (floor 14) roster 3 calls the party together
+// and says hers.
+constexpr ScriptLine k1810InSannasPlace[] = {
+    LnP(50, 4, 9, 4, "剣の声……！@近くにいるのですか？"),
+    LnP(170, 4, 1, 4, "第二十階層……@大樹の頂ですね。"),
+    Ln(200, 4, "罠でも@行くしかありません。@剣を止められるのは今だけです。"),
+    Ln(240, 4, "ならば、@その先を変えればよいのです。"),
+    Ln(250, 1, "ダリアさんらしい@言葉ですね。"),
+};
+constexpr ScriptLine k1810InPirrasPlace[] = {
+    LnP(100, 3, 9, 3, "俺の声の方へ来い！@固まって動くんだ！"),
+    LnP(160, 3, 0, 3, "剣の野郎、@頂で待つと言ってたな。"),
+    Ln(190, 3, "罠かもしれねえぞ。"),
+    Ln(230, 3, "このままじゃ、@あの剣が大勢を死なせる。"),
+};
+constexpr auto k1810BeforeSanna = WithLinesOf(k1810, k1810InSannasPlace);
+constexpr auto k1810BeforePirra = WithLinesOf(k1810, k1810InPirrasPlace);
+constexpr auto k1810BeforeBoth = WithLinesOf(k1810BeforeSanna, k1810InPirrasPlace);
+
+// Before the guardian has been found on floor 16 (1612) the party does not
+// know of him; before the time-weaver has joined roster 4 says her lines.
+constexpr ScriptLine k1811BeforeVaro[] = {
+    Ln(40, 1, "これで@最後の一体ですね！"),
+    Ln(50, 44, "ええ。@油断は禁物よ。"),
+    Ln(60, 1, "はい……！@気を引き締めます。"),
+    LnP(70, 2, 11, 2, "固くなりすぎよ。"),
+};
+constexpr ScriptLine k1811InSannasPlace[] = {
+    First(10, 4, 0, 4, "いました。@裂け目の最後の魔物です。"),
+    Ln(30, 4, "ええ。@根まで断ち切れるはずです。"),
+    Ln(50, 4, "ヴァロさんは@生きておられますよ。"),
+    LnP(110, 4, 0, 4, "裂け目の気配が……@消えました。"),
+    Ln(140, 4, "もう@あの道も通れるはずです。"),
+    Ln(160, 4, "空気の重さも@消えていきます。"),
+};
+constexpr ScriptLine k1811InSannasPlaceBeforeVaro[] = {
+    First(10, 4, 0, 4, "いました。@裂け目の最後の魔物です。"),
+    Ln(30, 4, "ええ。@根まで断ち切れるはずです。"),
+    Ln(50, 4, "ええ。@油断は禁物です。"),
+    LnP(110, 4, 0, 4, "裂け目の気配が……@消えました。"),
+    Ln(140, 4, "もう@あの道も通れるはずです。"),
+    Ln(160, 4, "空気の重さも@消えていきます。"),
+};
+constexpr auto k1811Unmet = WithLinesOf(k1811, k1811BeforeVaro);
+constexpr auto k1811BeforeSanna = WithLinesOf(k1811, k1811InSannasPlace);
+constexpr auto k1811BeforeBoth = WithLinesOf(k1811Unmet, k1811InSannasPlaceBeforeVaro);
 
 void WhiteOut1810(CEvent& e) {
     if (e.step == 80) DrawGlow(5 * e.stepFrame, 255, 255, 255);
@@ -89,7 +151,8 @@ EventResult CTreeEvent<1710>::Run() {
         case 60: ReturnFromFixedBattle(*this, {9342}); break;
         default: break;
     }
-    const int closed = PlayScene(*this, k1710, 10, {170});
+    const ScriptLine* lines = Joined(*this, 44) ? k1710 : k1710BeforeSanna.data();
+    const int closed = PlayScene(*this, lines, std::size(k1710), 10, {170});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 1811, 1);
@@ -111,7 +174,12 @@ EventResult CTreeEvent<1810>::Run() {
         return EventResult::EVENT_CONTINUE;
     }
     if (step == 130) ReturnFromBattle(*this, 9180);
-    const int closed = PlayScene(*this, k1810, 10, {270});
+    const bool sanna = Joined(*this, 44), pirra = Joined(*this, 42);
+    const ScriptLine* lines = sanna && pirra ? k1810
+                              : pirra        ? k1810BeforeSanna.data()
+                              : sanna        ? k1810BeforePirra.data()
+                                             : k1810BeforeBoth.data();
+    const int closed = PlayScene(*this, lines, std::size(k1810), 10, {270});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }
@@ -124,7 +192,10 @@ EventResult CTreeEvent<1811>::Run() {
         case 100: ReturnFromFixedBattle(*this, {9343}); break;
         default: break;
     }
-    const int closed = PlayScene(*this, k1811, 10, {170});
+    const bool sanna = Joined(*this, 44), varo = FlagOf(*this, 1612) == 2;
+    const ScriptLine* lines = sanna ? (varo ? k1811 : k1811Unmet.data())
+                                    : (varo ? k1811BeforeSanna.data() : k1811BeforeBoth.data());
+    const int closed = PlayScene(*this, lines, std::size(k1811), 10, {170});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 1611, 2);

@@ -1,5 +1,8 @@
 // Floor 19: the arrival (1900), the reset switch (1910) and the three
 // switch-and-seal groups (1911-1922), every seal closed on a fresh floor.
+#include <array>
+#include <iterator>
+
 #include "events/story10_19/story10_19.h"
 
 namespace story10_19 {
@@ -34,6 +37,21 @@ constexpr ScriptLine k1900InFenasPlace[] = {
     LnP(30, 4, 1, 4, "コリンさんにも@分かるのですね。"),
     Ln(50, 3, "……叩っ斬れねえのか。"),
 };
+// Before the time-weaver (roster 44) has joined (floor 15) roster 4 reads
+// the seals and roster 1 warns of their order; before the death bell (42)
+// has joined (floor 14) roster 3 says her lines.
+constexpr ScriptLine k1900InSannasPlace[] = {
+    Ln(40, 4, "この階層は@魔法珠の封印だらけです。"),
+    Ln(60, 4, "斬っても無駄でしょう。@仕掛けを解くしかありません。"),
+    Ln(90, 1, "順番を@間違えないようにしましょう。"),
+    Ln(110, 4, "大樹ごと@吹き飛んでしまいます。"),
+    Ln(130, 4, "迷ったら、白い仕掛けで@最初に戻せるようです。"),
+    Ln(170, 4, "剣もこちらに@気づいているはずです。"),
+};
+constexpr ScriptLine k1900InPirrasPlace[] = {
+    LnP(70, 3, 10, 3, "三つの色の仕掛けが@絡み合ってやがるな。"),
+    Ln(150, 3, "嫌な気配が@どんどん強くなってるぜ。"),
+};
 constexpr auto k1900BeforeFena = WithLinesOf(k1900, k1900InFenasPlace);
 
 // The reset layout: levers and markers usable, every set A open, every set B closed.
@@ -50,8 +68,20 @@ using namespace floor19;
 template <>
 EventResult CTreeEvent<1900>::Run() {
     Frame(*this, {}, {210});
-    const int closed = Joined(*this, 6) ? PlayScene(*this, k1900, 10, {210})
-                                        : PlayScene(*this, k1900BeforeFena.data(), k1900BeforeFena.size(), 10, {210});
+    // Each of the three who may be away: the swordswoman, the time-weaver,
+    // the death bell, in that order of the bits.
+    static constexpr std::array<ScriptLine, std::size(k1900)> kBy[8] = {
+        WithLinesOf(WithLinesOf(k1900BeforeFena, k1900InSannasPlace), k1900InPirrasPlace),
+        WithLinesOf(WithLinesOf(k1900, k1900InSannasPlace), k1900InPirrasPlace),
+        WithLinesOf(k1900BeforeFena, k1900InPirrasPlace),
+        WithLinesOf(k1900, k1900InPirrasPlace),
+        WithLinesOf(k1900BeforeFena, k1900InSannasPlace),
+        WithLinesOf(k1900, k1900InSannasPlace),
+        k1900BeforeFena,
+        std::to_array(k1900),
+    };
+    const int in = (Joined(*this, 6) ? 1 : 0) | (Joined(*this, 44) ? 2 : 0) | (Joined(*this, 42) ? 4 : 0);
+    const int closed = PlayScene(*this, kBy[in].data(), kBy[in].size(), 10, {210});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }

@@ -27,7 +27,7 @@ using story10_19::Jump;
 using story10_19::Ln;
 using story10_19::LnP;
 
-const ScriptLine k2010[] = {
+constexpr ScriptLine k2010[] = {
     First(10, 2, 11, 2, "大きな門の前に@何かが立っているわ。"),
     LnP(20, 1, 10, 1, "門を守る@番人でしょうか。"),
     Ln(30, 2, "胸のあたりが@黄色く光ってる。"),
@@ -42,7 +42,7 @@ const ScriptLine k2010[] = {
     Ln(160, 2, "隣の門ね。@休まず行くわよ。"),
 };
 
-const ScriptLine k2011[] = {
+constexpr ScriptLine k2011[] = {
     First(10, 2, 11, 2, "こっちの門にも@番人がいるわ。"),
     LnP(20, 1, 10, 1, "白く光っています。"),
     Ln(30, 2, "さっきの番人と@対になってるのね。"),
@@ -57,6 +57,30 @@ const ScriptLine k2011[] = {
     Ln(160, 2, "頂は@もうすぐそこよ。"),
 };
 
+// The two gates stand side by side and either guardian may fall first: the
+// one met second is spoken of as the second, the one met first as the
+// first.
+constexpr ScriptLine k2010Second[] = {
+    First(10, 2, 11, 2, "こっちの門にも@番人がいるわ。"),
+    LnP(20, 1, 10, 1, "黄色く光っています。"),
+    Ln(30, 2, "さっきの番人と@対になってるのね。"),
+    Ln(50, 2, "頂の道を開くには@あれも要りそうね。"),
+    AtP(90, 2, 120, 11, 2, 120, "これで二体目ね。"),
+    LnP(100, 1, 10, 1, "こちらも@縮んでいきます。"),
+    Ln(150, 1, "二つの封印が@そろいました！"),
+    Ln(160, 2, "頂は@もうすぐそこよ。"),
+};
+constexpr auto k2010AfterTheOther = WithLinesOf(k2010, k2010Second);
+constexpr ScriptLine k2011First[] = {
+    First(10, 2, 11, 2, "大きな門の前に@何かが立っているわ。"),
+    Ln(30, 2, "胸のあたりが@白く光ってる。"),
+    AtP(90, 2, 120, 11, 2, 120, "手強い番人だったわね。"),
+    LnP(100, 1, 10, 1, "番人の体が@縮んでいきます。"),
+    Ln(150, 1, "もう一人の番人も@倒さないといけませんね。"),
+    Ln(160, 2, "隣の門ね。@休まず行くわよ。"),
+};
+constexpr auto k2011BeforeTheOther = WithLinesOf(k2011, k2011First);
+
 const ScriptLine k2012[] = {
     First(10, 1, 11, 1, "ここまで来ましたね。"),
     LnP(20, 44, 0, 44, "剣の気配が@すぐ上にあるわ。"),
@@ -65,7 +89,7 @@ const ScriptLine k2012[] = {
     LnP(50, 4, 10, 4, "お礼は@全部終わってからにしましょう。"),
     Ln(60, 44, "そうね。@まだ何も終わっていない。"),
     Ln(70, 42, "でも、@言いたくなる気持ちは分かるわ。"),
-    Ln(80, 1, "剣に取り憑かれた人も@きっと助けます。"),
+    Ln(80, 1, "剣に奪われたものも@きっと取り戻します。"),
     LnP(90, 2, 0, 2, "相変わらずお人好しね。"),
     Ln(100, 4, "それがアリアさんの@良いところです。"),
     Ln(110, 42, "鐘が告げる死を@覆すのは、そういう心よ。"),
@@ -400,11 +424,15 @@ using namespace floor20;
 
 template <>
 EventResult CSummitEvent<2010>::Run() {
+    if (story10_19::FlagOf(*this, 2011) >= 2)
+        return story10_19::GuardianScript(*this, k2010AfterTheOther.data(), k2010AfterTheOther.size(), 9200, 853);
     return story10_19::GuardianScript(*this, k2010, 9200, 853);
 }
 
 template <>
 EventResult CSummitEvent<2011>::Run() {
+    if (story10_19::FlagOf(*this, 2010) < 2)
+        return story10_19::GuardianScript(*this, k2011BeforeTheOther.data(), k2011BeforeTheOther.size(), 9201, 854);
     return story10_19::GuardianScript(*this, k2011, 9201, 854);
 }
 

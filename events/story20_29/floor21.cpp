@@ -28,7 +28,7 @@ const ScriptLine kPillar[] = {
     LnP(60, 29, 1, 29, "秘術の文献で見たことがある。@力を溜める柱だ。"),
     Ln(70, 2, "溜めた力は@どこへ行くの？"),
     Ln(80, 1, "上……@頂のほうへ向かっているような。"),
-    Ln(90, 44, "剣のいた頂ね。@あの力の源かもしれない。"),
+    Ln(90, 44, "剣のいた頂より、@さらに上ね。@あの力の源かもしれない。"),
     Ln(100, 29, "四本あれば@四倍の力が集まる計算だ。"),
     Ln(110, 1, "では、@この光を解き放てば……。"),
     Ln(120, 0, "柱の光が、@かすかに揺らいだ。"),
@@ -153,16 +153,16 @@ const ScriptLine k2117[] = {
     LnP(20, 25, 11, 25, "気のせいじゃないね。@足音を真似てる誰かがいる。"),
     Ln(30, 1, "ヨリンさんにも@分かるのですか？"),
     Late(40, 55, 0, 55, 61, 68, "……ふうん。@勘のいい子たち。"),
-    Ln(50, 1, "今、声が……！"),
+    Ln(50, 1, "今の声……@地下で会った人です！"),
     Ln(60, 25, "影の中だ。@でも、捕まえられそうにない。"),
     Ln(70, 1, "あの、出てきて@くれませんか？"),
     Ln(80, 25, "返事はなし、か。"),
     Ln(90, 1, "敵意は@ないみたいですけど……。"),
     Ln(100, 25, "真似をしてみようか。@影踏みの足運びだ。"),
     Ln(110, 1, "……いなくなりました。"),
-    Ln(120, 1, "不思議な人でした。"),
+    Ln(120, 1, "やっぱり、@不思議な人です。"),
     Ln(130, 1, "また@会える気がします。"),
-    Ln(140, 55, "（あの子たち、@剣を倒したっていう……。）"),
+    Ln(140, 55, "（あの子たち、@本当に上がってきた……。）"),
     Ln(150, 55, "（もう少し、@見ていようかしら。）"),
     Ln(160, 55, "（上の階で待っていれば、@また来るはず。）"),
     Ln(170, 55, "（影の踊りを、@見せてあげるわ。）"),
@@ -216,7 +216,7 @@ const ScriptLine k2123[] = {
     Ln(440, 2, "じゃあ、@寄り道して帰りましょうか。"),
 };
 
-const ScriptLine k2124[] = {
+constexpr ScriptLine k2124[] = {
     Late(10, 1, 10, 1, 41, 48, "この通路、@前より広くなっていませんか？"),
     LnP(20, 13, 0, 13, "おう、気づいたか。@あたしが広げたんだ。"),
     Ln(30, 1, "マレンさんが！？"),
@@ -248,6 +248,19 @@ const ScriptLine k2124[] = {
     Ln(290, 1, "ありがとうございます、@マレンさん。"),
     Ln(300, 2, "行ってみましょう。"),
 };
+// The great door of the floor above stands open from the second arc's
+// start: the party may have met its keeper and seen the purple light seal it
+// (2213) before it comes by here. The door is then no news, and the device
+// is to open it again.
+constexpr ScriptLine k2124DoorSeen[] = {
+    Ln(160, 13, "上の階の@固まった扉を開ける仕掛けだよ。"),
+    Ln(170, 2, "あの扉？"),
+    Ln(180, 1, "紫の光で@閉じてしまった扉ですか？"),
+    Ln(190, 2, "こじ開けるつもり？"),
+    Ln(200, 1, "開けられるなら、@もう一度見てみたいです。"),
+    Ln(210, 2, "わたしもよ。"),
+};
+constexpr auto k2124AfterTheDoor = WithLinesOf(k2124, k2124DoorSeen);
 
 }  // namespace
 }  // namespace floor21
@@ -327,10 +340,14 @@ EventResult CSummitEvent<2123>::Run() {
 template <>
 EventResult CSummitEvent<2124>::Run() {
     story10_19::Frame(*this, {}, {310});
-    const int closed = story10_19::PlayScene(*this, k2124, 10, {310});
+    const int closed = story10_19::FlagOf(*this, 2213) >= 2
+                           ? story10_19::PlayScene(*this, k2124AfterTheDoor.data(), k2124AfterTheDoor.size(), 10, {310})
+                           : story10_19::PlayScene(*this, k2124, 10, {310});
     if (closed != 0) {
         FinishOwnFlag(*this);
-        SetEventFlag(*this, 2213, 1);
+        // The door's scene opens, unless it was played already: a finished
+        // scene is not played again.
+        if (story10_19::FlagOf(*this, 2213) < 2) SetEventFlag(*this, 2213, 1);
     }
     return story10_19::DoneWhen(closed);
 }

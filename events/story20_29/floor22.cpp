@@ -75,7 +75,7 @@ const ScriptLine k2212[] = {
     Ln(440, 3, "今夜は@歓迎の一杯だな。"),
 };
 
-const ScriptLine k2213[] = {
+constexpr ScriptLine k2213[] = {
     Late(10, 51, 11, 51, 41, 48, "ここが@噂に聞く扉か。"),
     LnP(20, 1, 10, 1, "大きな扉ですね……。"),
     Late(30, 52, 0, 52, 90, 98, "そこで止まりなさい。"),
@@ -147,6 +147,28 @@ const ScriptLine k2213[] = {
     Ln(750, 2, "さあ、帰りましょう。"),
     Ln(760, 1, "はい。"),
 };
+// The great door opens with the second arc, and the shield-bearer (roster
+// 51) joins only in the town after the floors below: before he has, the
+// fortress maiden (roster 40), who brings him to the town later, holds the
+// shield at the door and says his lines.
+constexpr ScriptLine k2213InAmselsPlace[] = {
+    Late(10, 40, 11, 40, 41, 48, "ここが@噂に聞く扉ね。"),
+    Ln(40, 40, "誰！？"),
+    LnP(280, 40, 11, 40, "盾は任せて！"),
+    LnP(330, 40, 9, 40, "……待って。@扉から何か漏れている。"),
+    Ln(380, 40, "なんて重い気配……。"),
+    Ln(390, 40, "盾が……@震えているわ。"),
+    Ln(440, 40, "下がって、アリア！"),
+    Ln(550, 40, "……みんな、@無事！？"),
+    Late(590, 40, 11, 40, 91, 98, "光が……@消えたの？"),
+    Ln(610, 40, "閉じたというより、@固まっているわね。"),
+    Ln(620, 40, "これじゃ@先へ進めないわ。"),
+    Ln(650, 40, "五つの力と@言っていたわね。"),
+    Late(690, 40, 0, 0, 61, 68, "ブリサは@行ってしまったわね。"),
+    Ln(720, 40, "町で話を聞くのが@先ね。"),
+    Ln(730, 40, "わたしは@もう少しここを見張るわ。"),
+};
+constexpr auto k2213BeforeAmsel = WithLinesOf(k2213, k2213InAmselsPlace);
 
 constexpr int kDoorGuardian = 9412;
 
@@ -256,7 +278,9 @@ EventResult CSummitEvent<2213>::Run() {
             return EventResult::EVENT_CONTINUE;
         }
     }
-    const int closed = story10_19::PlayScene(*this, k2213, 10, {770});
+    const int closed = Joined(*this, 51)
+                           ? story10_19::PlayScene(*this, k2213, 10, {770})
+                           : story10_19::PlayScene(*this, k2213BeforeAmsel.data(), k2213BeforeAmsel.size(), 10, {770});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 68, 1);

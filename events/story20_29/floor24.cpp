@@ -16,7 +16,7 @@ using story10_19::JumpP;
 using story10_19::Ln;
 using story10_19::LnP;
 
-const ScriptLine k2410[] = {
+constexpr ScriptLine k2410[] = {
     Late(10, 53, 0, 53, 91, 98, "ようこそ、@仮面の館へ！"),
     LnP(20, 8, 9, 8, "……侵入者。@排除しますか、キラ。"),
     Ln(30, 53, "待って待って、@ヒルデガルト。お客さんだよ。"),
@@ -49,10 +49,21 @@ const ScriptLine k2410[] = {
     Ln(300, 53, "館の留守番だってさ。"),
     Ln(310, 1, "では、@行きましょう！"),
 };
+// The machine soldier (roster 8) may have joined the party on the first
+// floor, out of her black sphere: she then comes in with the party and is
+// on her guard in the jester's house, not its keeper.
+constexpr ScriptLine k2410WithHilde[] = {
+    LnP(20, 8, 9, 8, "……館の主を確認。@警戒します、アリア。"),
+    Ln(30, 53, "待って待って、@機巧兵さん。ぼくはただの道化だよ。"),
+    Ln(270, 52, "ヒルデガルトにも@笑い方を教えてあげて。"),
+    Ln(290, 1, "ヒルデガルトさんも、@笑顔の練習ですね。"),
+    Ln(300, 53, "ぼくが先生に@なってあげるよ。"),
+};
+constexpr auto k2410HildeInTheParty = WithLinesOf(k2410, k2410WithHilde);
 
 const ScriptLine k2411[] = {
     Late(10, 55, 0, 55, 61, 68, "また会ったわね、@勘のいい子たち。"),
-    LnP(20, 1, 10, 1, "あなたは……@下の階の！"),
+    LnP(20, 1, 10, 1, "あなたは……@地下で会った人！"),
     LnP(30, 25, 11, 25, "やっと姿を見せたね。"),
     Jump(40, 25, 41, "影踏みの足運び、@見事だったよ。"),
     Jump(41, 25, 50, "真似するのに@苦労した。"),
@@ -158,7 +169,7 @@ const ScriptLine k2415[] = {
     Ln(230, 2, "はいはい、@ごちそうさま。"),
     Ln(240, 2, "結界の話を@しに来たんじゃないの？"),
     Ln(250, 51, "そうだった。"),
-    Ln(260, 51, "結界の奥の意志は@まだ生きている。"),
+    Ln(260, 51, "扉の奥の意志は@まだ生きている。"),
     Ln(270, 2, "いずれ@決着をつける時が来るわね。"),
     Ln(280, 51, "その時は、@俺が前に立つ。"),
     Ln(290, 52, "天秤は@それを止めないわ。"),
@@ -204,6 +215,7 @@ EventResult CSummitEvent<2410>::Run() {
         if (f >= 240) GoToStep(*this, 150);
         return EventResult::EVENT_CONTINUE;
     }
+    if (Joined(*this, 8)) return RecruitScene(*this, k2410HildeInTheParty.data(), k2410HildeInTheParty.size(), 320, 53);
     return RecruitScene(*this, k2410, std::size(k2410), 320, 53);
 }
 

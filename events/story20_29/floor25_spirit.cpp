@@ -17,7 +17,7 @@ using late_scene::L;
 using late_scene::P;
 using late_scene::T;
 
-const ScriptLine k2514[] = {
+constexpr ScriptLine k2514[] = {
     T(10, 1, 41, "この場所……@空気が冷たくて、湿っています。", 10, 1),
     P(20, 52, 0, 52, "天秤が揺れている。@ここには強い何かが眠っているわ。"),
     L(30, 1, "ブリサさんにも@分かるのですね。"),
@@ -105,6 +105,17 @@ const ScriptLine k2514[] = {
     L(930, 1, "アムセルさん、@ありがとうございます。"),
     L(940, 2, "さあ、@先を急ぎましょう。"),
 };
+// The water spirit may be met after the dragon showed itself on the floor
+// above (2610): the voice's "waiting" is then the dragon the party has seen,
+// who waits for the sword.
+constexpr ScriptLine k2514AfterTheApparition[] = {
+    L(650, 1, "あの竜のこと……？@やっぱり待っているんですね。"),
+    L(660, 2, "待ってるのは@剣のほうでしょうけど。"),
+    L(670, 1, "剣さんを、@ですよね……。"),
+    L(680, 20, "いや、@俺たちもかもしれないぞ。"),
+    L(710, 1, "あの竜が確かめたいのは、@剣さんのはずなのに。"),
+};
+constexpr auto k2514DragonSeen = WithLinesOf(k2514, k2514AfterTheApparition);
 
 // The rule of the water spirit's battle: the lines name state 164 by its
 // display name.
@@ -167,7 +178,7 @@ const ScriptLine k2529[] = {
     P(20, 51, 10, 51, "四つの角から@冷たい風が吹いてくる。"),
     P(30, 44, 0, 44, "時の流れが@ここだけ澱んでいるわ。"),
     P(40, 50, 9, 50, "四隅に@属性の強い気配がある。"),
-    P(50, 2, 0, 2, "それと真ん中の一つね。@全部で五つかしら。"),
+    P(50, 2, 0, 2, "それと北に一つね。@全部で五つかしら。"),
     L(60, 50, "ああ。@木、火、土、金、水だ。"),
     L(70, 51, "五つとも@倒さないといけないのか。"),
     L(80, 1, "倒すというより、@認めてもらうのだと思います。"),
@@ -213,7 +224,8 @@ EventResult CSummitEvent<2514>::Run() {
         case 500: late_scene::BossBattle(*this, 240, {{13, 9424, 1}}, 510); break;
         case 510: late_scene::AfterBattleFor(*this, {9424}, 120, 520); break;
         default:
-            if (late_scene::SceneSteps(*this, k2514, 950)) {
+            if (story10_19::FlagOf(*this, 2610) >= 2 ? late_scene::SceneSteps(*this, k2514DragonSeen.data(), k2514DragonSeen.size(), 950)
+                                                     : late_scene::SceneSteps(*this, k2514, 950)) {
                 FinishOwnFlag(*this);
                 return EventResult::EVENT_DONE;
             }

@@ -27,7 +27,7 @@ using late_scene::P;
 constexpr int kChosen = 10;       // work slot of the chosen character
 constexpr int kSavedVolume = 20;  // work slot of the music volume on the first frame
 
-const ScriptLine k2611[] = {
+constexpr ScriptLine k2611[] = {
     {20, 120, "……来たか。@剣を携えし者たちよ。", -1, 0, 0, 61, 68, 0},
     L(30, 120, "我はこの頂を守りし竜。@汝らを待っていた。"),
     L(40, 108, "約束通り来たぞ、竜よ。"),
@@ -102,6 +102,13 @@ const ScriptLine k2611[] = {
     L(850, 120, "ありがとう、@小さき友よ。"),
     L(860, 120, "いつか目覚めた時は@汝らの話を聞かせてくれ……。"),
 };
+// The summit's cell can be reached before the dragon's apparition was met
+// (2610): the sword then greets the dragon it has not seen since it was its
+// fang, rather than keep a promise it never made.
+constexpr ScriptLine k2611BeforeTheApparition[] = {
+    L(40, 108, "……久しいな、竜よ。@我を覚えているか。"),
+};
+constexpr auto k2611Unpromised = WithLinesOf(k2611, k2611BeforeTheApparition);
 
 constexpr char kCollapse[] = "……見事だ。";
 constexpr char kAnswer[] = "……はい。@この剣で、全部受け止めます！";
@@ -308,7 +315,10 @@ EventResult CSummitEvent<2611>::Run() {
         case 770: WaitStep(*this, 90, 780); break;
         case 840: DialogueStep(*this, 1, kFarewell, chosen, 850); break;
         case 870: WhiteOut(*this); break;
-        default: late_scene::SceneSteps(*this, k2611, -1); break;
+        default:
+            if (story10_19::FlagOf(*this, 2610) >= 2) late_scene::SceneSteps(*this, k2611, -1);
+            else late_scene::SceneSteps(*this, k2611Unpromised.data(), k2611Unpromised.size(), -1);
+            break;
     }
     return EventResult::EVENT_CONTINUE;
 }

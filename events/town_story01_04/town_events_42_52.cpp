@@ -227,7 +227,7 @@ const ScriptLine kLibrarian[] = {
     {250, 29, "ええ。秘術の知識、存分に役立ててください。"},
 };
 
-const ScriptLine kHunter[] = {
+constexpr ScriptLine kHunter[] = {
     {10, 0, "広場の片隅で、誰かがこちらを見ている。"},
     {20, 2, "……また負けて帰ってきちゃったわね。", 11, 2},
     {30, 20, "よう。ずいぶん派手にやられてるな。", 1, 20},
@@ -249,6 +249,13 @@ const ScriptLine kHunter[] = {
     {190, 2, "頼りにしてるわよ。"},
     {200, 20, "任せとけ。"},
 };
+// After the shield bearer's arrival (61) the hunter has been met in the
+// square beside ニラ: アリア knows him, and he gives no name anew.
+constexpr ScriptLine kHunterMetBeside61[] = {
+    {40, 1, "トヴィンさん……！", 10, 1},
+    {50, 20, "ニラと一緒に会って以来だな。"},
+};
+constexpr auto kHunterAfterTheShieldBearer = WithLinesOf(kHunter, kHunterMetBeside61);
 
 // A town scene that plays its lines and, at the end, finishes its own
 // flag. Returns true on its last frame.
@@ -446,7 +453,11 @@ EventResult CStoryEvent<52>::Run() {
     TownPreamble(*this, kSquare, {kSquareBackdrop, "img1/Event/Join1.png", "img1/Event/Join2.png"}, true);
     if (JoinBanner(*this, 210, 20)) return EventResult::EVENT_CONTINUE;
     JoinAtClosing(*this, 230, 20);
-    if (!PlayTownScene(*this, kHunter, 230)) return EventResult::EVENT_CONTINUE;
+    const bool met = eventList != nullptr && eventList->FlagOf(61) == 2;
+    const bool played = met ? PlayTownScene(*this, kHunterAfterTheShieldBearer.data(),
+                                            kHunterAfterTheShieldBearer.size(), 230)
+                            : PlayTownScene(*this, kHunter, 230);
+    if (!played) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE_TO_TOWN;
 }

@@ -128,8 +128,9 @@ constexpr ScriptLine kShieldBearer[] = {
     {410, 2, "準備ができたら、地下へ向かいましょう。"},
     {420, 1, "はい！"},
 };
-// Before the hunter (roster 20) has joined, he is met here for the first
-// time: he gives his name, and the party does not know him yet.
+// Before the hunter (roster 20) has come up to the party in the square (52,
+// where he joins), he is met here for the first time: he gives his name,
+// and the party does not know him yet.
 constexpr ScriptLine kShieldBearerMeetsTheHunter[] = {
     {160, 20, "俺はトヴィン。獣狩りだ。@……ニラ、こんな所にいたのか。", 11, 20},
     {170, 1, "ニラさんのお知り合いですか？"},
@@ -335,7 +336,8 @@ EventResult CStoryEvent<61>::Run() {
         ClearPortraitsAt(*this, 450);
         RecruitCharacter(*this, 51);
     }
-    const bool played = Joined(*this, 20) ? PlayTownScene(*this, kShieldBearer, 450)
+    const bool met = Joined(*this, 20) || (eventList != nullptr && eventList->FlagOf(52) == 2);
+    const bool played = met ? PlayTownScene(*this, kShieldBearer, 450)
                                           : PlayTownScene(*this, kShieldBearerBeforeTheHunter.data(),
                                                           kShieldBearerBeforeTheHunter.size(), 450);
     if (!played) return EventResult::EVENT_CONTINUE;

@@ -354,92 +354,6 @@ TEST_F(Busts, EveryTwoPeopleDifferInTheirTinyAndSmallPortraits) {
 
 namespace busts {
 
-// The mean colour (CIE L*a*b* over the rows' plate) of a tiny band's hair:
-// its ink above the eyes, below the row's border, each pixel laid over the
-// plate (its colour is premultiplied by its cover).
-std::vector<double> HairColourOf(const BustPicture& p, int eyesTop) {
-    const double plate[3] = {0.11, 0.125, 0.25};
-    double sum[3] = {0, 0, 0};
-    int n = 0;
-    for (int y = 3; y < eyesTop && y < p.h; ++y)
-        for (int x = 0; x < p.w; ++x) {
-            const uint32_t q = p.px[size_t(y) * p.w + x];
-            if ((q >> 24) < 128) continue;
-            const double a = (q >> 24) / 255.0;
-            const double over[3] = {plate[0] * (1 - a) + ((q >> 16) & 255) / 255.0, plate[1] * (1 - a) + ((q >> 8) & 255) / 255.0,
-                                    plate[2] * (1 - a) + (q & 255) / 255.0};
-            double lab[3];
-            LabOf(over, lab);
-            for (int k = 0; k < 3; ++k) sum[k] += lab[k];
-            ++n;
-        }
-    return {sum[0] / std::max(1, n), sum[1] / std::max(1, n), sum[2] / std::max(1, n)};
-}
-
-// What each roster member shows of its hair where the tiny bands draw it
-// (contentgen --looks): its length beside the face (or hidden), the kind
-// of thing worn on it and its beard, by roster number.
-struct HairKind {
-    std::string length, worn, beard;
-};
-
-std::map<int, HairKind> HairKinds() {
-    std::map<int, HairKind> out;
-    const std::string cmd = "'" + std::string(TEST_BINARY_DIR) + "/bin/contentgen' --manifest '" + TEST_SOURCE_DIR +
-                            "/content/manifest' --looks";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char line[256], length[32], worn[32], beard[32];
-    int roster = 0;
-    while (std::fgets(line, sizeof line, pipe) != nullptr)
-        if (std::sscanf(line, "%d %31s %31s %31s", &roster, length, worn, beard) == 4) out[roster] = {length, worn, beard};
-    EXPECT_EQ(pclose(pipe), 0) << cmd;
-    return out;
-}
-
-TEST_F(Busts, EveryTwoPeopleOfAlikeHairDifferInItsColourAtTheTinySize) {
-    // The battle's status rows draw the tiny bands: there a player tells
-    // two members whose hair shows, of one length, under the same kind of
-    // thing worn on it (or none) and both bearded or neither, apart by the
-    // hair's colour alone. Two bare-headed members of one purple short hair
-    // came to 9.8 and were taken for each other, two bearded ones in purple
-    // to 22; every two such differ in their hair by a plain change of colour.
-    const std::map<std::string, test_support::FacePlace> places = test_support::FacePlaces();
-    const std::map<int, HairKind> kinds = HairKinds();
-    std::map<int, std::string> tiny;  // roster -> the path of its tiny band
-    for (const auto& r : PortraitRows())
-        if (r.style == "portrait_ss" && r.params.size() == 1) tiny.emplace(int(r.Num("roster", 0)), r.path);
-    ASSERT_EQ(kinds.size(), 56u);
-    std::map<int, std::vector<double>> hair;
-    for (const auto& [roster, kind] : kinds) {
-        if (kind.length == "hidden") continue;
-        ASSERT_TRUE(tiny.count(roster) && places.count(tiny[roster])) << "roster " << roster;
-        const auto& eyes = places.at(tiny[roster]).eyes;
-        hair[roster] = HairColourOf(BustPicture(tiny[roster]), int(std::min(eyes[0][1], eyes[1][1])));
-    }
-    int pairs = 0;
-    double closest = 1e9;
-    std::string closestPair;
-    for (const auto& [a, ka] : kinds)
-        for (const auto& [b, kb] : kinds) {
-            if (b <= a || ka.length == "hidden" || ka.length != kb.length || ka.worn != kb.worn || ka.beard != kb.beard)
-                continue;
-            ++pairs;
-            double d = 0;
-            for (int k = 0; k < 3; ++k) d += (hair[a][k] - hair[b][k]) * (hair[a][k] - hair[b][k]);
-            d = std::sqrt(d);
-            if (d < closest) closest = d, closestPair = tiny[a] + " and " + tiny[b];
-            EXPECT_GE(d, 25.0) << tiny[a] << " and " << tiny[b] << " (" << ka.length << " hair, " << ka.worn << ", "
-                               << ka.beard << "): their hair differs by " << d;
-        }
-    EXPECT_GT(pairs, 56);
-    std::printf("%d pairs of alike hair, the closest %s (%.1f)\n", pairs, closestPair.c_str(), closest);
-}
-
-}  // namespace busts
-
-namespace busts {
-
 // Where each roster portrait's picture shows the member's hair and cheeks
 // (contentgen --hair), by path: the two cheeks' boxes (x0 y0 x1 y1), the
 // hair's pixels above the eyes and those of its fringe along the skin, as
@@ -479,6 +393,96 @@ std::map<std::string, HairPlace> HairPlaces() {
     return out;
 }
 
+// The mean CIE L*a*b* of a picture's opaque pixels among the runs (row,
+// first and last column), and how many there were.
+std::array<double, 3> MeanLabIn(const BustPicture& p, const std::vector<std::array<int, 3>>& runs, int* count) {
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (const auto& run : runs)
+        for (int x = run[1]; x <= run[2]; ++x) {
+            if (x < 0 || run[0] < 0 || x >= p.w || run[0] >= p.h) continue;
+            const uint32_t q = p.px[size_t(run[0]) * p.w + x];
+            if ((q >> 24) < 250) continue;
+            const double rgb[3] = {((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0};
+            double lab[3];
+            LabOf(rgb, lab);
+            for (int k = 0; k < 3; ++k) sum[k] += lab[k];
+            ++n;
+        }
+    *count = n;
+    return {sum[0] / std::max(1, n), sum[1] / std::max(1, n), sum[2] / std::max(1, n)};
+}
+
+// What each roster member shows of its hair where the tiny bands draw it
+// (contentgen --looks): its length beside the face (or hidden), the kind
+// of thing worn on it and its beard, by roster number.
+struct HairKind {
+    std::string length, worn, beard;
+};
+
+std::map<int, HairKind> HairKinds() {
+    std::map<int, HairKind> out;
+    const std::string cmd = "'" + std::string(TEST_BINARY_DIR) + "/bin/contentgen' --manifest '" + TEST_SOURCE_DIR +
+                            "/content/manifest' --looks";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char line[256], length[32], worn[32], beard[32];
+    int roster = 0;
+    while (std::fgets(line, sizeof line, pipe) != nullptr)
+        if (std::sscanf(line, "%d %31s %31s %31s", &roster, length, worn, beard) == 4) out[roster] = {length, worn, beard};
+    EXPECT_EQ(pclose(pipe), 0) << cmd;
+    return out;
+}
+
+TEST_F(Busts, EveryTwoPeopleOfAlikeHairDifferInItsColourAtTheTinySize) {
+    // The battle's status rows draw the tiny bands: there a player tells
+    // two members whose hair shows, of one length, under the same kind of
+    // thing worn on it (or none) and both bearded or neither, apart by the
+    // hair's colour alone. Two bare-headed members of one purple short hair
+    // came to 9.8 and were taken for each other, two bearded ones in purple
+    // to 22; every two such differ in their hair by a plain change of
+    // colour, measured on the hair's own pixels (those the generator drew as
+    // hair above the eyes, contentgen --hair: on all the ink above the eyes
+    // the forehead's skin and what is worn came in, and two short purple and
+    // mauve heads 25.3 apart there stood 22.6 apart on their hair).
+    const std::map<std::string, HairPlace> places = HairPlaces();
+    const std::map<int, HairKind> kinds = HairKinds();
+    std::map<int, std::string> tiny;  // roster -> the path of its tiny band
+    for (const auto& r : PortraitRows())
+        if (r.style == "portrait_ss" && r.params.size() == 1) tiny.emplace(int(r.Num("roster", 0)), r.path);
+    ASSERT_EQ(kinds.size(), 56u);
+    std::map<int, std::vector<double>> hair;
+    for (const auto& [roster, kind] : kinds) {
+        if (kind.length == "hidden") continue;
+        ASSERT_TRUE(tiny.count(roster) && places.count(tiny[roster])) << "roster " << roster;
+        int pixels = 0;
+        const auto lab = MeanLabIn(BustPicture(tiny[roster]), places.at(tiny[roster]).hair, &pixels);
+        EXPECT_GT(pixels, 0) << tiny[roster] << " shows no hair";
+        hair[roster] = {lab[0], lab[1], lab[2]};
+    }
+    int pairs = 0;
+    double closest = 1e9;
+    std::string closestPair;
+    for (const auto& [a, ka] : kinds)
+        for (const auto& [b, kb] : kinds) {
+            if (b <= a || ka.length == "hidden" || ka.length != kb.length || ka.worn != kb.worn || ka.beard != kb.beard)
+                continue;
+            ++pairs;
+            double d = 0;
+            for (int k = 0; k < 3; ++k) d += (hair[a][k] - hair[b][k]) * (hair[a][k] - hair[b][k]);
+            d = std::sqrt(d);
+            if (d < closest) closest = d, closestPair = tiny[a] + " and " + tiny[b];
+            EXPECT_GE(d, 25.0) << tiny[a] << " and " << tiny[b] << " (" << ka.length << " hair, " << ka.worn << ", "
+                               << ka.beard << "): their hair differs by " << d;
+        }
+    EXPECT_GT(pairs, 56);
+    std::printf("%d pairs of alike hair, the closest %s (%.1f)\n", pairs, closestPair.c_str(), closest);
+}
+
+}  // namespace busts
+
+namespace busts {
+
 TEST_F(Busts, EveryMembersHairStandsOffTheirOwnSkin) {
     // A member's hair the colour of their skin reads as none: a fringe 9.8
     // from its cheek in CIE L*a*b* read as a brow, and under a hat the
@@ -502,37 +506,17 @@ TEST_F(Busts, EveryMembersHairStandsOffTheirOwnSkin) {
         const BustPicture p(r.path);
         if (p.px.empty()) continue;
         ++checked;
-        // (the mean L*a*b* of the opaque pixels of a set)
-        auto mean = [&](auto forEach) {
-            double sum[3] = {0, 0, 0};
-            int n = 0;
-            forEach([&](int x, int y) {
-                if (x < 0 || y < 0 || x >= p.w || y >= p.h) return;
-                const uint32_t q = p.px[size_t(y) * p.w + x];
-                if ((q >> 24) < 250) return;
-                const double rgb[3] = {((q >> 16) & 255) / 255.0, ((q >> 8) & 255) / 255.0, (q & 255) / 255.0};
-                double lab[3];
-                LabOf(rgb, lab);
-                for (int k = 0; k < 3; ++k) sum[k] += lab[k];
-                ++n;
-            });
-            EXPECT_GT(n, 0);
-            return std::array<double, 3>{sum[0] / std::max(1, n), sum[1] / std::max(1, n), sum[2] / std::max(1, n)};
-        };
-        auto inRuns = [](const std::vector<std::array<int, 3>>& runs) {
-            return [&runs](auto f) {
-                for (const auto& run : runs)
-                    for (int x = run[1]; x <= run[2]; ++x) f(x, run[0]);
-            };
-        };
-        const auto skin = mean([&](auto f) {
-            for (const auto& box : place.cheeks)
-                for (int y = int(box[1]); y <= int(box[3]); ++y)
-                    for (int x = int(box[0]); x <= int(box[2]); ++x) f(x, y);
-        });
+        // (the cheeks' boxes as runs, row by row)
+        std::vector<std::array<int, 3>> cheeks;
+        for (const auto& box : place.cheeks)
+            for (int y = int(box[1]); y <= int(box[3]); ++y) cheeks.push_back({y, int(box[0]), int(box[2])});
+        int n = 0;
+        const auto skin = MeanLabIn(p, cheeks, &n);
+        EXPECT_GT(n, 0);
         for (const auto* runs : {&place.hair, &place.fringe}) {
             if (runs->empty()) continue;
-            const auto hair = mean(inRuns(*runs));
+            const auto hair = MeanLabIn(p, *runs, &n);
+            EXPECT_GT(n, 0);
             double d = 0;
             for (int k = 0; k < 3; ++k) d += (hair[k] - skin[k]) * (hair[k] - skin[k]);
             d = std::sqrt(d);

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "tables/character.h"
 #include "tests/content/game_sources.h"
+#include "tools/contentgen/manifest.h"
 
 namespace first_person {
 
@@ -354,6 +356,69 @@ TEST(FirstPersonTest, EachSpeakerSpeaksInOneVoice) {
         }
     }
     EXPECT_GT(voiced, 20u);
+}
+
+// The people table's last column says how each member speaks: after
+// "speaks", the first-person forms and, after "with", the endings. Every
+// form a member's own lines use stands there, and every ending it gives is
+// one those lines use.
+TEST(FirstPersonTest, ThePeopleTableSaysHowEachMemberSpeaks) {
+    std::vector<std::string> errors;
+    const auto people = contentgen::ReadPeopleTable(
+        std::filesystem::path(TEST_SOURCE_DIR) / "content" / "manifest" / "people.tsv", errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    std::map<int, std::set<std::string>> forms;     // speaker -> the forms its lines use
+    std::map<int, std::vector<std::u16string>> own;  // speaker -> its lines' own words
+    for (const Line& line : EveryLine()) {
+        for (const std::string& form : FormsIn(line.text)) forms[line.speaker].insert(SjisToUtf8(form.c_str()));
+        own[line.speaker].push_back(OwnWords(line.text));
+    }
+    auto split = [](const std::string& s, const std::string& by) {
+        std::vector<std::string> parts;
+        for (size_t at = 0;;) {
+            const size_t next = s.find(by, at);
+            parts.push_back(s.substr(at, next == std::string::npos ? std::string::npos : next - at));
+            if (next == std::string::npos) return parts;
+            at = next + by.size();
+        }
+    };
+    std::set<std::string> known;
+    for (const Form& f : kForms) known.insert(SjisToUtf8(f.form));
+    int told = 0;
+    for (const auto& row : people) {
+        // A member's own row (a second look repeats the person).
+        if (row.roster == 0 || row.picture != GetCharacterIdentity(row.roster)->pictureName) continue;
+        SCOPED_TRACE(row.picture);
+        std::string said;
+        for (const std::string& f : forms[row.roster]) said += " " + f;
+        const size_t at = row.words.find("speaks ");
+        if (at == std::string::npos) {
+            EXPECT_TRUE(forms[row.roster].empty()) << "the row does not say how the member says I:" << said;
+            continue;
+        }
+        ++told;
+        const std::string speech = row.words.substr(at + 7, row.words.find(';', at) - at - 7);
+        const std::vector<std::string> halves = split(speech, " with ");
+        std::set<std::string> named;
+        for (const std::string& word : split(halves[0], ", "))
+            if (known.count(word)) named.insert(word);
+        EXPECT_EQ(named, forms[row.roster]) << "the row names other forms than the lines use:" << said;
+        if (halves.size() < 2) continue;
+        for (const std::string& ending : split(halves[1], ", ")) {
+            // The words that hold an ending of the voices' table without being it.
+            const std::u16string e = Utf8ToUtf16(ending);
+            std::vector<const char*> notIt;
+            for (const Voice& v : kVoices)
+                for (const Ending& known : v.endings)
+                    if (SjisToUtf16(known.ending) == e) notIt.insert(notIt.end(), known.notIt.begin(), known.notIt.end());
+            bool used = false;
+            for (const std::u16string& words : own[row.roster])
+                for (size_t at = words.find(e); !used && at != std::u16string::npos; at = words.find(e, at + 1))
+                    used = !HeldBy(words, at, e, notIt);
+            EXPECT_TRUE(used) << "no line of the member ends in " << ending;
+        }
+    }
+    EXPECT_GT(told, 40);
 }
 
 }  // namespace first_person

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "tests/support/card_contrast.h"
 #include "tests/support/headless_platform.h"
 
 namespace text_room_test {
@@ -91,6 +92,64 @@ TEST_F(MenuTest, ItemCountsStayInTheirColumn) {
         }
     }
     KeepShot("items_65535", [&] { party->DrawItemListPage(0, 56, 164); });
+}
+
+// The page label over every item list, "n/Tページ": the page number, the
+// slash, the total's digits and ページ each keep a gap to the next. A
+// two-digit total ("/12", the pages of 10-23) stood with its last digit in
+// ページ's first glyph. Each part's ink is found by drawing it alone where
+// and as large as the record shows it.
+TEST_F(MenuTest, ThePageLabelsPartsKeepApart) {
+    test_support::Rasterising raster;  // reads the screen
+    std::vector<int> cells;
+    for (const int* strip : {system->digitL, system->digitS}) cells.insert(cells.end(), strip, strip + 15);
+    // The columns a call's ink covers drawn alone on a black screen,
+    // [first, last).
+    const auto inkOf = [&](const DrawCall& c) {
+        ClearScreen();
+        if (c.kind == DRAW_CALL_TEXT) {
+            DrawFormattedText(c.x1, c.y1, MakeColour(255, 255, 255), system->font16, "%s", c.text.c_str());
+        } else {
+            int w = 0, h = 0;
+            GetImageSize(c.handle, &w, &h);
+            DrawImageRotated((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2, double(c.x2 - c.x1) / std::max(1, w), 0.0, c.handle, 1);
+        }
+        int sw = 0, sh = 0;
+        const uint32_t* screen = GetImagePixels(SCREEN_BACK, &sw, &sh);
+        int first = sw, last = -1;
+        for (int y = std::max(0, c.y1); screen != nullptr && y < std::min(sh, c.y2); ++y)
+            for (int x = std::max(0, c.x1 - 4); x < std::min(sw, c.x2 + 4); ++x)
+                if (test_support::Luminance(screen[size_t(y) * sw + x]) > 0.2) first = std::min(first, x), last = std::max(last, x);
+        return std::pair<int, int>{first, last + 1};
+    };
+    for (int page : {0, 9, 10, 11, 23, 25, 38, 40, 48}) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        StartDrawRecord();
+        party->DrawItemListPage(page, 56, 164);
+        StopDrawRecord();
+        std::vector<DrawCall> label;  // the label's line, above the bars
+        for (const DrawCall& c : FindDrawCalls(DrawQuery{}))
+            if (c.y2 > 164 - 64 && c.y1 < 164 - 10 &&
+                (c.kind == DRAW_CALL_TEXT || std::find(cells.begin(), cells.end(), c.handle) != cells.end()))
+                label.push_back(c);
+        ASSERT_GE(label.size(), 4u);
+        EXPECT_EQ(label.back().text, "ページ");
+        struct Part {
+            int left, right;
+            std::string what;
+        };
+        std::vector<Part> parts;
+        for (const DrawCall& c : label) {
+            const auto [left, right] = inkOf(c);
+            parts.push_back({left, right, c.kind == DRAW_CALL_TEXT ? Utf8(c.text) : "the cell at " + std::to_string(c.x1)});
+        }
+        std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.left < b.left; });
+        for (size_t i = 0; i + 1 < parts.size(); ++i)
+            EXPECT_GE(parts[i + 1].left - parts[i].right, 1)
+                << parts[i].what << " (ink to " << parts[i].right << ") touches " << parts[i + 1].what << " (from "
+                << parts[i + 1].left << ")";
+    }
+    KeepShot("items_page11", [&] { party->DrawItemListPage(10, 56, 164); });
 }
 
 // The options page's description of every row lies on its band: it ends

@@ -3,8 +3,8 @@
 // added whole, on the floor tint that lights cards most) every name and
 // number on it still reads against the card, and the card stands plainly
 // brighter than at the pulse's low. Every roster member's card, over the
-// whole pulse: the action count reads on its plate and the face keeps its
-// colours.
+// whole pulse and with gauges of every form: every text reads and the face
+// keeps its colours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,18 +75,35 @@ TEST(ActingCard, ReadsAtThePulsesPeak) {
     test_support::ExpectStandsBrighter(peakGround, lowGround, "the pulse's low");
 }
 
-TEST(ActingCard, EveryMembersCountAndFaceReadOverThePulse) {
+TEST(ActingCard, EveryMembersTextsAndFaceReadOverThePulse) {
     // The roster four at a time, each member's turn in order (each passes it
-    // by concentrating), each card drawn at the pulse's strengths from its
-    // low to its peak, in steps of 32: the gauge's count, which stands over
-    // the portrait's foot, reads on its plate at every one; at the peak the
-    // face shows its colours (hardly any of it burnt white).
+    // by concentrating), each card drawn at ten strengths of the pulse from
+    // its low to its peak and down again: every text of the card (the name,
+    // the level, the gauge's count over the portrait's foot, and the HP, MP
+    // and TP figures over their bars) reads at every one; at the peak the face shows its colours (hardly any of it
+    // burnt white). The four cards of a turn carry gauges of every form the
+    // figures take (full and empty bars, a value with its maximum in either
+    // digit size, a value too long for its maximum), dealt round so that
+    // each member shows each.
     constexpr int kRoster = 56;
     const int phases[][2] = {{10, 0}, {10, 8}, {10, 16}, {10, 24}, {10, 32}, {11, 0}, {11, 8}, {11, 24}, {11, 40}, {11, 56}};
+    struct Gauges {
+        int64_t maxHp, hp, maxMp, mp;
+    };
+    const Gauges gauges[] = {{9, 9, 9999, 9999},
+                             {99999999, 99999999, 999999999, 999999999},
+                             {9999999, 4999999, 111111, 37037},
+                             {88888, 7, 999, 0}};
     std::vector<bool> seen(kRoster + 1, false);
     for (int first = 1; first <= kRoster; first += 4) {
         Scene s;
-        for (int slot = 0; slot < 4; ++slot) s.Member(first + slot, slot, 999999, 1, 100 - slot);
+        for (int slot = 0; slot < 4; ++slot) {
+            const Gauges& g = gauges[(slot + first / 4) % 4];
+            CCharacter* c = s.Member(first + slot, slot, g.maxHp, 1, 100 - slot);
+            c->hp = g.hp;
+            c->statEffective[STAT_MAX_MP] = g.maxMp;
+            c->mp = g.mp;
+        }
         s.dungeon->tint[0] = s.dungeon->tint[1] = s.dungeon->tint[2] = 255;
         s.Start(BATTLE_KIND_RANDOM, FIXTURE_WEAK_ENEMY);
         CBattle& b = *s.battle;
@@ -95,7 +112,8 @@ TEST(ActingCard, EveryMembersCountAndFaceReadOverThePulse) {
             ASSERT_EQ(b.state, BATTLE_COMMAND);
             const int slot = b.actorSlot;
             const int n = b.units[slot]->id;
-            SCOPED_TRACE("member " + std::to_string(n));
+            SCOPED_TRACE("member " + std::to_string(n) + ", HP " + std::to_string(b.units[slot]->hp) + ", MP " +
+                         std::to_string(b.units[slot]->mp));
             seen[n] = true;
             const int x = 182 * slot + 10, y = 494;
             for (const auto& phase : phases) {
@@ -104,10 +122,12 @@ TEST(ActingCard, EveryMembersCountAndFaceReadOverThePulse) {
                 const uint32_t* pixels = test_support::RecordedScreen([&] { s.Frame(); }, &w);
                 ASSERT_NE(pixels, nullptr);
                 const int strength = PulseStrength(*s.system);
+                const std::vector<test_support::TextBox> boxes = test_support::CardTextBoxes(*s.system, x, y);
+                // The name, the level, the count and the three figures.
+                EXPECT_EQ(boxes.size(), 6u) << "pulse " << strength;
                 int counts = 0;
-                for (const test_support::TextBox& box : test_support::CardTextBoxes(*s.system, x, y)) {
-                    if (box.text != "#" || box.y1 != y + 37) continue;
-                    ++counts;
+                for (const test_support::TextBox& box : boxes) {
+                    counts += box.text == "#" && box.y1 == y + 37;
                     ExpectReads(pixels, w, box, strength);
                 }
                 EXPECT_EQ(counts, 1) << "the action count's line, pulse " << strength;

@@ -234,11 +234,12 @@ int ChallengeOf(const CEventList& list, int floor, int event) {
     return 0;
 }
 
-// A fight lost as the arc prints it: its event (0: a random fight), floor,
-// the level lost at and the challenge level (a random fight's: its foes'
-// highest level).
-std::string Lost(const road::Figures::Defeat& d) {
-    return std::to_string(d.event) + "@" + std::to_string(d.floor) + "(L" + std::to_string(d.level) +
+// A fight as the arc prints it: its event (0: a random fight, "foe": a
+// roaming enemy's), floor, the level fought at and the challenge level (a
+// random fight's and a roaming enemy's: its foes' highest level).
+std::string FightText(const road::Figures::Defeat& d) {
+    return (d.roaming ? std::string("foe") : std::to_string(d.event)) + "@" + std::to_string(d.floor) + "(L" +
+           std::to_string(d.level) +
            (d.challenge > 0 ? ", challenge " + std::to_string(d.challenge) : "") +
            (d.foes > 0 ? ", foes " + std::to_string(d.foes) : "") + ")";
 }
@@ -408,7 +409,7 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         std::vector<road::Figures::Defeat> needed;
         for (std::size_t i = lost; i < p.figures().defeats.size(); ++i) {
             const road::Figures::Defeat& d = p.figures().defeats[i];
-            std::printf("  lost %s\n", Lost(d).c_str());
+            std::printf("  lost %s\n", FightText(d).c_str());
             if (kSideFights.count(d.event))
                 sideLostAt[d.event] = std::max(sideLostAt[d.event], d.level);
             else
@@ -560,11 +561,11 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         const auto spent = [&](int kind) {
             return static_cast<double>(p.figures().framesIn[kind] - before.framesIn[kind]) / 1e6;
         };
-        std::printf("  frames (millions): random fights %.2f (%d), set fights %.2f (%d), walking %.2f, events %.2f, "
-                    "town %.2f, other %.2f\n",
-                    spent(road::Figures::kRandomFights),
-                    (p.figures().battles - p.figures().setBattles) - (before.battles - before.setBattles),
+        std::printf("  frames (millions): random fights %.2f (%d), set fights %.2f (%d), roaming enemies %.2f (%d), "
+                    "walking %.2f, events %.2f, town %.2f, other %.2f\n",
+                    spent(road::Figures::kRandomFights), p.figures().RandomBattles() - before.RandomBattles(),
                     spent(road::Figures::kSetFights), p.figures().setBattles - before.setBattles,
+                    spent(road::Figures::kRoamingFights), p.figures().roamingBattles - before.roamingBattles,
                     spent(road::Figures::kWalking), spent(road::Figures::kEvents), spent(road::Figures::kTown),
                     spent(road::Figures::kOther));
         std::string joined;
@@ -596,9 +597,13 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         floorsDone = floor;
     }
     std::string lost;
-    for (const road::Figures::Defeat& d : p.figures().defeats) lost += " " + Lost(d);
+    for (const road::Figures::Defeat& d : p.figures().defeats) lost += " " + FightText(d);
     std::printf("natural arc: floors won %d, battles %d, won %d, lost%s\n", floorsDone, p.figures().battles,
                 p.figures().won, lost.c_str());
+    int lostSet = 0, lostRoaming = 0, lostRandom = 0;
+    for (const road::Figures::Defeat& d : p.figures().defeats) (d.roaming ? lostRoaming : d.event != 0 ? lostSet : lostRandom) += 1;
+    std::printf("natural arc: fights lost by kind: set %d, roaming enemies %d, random %d\n", lostSet, lostRoaming,
+                lostRandom);
     // The side fights and the floors' story still open at the end, come
     // back to a tenth stronger each time, a few times; what is left fails
     // below.
@@ -629,15 +634,17 @@ TEST_F(NaturalArc, TheFirstTenFloorsAtThePlayersOwnStrength) {
         }
     }
     EXPECT_EQ(floorsDone, kLastFloor) << p.Where();
-    // The set fights won, at the level each was won at against its challenge
-    // (a roaming enemy's fight, which no event starts, as "foe").
-    std::string wins;
+    // The set fights won, at the level each was won at against its challenge,
+    // and the roaming enemies' fights won.
+    std::string wins, roaming;
     for (const road::Figures::Fight& w : p.figures().setWins)
-        wins += " " + (w.event > 0 ? std::to_string(w.event) : std::string("foe")) + "@" + std::to_string(w.floor) +
-                "(L" + std::to_string(w.level) + (w.challenge > 0 ? "/" + std::to_string(w.challenge) : "") + ")";
+        wins += " " + std::to_string(w.event) + "@" + std::to_string(w.floor) + "(L" + std::to_string(w.level) +
+                (w.challenge > 0 ? "/" + std::to_string(w.challenge) : "") + ")";
+    for (const road::Figures::Fight& w : p.figures().roamingWins) roaming += " " + FightText(w);
     std::printf("natural arc: at its end, frames %lld, battles %d, won %d\n",
                 static_cast<long long>(p.figures().frames), p.figures().battles, p.figures().won);
     std::printf("natural arc: set fights won (level/challenge)%s\n", wins.c_str());
+    std::printf("natural arc: roaming enemies won%s\n", roaming.c_str());
     // The set fights won below their bound (above).
     for (const road::Figures::Fight& w : p.figures().setWins) {
         if (w.challenge > 0) {

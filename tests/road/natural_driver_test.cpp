@@ -3,8 +3,9 @@
 // on a floor of the lowest levels and bounded on any floor, a trip for
 // random fights that meets none, one that goes where fights are in reach
 // and where they pay most, the level a fight is held to, how the arc
-// grows before and after its tries (not for foes out of its reach), and a
-// scene that waits for later floors.
+// grows before and after its tries (not for foes out of its reach), a
+// roaming enemy's fight counted as its own kind, and a scene that waits for
+// later floors.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -402,6 +403,11 @@ TEST_F(NaturalDriver, FoesOutOfReachAreNotGrownFor) {
     road::Figures::Defeat set = random(47, 0);
     set.event = 815;
     set.challenge = 29;
+    // Floor 16's roaming enemy 8160 (level 124), judged as random fights
+    // are but never out of reach: the walk meets it again as it stood.
+    road::Figures::Defeat roaming = random(60, 124);
+    roaming.floor = 16;
+    roaming.roaming = true;
     struct Case {
         const char* what;
         std::vector<road::Figures::Defeat> lost;
@@ -414,8 +420,69 @@ TEST_F(NaturalDriver, FoesOutOfReachAreNotGrownFor) {
         {"just below half again", {random(60, 89)}, LostTo::kRandomFights},
         {"one fight of the floor's own among them", {random(45, 124), random(45, 31)}, LostTo::kRandomFights},
         {"a set fight among them", {random(45, 124), set}, LostTo::kSetFight},
+        {"a roaming enemy far above", {roaming}, LostTo::kRandomFights},
+        {"a roaming enemy among foes out of reach", {random(60, 124), roaming}, LostTo::kRandomFights},
+        {"a roaming enemy and a set fight", {roaming, set}, LostTo::kSetFight},
     };
     for (const Case& c : cases) EXPECT_EQ(road::LostKind(c.lost), c.kind) << c.what;
+}
+
+// A roaming enemy's fight is its own kind: no event starts it, and the
+// figures count it, its frames and its foe's level apart from the set
+// fights and the random ones. Floor 16's 8160 was lost to 15-26 times a run
+// and counted as random fights, its level unread, so the arc grew a tenth
+// after each visit. Floor 2's roaming enemy (level 9), set in the party's
+// way, is walked into by keys.
+TEST_F(NaturalDriver, ARoamingEnemysFightIsCountedAsItsOwnKind) {
+    NewGame();
+    PastTheFirstVisits();
+    CParty& party = *game->party;
+    for (int slot = 0; slot < 4; ++slot)
+        if (const int n = party.formation[slot]; n > 0) {
+            party.characters[n]->level = 60;
+            party.characters[n]->RecomputeStats(1);
+        }
+    game->eventList->flags[201] = 2;
+    road::Player p(*game);
+    ASSERT_TRUE(p.Depart(201)) << p.Where();
+    ASSERT_TRUE(p.Settle()) << p.Where();
+    CDungeon& d = *game->dungeon;
+    ASSERT_EQ(d.Floor, 2);
+    CFoe* foe = d.foes[0];
+    ASSERT_NE(foe, nullptr);
+    // The foe on the open cell beside the party, staying there.
+    struct Way {
+        int facing;
+        unsigned key;
+        int dx, dy;
+    };
+    const Way ways[] = {{FACING_UP, road::K_UP, 0, -1},
+                        {FACING_RIGHT, road::K_RIGHT, 1, 0},
+                        {FACING_DOWN, road::K_DOWN, 0, 1},
+                        {FACING_LEFT, road::K_LEFT, -1, 0}};
+    const Way* way = nullptr;
+    for (const Way& w : ways)
+        if (way == nullptr && (d.OpenMask(d.PosX, d.PosY, 0) & w.facing) != 0) way = &w;
+    ASSERT_NE(way, nullptr) << "no open side at " << d.PosX << "," << d.PosY;
+    foe->x = foe->homeX = d.PosX + way->dx;
+    foe->y = foe->homeY = d.PosY + way->dy;
+    foe->sightRange = 0;
+    const road::Figures before = p.figures();
+    p.Tap(way->key);
+    ASSERT_TRUE(p.Settle()) << p.Where();
+    const road::Figures& f = p.figures();
+    EXPECT_EQ(f.battles - before.battles, 1);
+    EXPECT_EQ(f.roamingBattles - before.roamingBattles, 1);
+    EXPECT_EQ(f.setBattles, before.setBattles) << "counted as a set fight";
+    EXPECT_EQ(f.RandomBattles(), before.RandomBattles()) << "counted as a random fight";
+    EXPECT_GT(f.framesIn[road::Figures::kRoamingFights], 0);
+    EXPECT_EQ(f.framesIn[road::Figures::kSetFights], before.framesIn[road::Figures::kSetFights]);
+    EXPECT_EQ(f.framesIn[road::Figures::kRandomFights], before.framesIn[road::Figures::kRandomFights]);
+    ASSERT_EQ(f.roamingWins.size(), 1u) << "the fight was not won";
+    EXPECT_TRUE(f.roamingWins[0].roaming);
+    EXPECT_EQ(f.roamingWins[0].floor, 2);
+    EXPECT_EQ(f.roamingWins[0].foes, 9) << "its foe's level";
+    EXPECT_EQ(f.setWins.size(), before.setWins.size());
 }
 
 // Floor 4's scene of the mimic (422) comes to its last form after 511 and

@@ -50,7 +50,7 @@ LostTo LostKind(const std::vector<Figures::Defeat>& lost) {
     LostTo kind = lost.empty() ? LostTo::kRandomFights : LostTo::kFoesOutOfReach;
     for (const Figures::Defeat& d : lost) {
         if (d.event != 0) return LostTo::kSetFight;
-        if (d.level <= 0 || 2 * d.foes < 3 * d.level) kind = LostTo::kRandomFights;
+        if (d.roaming || d.level <= 0 || 2 * d.foes < 3 * d.level) kind = LostTo::kRandomFights;
     }
     return kind;
 }
@@ -654,7 +654,7 @@ int NaturalPlayer::Grind(int floor, int wins, int level) {
 int NaturalPlayer::Trip(int floor, int from, int wins, int level, bool& arrived) {
     const int won = p_.figures().won;
     // Fights met: battles whose foes showed.
-    const auto met = [&] { return p_.figures().battles - p_.figures().setBattles - p_.figures().noFoes; };
+    const auto met = [&] { return p_.figures().RandomBattles() - p_.figures().noFoes; };
     const int battles = met();
     const int empty = p_.figures().noFoes;
     lastWhy_.clear();

@@ -36,10 +36,17 @@ int ReadyFor(int challenge);
 // only once it lost there (GrowAfter).
 int ReadyBefore(int visit, int challengeShown);
 // What a visit not won lost of the fights the road needs: a set fight,
-// random fights, or random fights alone whose foes all stood out of the
+// random fights (a roaming enemy's fights among them, judged by its level
+// as they are), or random fights alone whose foes all stood out of the
 // party's reach, half again above the level lost at or more (floor 8's
 // reaches: foes of level 119-124 striking the front row down on five
-// meetings of six at every level from 45 to 82).
+// meetings of six at every level from 45 to 82). A roaming enemy is never
+// out of reach: the walk that met it meets it again as it stood, and only
+// growing brings it in reach. (Grown for by a twentieth, as a set fight is,
+// floor 16's 8160 took 7-10 visits and 30-40 losses on five floor-20 seeds
+// against 4-6 and 18-27 by a tenth, 2.1-4.0 million frames against
+// 1.9-4.1, and the party left the floor at the same levels, 148-178
+// against 141-179.)
 enum class LostTo { kSetFight, kRandomFights, kFoesOutOfReach };
 LostTo LostKind(const std::vector<Figures::Defeat>& lost);
 // After a visit not won: the level to grow to from the level paid, by a

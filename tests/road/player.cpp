@@ -86,7 +86,9 @@ void Player::Frame(unsigned keys) {
     const int scene = g_.system->scene;
     const bool menu = scene == SCENE_MENU && lastPlace_ == SCENE_DUNGEON;
     if (scene == SCENE_TOWN || scene == SCENE_DUNGEON) lastPlace_ = scene;
-    figures_.framesIn[scene == SCENE_BATTLE  ? (setBattle_ ? Figures::kSetFights : Figures::kRandomFights)
+    figures_.framesIn[scene == SCENE_BATTLE  ? (roamingBattle_ ? Figures::kRoamingFights
+                                                : setBattle_   ? Figures::kSetFights
+                                                               : Figures::kRandomFights)
                       : scene == SCENE_DUNGEON || menu ? Figures::kWalking
                       : scene == SCENE_EVENT           ? Figures::kEvents
                       : scene == SCENE_TOWN || scene == SCENE_MENU ? Figures::kTown
@@ -142,10 +144,12 @@ void Player::Watch() {
             figures_.battles += 1;
             battleWon_ = false;
             setBattle_ = b.kind != BATTLE_KIND_RANDOM;
+            roamingBattle_ = setBattle_ && cur == nullptr;
             lossContinues_ = b.kind == BATTLE_KIND_LOSS_CONTINUES;
             battleEvent_ = setBattle_ && cur != nullptr ? cur->number : 0;
             battleChallenge_ = setBattle_ && cur != nullptr && cur->mapSymbol == kChallengeSymbol ? cur->extra : 0;
-            figures_.setBattles += setBattle_ ? 1 : 0;
+            figures_.setBattles += setBattle_ && !roamingBattle_ ? 1 : 0;
+            figures_.roamingBattles += roamingBattle_ ? 1 : 0;
             battleTraced_ = false;
             escapesTried_ = 0;
             escapePresses_ = 0;
@@ -164,9 +168,12 @@ void Player::Watch() {
         }
         if (b.state == BATTLE_COMMAND && !foesRead_) ReadFoes();
         foughtLevel_ = FoughtLevel(b, *g_.party, foughtLevel_);
-        if (!setBattle_) {
+        // The foes' level of a random fight and of a roaming enemy's, as
+        // the enemy panels show it.
+        if (!setBattle_ || roamingBattle_)
             for (int slot = 12; slot < BATTLE_SLOT_COUNT; ++slot)
                 if (const CUnit* u = b.At(slot)) fightTop_ = std::max(fightTop_, u->level);
+        if (!setBattle_) {
             for (int slot = 0; slot < 4; ++slot) {
                 const CUnit* u = b.At(slot);
                 memberDown_ |= g_.party->formation[slot] != 0 && (u == nullptr || u->hp <= 0);
@@ -216,7 +223,7 @@ void Player::Watch() {
         if (b.state == BATTLE_GAME_OVER && b.gameOverStep == 3 && lastGameOverStep_ != 3) figures_.rematches += 1;
         if (b.state == BATTLE_GAME_OVER && lastGameOverStep_ == -1) {
             const Figures::Fight fight{battleEvent_, battleChallenge_, foughtLevel_, g_.dungeon->Floor,
-                                       setBattle_ ? 0 : fightTop_};
+                                       setBattle_ && !roamingBattle_ ? 0 : fightTop_, roamingBattle_};
             if (lossContinues_) {
                 // The story goes on from this loss: no defeat, no rematch.
                 figures_.lostOnStory.push_back(fight);
@@ -233,8 +240,10 @@ void Player::Watch() {
         if (battleWon_) {
             defeatsRunning_ = 0;
             figures_.won += 1;
-            figures_.setWon += setBattle_ ? 1 : 0;
-            if (setBattle_)
+            figures_.setWon += setBattle_ && !roamingBattle_ ? 1 : 0;
+            if (roamingBattle_)
+                figures_.roamingWins.push_back({0, 0, foughtLevel_, g_.dungeon->Floor, fightTop_, true});
+            else if (setBattle_)
                 figures_.setWins.push_back(
                     {battleEvent_, battleChallenge_, foughtLevel_, g_.dungeon->Floor});
             Progress();

@@ -39,9 +39,10 @@ constexpr unsigned K_UP = 1, K_DOWN = 2, K_LEFT = 4, K_RIGHT = 8, K_Z = 16, K_X 
 // What the player has done, for the arc's figures.
 struct Figures {
     int64_t frames = 0;
-    // Where the frames went: random fights, set fights, the floors (walking
-    // and the camp menu), events, the town, and the rest (title, saves).
-    enum Spent { kRandomFights, kSetFights, kWalking, kEvents, kTown, kOther, kSpentKinds };
+    // Where the frames went: random fights, set fights, the roaming
+    // enemies' fights, the floors (walking and the camp menu), events, the
+    // town, and the rest (title, saves).
+    enum Spent { kRandomFights, kSetFights, kRoamingFights, kWalking, kEvents, kTown, kOther, kSpentKinds };
     int64_t framesIn[kSpentKinds] = {};
     std::set<int> floors;           // floors stood on
     std::vector<int> eventsFinished;  // story events (and town scenes) finished, in order
@@ -52,9 +53,13 @@ struct Figures {
     // by keys, and the devices those plans used.
     int puzzles = 0;
     int puzzleDevices = 0;
-    // The set fights (those an event starts) among the battles, and those won.
+    // The set fights (those an event starts) among the battles, and those won;
+    // the roaming enemies' fights (met on the floor, no event starting them).
     int setBattles = 0;
     int setWon = 0;
+    int roamingBattles = 0;
+    // The random fights among the battles.
+    int RandomBattles() const { return battles - setBattles - roamingBattles; }
     // Escapes the command menu refused (a fight the game does not let the
     // party leave).
     int escapesRefused = 0;
@@ -64,23 +69,26 @@ struct Figures {
     // Buffs and debuffs cast (in set fights too long for blows alone).
     int supportsCast = 0;
     // A fight as the figures keep it: the event that started it (0 for a
-    // random fight), that event's challenge level (its extra where its map
-    // symbol marks a challenge battle, else 0), the level of the party that
-    // fought it (the highest level of the members who stood in the battle's
-    // front row at any time in it: FoughtLevel), the floor and, for a random
-    // fight, its foes' highest level.
+    // random fight or a roaming enemy's), that event's challenge level (its
+    // extra where its map symbol marks a challenge battle, else 0), the
+    // level of the party that fought it (the highest level of the members
+    // who stood in the battle's front row at any time in it: FoughtLevel),
+    // the floor, for a random fight or a roaming enemy's its foes' highest
+    // level, and whether it was a roaming enemy's.
     struct Fight {
         int event = 0;
         int challenge = 0;
         int level = 0;
         int floor = 0;
         int foes = 0;
+        bool roaming = false;
     };
     using Defeat = Fight;
     // The fights lost, each defeat.
     std::vector<Defeat> defeats;
-    // The set fights won, in order.
+    // The set fights won, in order, and the roaming enemies' fights won.
     std::vector<Fight> setWins;
+    std::vector<Fight> roamingWins;
     // The battles the story lets the party lose (the event goes on whatever
     // the outcome) that were lost: no defeat.
     std::vector<Fight> lostOnStory;
@@ -325,7 +333,10 @@ private:
     std::map<int, std::array<int, 9>> foeAffinity_;
     std::map<int, std::set<int>> setFoes_;
     void ReadFoes();
+    // The battle under way is no random fight; of those, a roaming enemy's
+    // (no event started it).
     bool setBattle_ = false;
+    bool roamingBattle_ = false;
     // The battle under way is one the story goes on from when it is lost.
     bool lossContinues_ = false;
     // The event that started the battle under way and its challenge level.

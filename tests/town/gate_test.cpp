@@ -1,5 +1,7 @@
 // The dungeon gate: the warp list from the flags, moving through it, the
 // way back to the square and the departure into the dungeon.
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,47 @@ TEST_F(GateTest, EveryRowReadsAndTheChosenBarStandsBrighter) {
         }
         Frame(KEY_DOWN);
     }
+}
+
+// With every warp point lit and the cursor on each entry of the list in
+// turn (the list scrolling under it), every label on the screen reads on its
+// bar, chosen or not: the basement's violet rows, the upper tree's cyan ones
+// and the others.
+TEST_F(GateTest, EveryLabelReadsChosenOrNot) {
+    test_support::Rasterising raster;  // reads the screen
+    town->OpenFacility(TOWN_DUNGEON_GATE);
+    town->gateState = GATE_ENTER;
+    for (const WarpPoint& w : kWarpPoints) events->flags[w.id] = 2;
+    EnterList();
+    ASSERT_GT(town->warpCount, 15) << "the list does not scroll";
+    constexpr int kBarW = 344, kBarH = 21;
+    // The least contrast of each tint's labels, not chosen and chosen.
+    const char* const kTints[] = {"the lower tree", "the upper tree", "the basement"};
+    double least[3][2] = {{1e9, 1e9}, {1e9, 1e9}, {1e9, 1e9}};
+    for (int entry = 0; entry <= town->warpCount; ++entry) {
+        int w = 0;
+        const uint32_t* pixels = test_support::RecordedScreen([&] { Frame(); }, &w);
+        ASSERT_NE(pixels, nullptr);
+        const int chosen = town->warpCursor;
+        ASSERT_EQ(chosen + town->warpScroll, entry);
+        SCOPED_TRACE("cursor on entry " + std::to_string(entry));
+        if (entry == town->warpCount) test_support::KeepFrame("gate_basement_chosen");
+        for (int row = 0; row <= std::min(town->warpCount, 15); ++row) {
+            const int x = row == chosen ? 60 : 36, y = 64 + 22 * row;
+            const int id = town->warpList[row + town->warpScroll];
+            const std::vector<test_support::TextBox> boxes = test_support::TextBoxesIn(*sys, x, y, x + kBarW, y + kBarH);
+            ASSERT_EQ(boxes.size(), 1u) << "row " << row;
+            const test_support::Contrast c = test_support::ContrastIn(pixels, w, boxes[0]);
+            EXPECT_GE(c.Ratio(), test_support::kLeastContrast)
+                << "row " << row << " (warp " << id << ", " << (row == chosen ? "chosen" : "not chosen") << "): glyphs "
+                << c.glyph << " on a bar of " << c.ground;
+            double& l = least[id >= 3600 ? 2 : id >= 2100 ? 1 : 0][row == chosen ? 1 : 0];
+            l = std::min(l, c.Ratio());
+        }
+        Frame(KEY_DOWN);
+    }
+    for (int tint = 0; tint < 3; ++tint)
+        std::printf("%s: least contrast %.2f, chosen %.2f\n", kTints[tint], least[tint][0], least[tint][1]);
 }
 
 TEST_F(GateTest, DecideOnTheReturnEntryLeavesLikeCancel) {

@@ -37,7 +37,7 @@ void Colossus(Ctx& k, float& hy, float& hr) {
     }
     for (int i = 0; i < 5; ++i) {  // the glowing cracks
         const float x = k.cx + sw * (-0.6f + 0.3f * i), y = shY + H * (0.08f + 0.05f * (i % 3));
-        k.L.Line(x, y, x + sw * 0.15f, y + H * 0.1f, std::max(1.0f, sw * 0.05f), glow, 1);
+        k.L.Line(x, y, x + sw * 0.15f, y + H * 0.1f, std::max(1.0f, sw * 0.05f), Mix(Hsl(20, 0.9f, 0.6f), kGold, 0.3f), 1);
     }
     hr = H * 0.08f;
     hy = shY + hr * 0.1f;  // sunk between the shoulders

@@ -647,6 +647,7 @@ void Scallop(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 9; ++i) {  // its eyes in the gape
         const float a = a0 + 0.2f + (a1 - a0 - 0.4f) * i / 8;
         k.L.Ellipse(px + std::cos(a) * r * 0.925f, py - std::sin(a) * r * 0.925f, H * 0.014f, H * 0.014f, k.pal.eye, 1);
+        NoteFeature(k.L, px + std::cos(a) * r * 0.925f, py - std::sin(a) * r * 0.925f, H * 0.014f, H * 0.014f);
     }
     for (int side = -1; side <= 1; side += 2)  // the ears by the hinge
         Shape(k.L, {px, py, px + side * H * 0.16f, py - H * 0.03f, px + side * H * 0.14f, py - H * 0.14f, px + side * H * 0.03f, py - H * 0.12f},

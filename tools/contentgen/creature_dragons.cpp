@@ -332,7 +332,7 @@ void GateDragon(Ctx& k, float& hx, float& hy, float& hr) {
         Box(k.L, cx + side * H * 0.32f - H * 0.08f, k.base - H * 0.78f, cx + side * H * 0.32f + H * 0.08f, k.base, stone);
     Box(k.L, cx - H * 0.46f, k.base - H * 0.9f, cx + H * 0.46f, k.base - H * 0.76f, Lighten(stone, 0.06f));
     Box(k.L, cx - H * 0.24f, k.base - H * 0.76f, cx + H * 0.24f, k.base, Hsl(270, 0.3f, 0.06f));
-    for (int i = 0; i < 5; ++i) k.L.Ellipse(cx - H * 0.18f + i * H * 0.09f, k.base - H * 0.2f - (i % 2) * H * 0.3f, H * 0.02f, H * 0.02f, k.pal.eye, 0.5f);
+    for (int i = 0; i < 5; ++i) k.L.Ellipse(cx - H * 0.18f + i * H * 0.09f, k.base - H * 0.2f - (i % 2) * H * 0.3f, H * 0.02f, H * 0.02f, Lighten(k.pal.accent, 0.3f), 0.5f);
     Body(k, {cx, k.base - H * 0.72f, H * 0.11f, cx - H * 0.05f, k.base - H * 0.56f, H * 0.1f, cx, k.base - H * 0.44f, H * 0.09f}, body);
     for (int side = -1; side <= 1; side += 2)
         Leg(k, cx + side * H * 0.1f, k.base - H * 0.3f, cx + side * H * 0.2f, k.base - H * 0.18f, cx + side * H * 0.17f, k.base - H * 0.04f,

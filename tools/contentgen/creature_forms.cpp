@@ -337,7 +337,7 @@ void Drone(Ctx& k, float& hy, float& hr) {
     Ball(k.L, k.cx, cy, w, H * 0.1f, metal);  // the hull
     Ball(k.L, k.cx, cy - H * 0.08f, w * 0.45f, H * 0.1f, Lighten(metal, 0.15f));  // its dome
     for (int i = 0; i < 6; ++i)
-        k.L.Ellipse(k.cx - w * 0.75f + i * w * 0.3f, cy + H * 0.02f, H * 0.012f, H * 0.012f, k.pal.eye, 1);
+        k.L.Ellipse(k.cx - w * 0.75f + i * w * 0.3f, cy + H * 0.02f, H * 0.012f, H * 0.012f, Lighten(k.pal.accent, 0.35f), 1);
     Ball(k.L, k.cx, cy + H * 0.1f, H * 0.05f, H * 0.04f, kInk);
     k.L.Ellipse(k.cx, cy + H * 0.1f, H * 0.025f, H * 0.022f, k.pal.eye, 1);
     hr = w * 0.35f;

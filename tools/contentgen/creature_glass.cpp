@@ -203,7 +203,7 @@ void DrawPulsingCrystal(Ctx& k, float& hy, float& hr) {
     const float H = k.H, r = H * 0.25f;
     hy = k.base - H * 0.55f;
     hr = r * 0.5f;
-    const Rgb glass = GlassOf(k), glow = Lighten(k.pal.eye, 0.15f);
+    const Rgb glass = GlassOf(k), glow = Lighten(k.pal.accent, 0.2f);
     for (int i = 0; i < 3; ++i) {  // its throb, rippling out
         const float rr = r * (1.35f + 0.22f * float(i));
         for (int j = 0; j < 10; ++j) {  // each ripple broken into arcs

@@ -264,7 +264,7 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
         Limb(k.L, sx, top + H * 0.04f, hx, hip, sw * 0.2f, sw * 0.2f, Lighten(cloth, -0.2f));
         Ball(k.L, sx, top + (hip - top) * 0.3f, sw * 0.85f, (hip - top) * 0.38f, cloth);
         Ball(k.L, hx, hip, sw * 0.6f, sw * 0.35f, cloth);
-        Ball(k.L, sx, top + (hip - top) * 0.3f, sw * 0.22f, sw * 0.22f, k.pal.eye);  // the magic stone
+        Ball(k.L, sx, top + (hip - top) * 0.3f, sw * 0.22f, sw * 0.22f, Lighten(k.pal.accent, 0.25f));  // the magic stone
         break;
     }
     default: {  // bare, muscled, a loincloth of tiger's hide

@@ -35,6 +35,7 @@ void DrawSpider(Ctx& k) {
     for (int i = 0; i < 6; ++i) {
         float ex = k.cx + (i % 3 - 1) * hr * 0.5f, ey = hy - hr * 0.3f + (i / 3) * hr * 0.35f;
         k.L.Ellipse(ex, ey, hr * 0.16f, hr * 0.16f, k.pal.eye, 1);
+        NoteFeature(k.L, ex, ey, hr * 0.16f, hr * 0.16f);
     }
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.7f, k.cx + side * hr * 0.15f, hy + hr * 1.3f, hr * 0.15f, hr * 0.03f,
@@ -66,6 +67,7 @@ void Ant(Ctx& k, float x, float y, float s, float abdomen) {
     Limb(k.L, x - s * 0.3f, y - s * 1.2f, x - s * 0.95f, y - s * 1.0f, s * 0.06f, s * 0.05f, leg);
     Limb(k.L, x - s * 0.4f, y + s * 0.25f, x - s * 0.75f, y + s * 0.45f, s * 0.1f, s * 0.03f, k.pal.horn);  // its jaws
     k.L.Ellipse(x - s * 0.15f, y - s * 0.1f, s * 0.16f, s * 0.16f, k.pal.eye, 1);
+    NoteFeature(k.L, x - s * 0.15f, y - s * 0.1f, s * 0.16f, s * 0.16f);
 }
 
 }  // namespace

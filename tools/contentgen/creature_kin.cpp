@@ -118,6 +118,7 @@ void HeavenDemon(Ctx& k, float& hy, float& hr) {
     Shape(k.L, crown, kGold);
     Eyes(k.L, cx, hy + hr * 0.05f, hr * 0.8f, hr * 0.17f, 2, k.pal.eye, 2);
     k.L.Ellipse(cx, hy - hr * 0.4f, hr * 0.1f, hr * 0.2f, k.pal.eye, 1);  // the third eye
+    NoteFeature(k.L, cx, hy - hr * 0.4f, hr * 0.1f, hr * 0.2f);
     hy -= hr * 1.5f;
 }
 
@@ -780,12 +781,14 @@ void HymnBeast(Ctx& k, float& hx, float& hy, float& hr) {
     Shape(k.L, {hx + hr * 0.2f, hy - hr * 0.6f, hx + hr * 0.7f, hy - hr * 2.0f, hx + hr * 0.6f, hy - hr * 0.5f}, hide);  // a tall ear
     k.L.Ellipse(hx - hr * 1.1f, hy - hr * 0.4f, hr * 0.25f, hr * 0.2f, kInk, 1);  // its mouth open in song
     k.L.Line(hx - hr * 0.3f, hy - hr * 0.35f, hx + hr * 0.05f, hy - hr * 0.3f, std::max(1.0f, hr * 0.12f), kInk, 1);  // the eye shut
+    NoteFeature(k.L, hx - hr * 0.125f, hy - hr * 0.325f, hr * 0.2f, hr * 0.1f);
+    NoteFeature(k.L, hx - hr * 1.1f, hy - hr * 0.4f, hr * 0.25f, hr * 0.2f);
     for (int i = 0; i < 3; ++i) {  // rings of its song rising from its mouth
         const float r = hr * (1.2f + 0.8f * i), ox = hx - hr * 1.5f, oy = hy - hr * 0.9f;
         for (int s = 0; s < 12; ++s) {
             const float a0 = kPi * (1.0f + 0.6f * s / 12), a1 = kPi * (1.0f + 0.6f * (s + 1) / 12);
             k.L.Line(ox + std::cos(a0) * r, oy + std::sin(a0) * r, ox + std::cos(a1) * r, oy + std::sin(a1) * r, std::max(1.0f, hr * 0.1f),
-                     Lighten(k.pal.eye, 0.3f), 0.7f - 0.15f * i);
+                     Lighten(k.pal.accent, 0.3f), 0.7f - 0.15f * i);
         }
     }
     hy -= hr * 1.2f;

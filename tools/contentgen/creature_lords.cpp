@@ -132,6 +132,7 @@ void DrawMachine(Ctx& k, float& hy, float& hr) {
     Ball(k.L, k.cx, headY, headR, headR, Lighten(brass, 0.05f));
     Box(k.L, k.cx - headR * 0.75f, headY - headR * 0.12f, k.cx + headR * 0.75f, headY + headR * 0.18f, kInk);
     Box(k.L, k.cx - headR * 0.6f, headY - headR * 0.02f, k.cx + headR * 0.6f, headY + headR * 0.08f, k.pal.eye);
+    NoteFeature(k.L, k.cx, headY + headR * 0.03f, headR * 0.75f, headR * 0.15f);  // (its eye slit)
     hr = headR;
     hy = headY - headR * 0.5f;
 }

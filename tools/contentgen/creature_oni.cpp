@@ -332,10 +332,13 @@ void FourAspects(Ctx& k, float& hy, float& hr) {
         Ball(k.L, k.cx + side * hr * 1.15f, hy + hr * 0.15f, hr * 0.7f, hr * 0.85f, Lighten(skin, -0.18f));
         k.L.Ellipse(k.cx + side * hr * 1.45f, hy + hr * 0.05f, hr * 0.16f, hr * 0.1f, k.pal.eye, 1);
         k.L.Ellipse(k.cx + side * hr * 1.4f, hy + hr * 0.55f, hr * 0.2f, hr * 0.07f, kInk, 1);
+        NoteFeature(k.L, k.cx + side * hr * 1.45f, hy + hr * 0.05f, hr * 0.16f, hr * 0.1f);
+        NoteFeature(k.L, k.cx + side * hr * 1.4f, hy + hr * 0.55f, hr * 0.2f, hr * 0.07f);
     }
     Ball(k.L, k.cx, hy, hr, hr * 1.05f, skin);
     Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.75f, hr * 0.16f, 2, k.pal.eye, 2);
     k.L.Ellipse(k.cx, hy - hr * 0.45f, hr * 0.12f, hr * 0.16f, k.pal.eye, 1);  // the third eye
+    NoteFeature(k.L, k.cx, hy - hr * 0.45f, hr * 0.12f, hr * 0.16f);
     Horns(k.L, k.cx, hy - hr * 0.7f, hr * 0.9f, hr * 0.9f, hr * 0.18f, k.pal.horn, 1);
 }
 

@@ -276,6 +276,22 @@ void DrawBladeWyrm(Ctx& k, float& hx, float& hy, float& hr) {
     Eyes(k.L, hx - hr * 0.2f, hy - hr * 0.1f, 0, hr * 0.22f, 1, k.pal.eye, 2);
 }
 
+}  // namespace
+
+void WyrmHead(Canvas& L, const Palette& pal, float hx, float hy, float H, float horn, int hornStyle) {
+    Horns(L, hx, hy - H * 0.04f, H * 0.06f, H * horn, H * 0.022f, pal.horn, hornStyle);
+    Ball(L, hx, hy, H * 0.11f, H * 0.09f, pal.body);
+    Ball(L, hx, hy + H * 0.06f, H * 0.07f, H * 0.05f, Lighten(pal.body, 0.1f));
+    for (int side = -1; side <= 1; side += 2) {
+        L.Ellipse(hx + side * H * 0.025f, hy + H * 0.07f, H * 0.008f, H * 0.006f, Rgb{0.05f, 0.02f, 0.02f}, 1);
+        Limb(L, hx + side * H * 0.04f, hy + H * 0.09f, hx + side * H * 0.045f, hy + H * 0.13f, H * 0.01f, H * 0.002f,
+             Rgb{0.96f, 0.94f, 0.9f});
+    }
+    Eyes(L, hx, hy - H * 0.015f, H * 0.11f, H * 0.02f, 2, pal.eye, 2);
+}
+
+namespace {
+
 void DrawWyrm(Ctx& k, float& headX, float& headY, float& headR) {
     float H = k.H;
     if (k.marked(MARK_KING)) return DrawCoiledWyrm(k, headX, headY, headR);
@@ -318,16 +334,8 @@ void DrawWyrm(Ctx& k, float& headX, float& headY, float& headR) {
         Shape(k.L, {hx - H * 0.02f, hy + H * (0.05f + i * 0.05f), hx + H * 0.02f, hy + H * (0.05f + i * 0.05f), hx,
                     hy + H * (0.0f + i * 0.05f)},
               k.pal.horn);
-    Horns(k.L, hx, hy - H * 0.04f, H * 0.06f, H * (0.14f + 0.05f * float((k.trait >> 6) % 3)), H * 0.022f, k.pal.horn,
-          (k.trait >> 8) & 1u ? 1 : 2 - (k.tier >= 3 ? 2 : 0));
-    Ball(k.L, hx, hy, H * 0.11f, H * 0.09f, k.pal.body);
-    Ball(k.L, hx, hy + H * 0.06f, H * 0.07f, H * 0.05f, Lighten(k.pal.body, 0.1f));
-    for (int side = -1; side <= 1; side += 2) {
-        k.L.Ellipse(hx + side * H * 0.025f, hy + H * 0.07f, H * 0.008f, H * 0.006f, Rgb{0.05f, 0.02f, 0.02f}, 1);
-        Limb(k.L, hx + side * H * 0.04f, hy + H * 0.09f, hx + side * H * 0.045f, hy + H * 0.13f, H * 0.01f, H * 0.002f,
-             Rgb{0.96f, 0.94f, 0.9f});
-    }
-    Eyes(k.L, hx, hy - H * 0.015f, H * 0.11f, H * 0.02f, 2, k.pal.eye, 2);
+    WyrmHead(k.L, k.pal, hx, hy, H, 0.14f + 0.05f * float((k.trait >> 6) % 3),
+             (k.trait >> 8) & 1u ? 1 : 2 - (k.tier >= 3 ? 2 : 0));
 }
 
 // A fleeing mushroom's legs in a running stride under its lifted stalk: the

@@ -261,7 +261,7 @@ void DrawWailer(Ctx& k, float& hx, float& hy, float& hr) {
         k.L.Line(hx + s * hr * 0.42f - hr * 0.16f, hy - hr * 0.3f + hr * 0.06f * s, hx + s * hr * 0.42f + hr * 0.16f,
                  hy - hr * 0.3f - hr * 0.06f * s, std::max(1.0f, hr * 0.12f), kInk, 1);
         for (int t = 0; t < 2; ++t)
-            k.L.Ellipse(hx + s * hr * (1.5f + 0.5f * t), hy - hr * (0.6f + 0.45f * t), hr * 0.1f, hr * 0.14f, Mix(k.pal.eye, kPale, 0.6f), 0.85f);
+            k.L.Ellipse(hx + s * hr * (1.5f + 0.5f * t), hy - hr * (0.6f + 0.45f * t), hr * 0.1f, hr * 0.14f, Mix(Rgb{0.7f, 0.85f, 1}, kPale, 0.6f), 0.85f);
     }
     k.L.Ellipse(hx, hy + hr * 0.15f, hr * 0.34f, hr * 0.45f, kInk, 1);  // the wailing mouth
     k.L.Ellipse(hx, hy + hr * 0.28f, hr * 0.17f, hr * 0.17f, Lighten(k.pal.eye, -0.3f), 0.7f);
@@ -559,7 +559,7 @@ void DrawBindingQueen(Ctx& k, float& hx, float& hy, float& hr) {
     }
     crown.insert(crown.end(), {cx + cw, cy, cx + cw, cy + hr * 0.25f, cx - cw, cy + hr * 0.25f});
     Shape(k.L, crown, kGold);
-    Ball(k.L, cx, cy - hr * 0.25f, hr * 0.16f, hr * 0.16f, k.pal.eye);
+    Ball(k.L, cx, cy - hr * 0.25f, hr * 0.16f, hr * 0.16f, Mix(k.pal.accent, Rgb{1, 1, 1}, 0.3f));
 }
 
 // A cathedral's ghost: a veiled nun at prayer, fading below the knee, before

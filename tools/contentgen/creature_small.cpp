@@ -34,8 +34,10 @@ void Star4(Canvas& L, float x, float y, float R, float r, Rgb col, float a = 1) 
     Shape(L, p, col, a);
 }
 
-// An eyeball at (x, y) of radius r looking with its iris of colour iris.
-void EyeBall(Canvas& L, float x, float y, float r, Rgb white, Rgb iris) {
+// An eyeball at (x, y) of radius r looking with its iris of colour iris,
+// noted.
+void EyeBall(Canvas& L, float x, float y, float r, Rgb white, Rgb iris, bool noted = true) {
+    if (noted) NoteFeature(L, x, y, r * 0.6f, r * 0.6f);
     Ball(L, x, y, r, r, white);
     Ball(L, x, y, r * 0.55f, r * 0.55f, iris);
     L.Ellipse(x, y, r * 0.18f, r * 0.4f, kInk, 1);
@@ -132,7 +134,9 @@ void DrawInfiniteEye(Ctx& k, float& hx, float& hy, float& hr) {
         if (std::fabs(std::cos(t)) < 0.35f) continue;
         float x, y;
         at(t, x, y);
-        EyeBall(k.L, x, y, H * 0.055f, white, k.pal.eye);
+        // (those on the band's far loops, beside the figure, are not its
+        // face: the front row's plates may cover them)
+        EyeBall(k.L, x, y, H * 0.055f, white, k.pal.eye, std::fabs(x - k.cx) < a * 0.4f);
     }
     Ball(k.L, k.cx, cy, H * 0.17f, H * 0.15f, flesh);
     EyeBall(k.L, k.cx, cy, H * 0.12f, white, k.pal.eye);
@@ -148,7 +152,7 @@ void DrawInfiniteEye(Ctx& k, float& hx, float& hy, float& hr) {
 void DrawGuardLamp(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb metal = Mix(kGold, k.pal.body, 0.35f), dark = Lighten(metal, -0.3f), wax = Hsl(45, 0.3f, 0.9f);
-    const Rgb light = Mix(Hsl(42, 0.95f, 0.62f), k.pal.eye, 0.3f), core = Mix(light, Rgb{1, 1, 0.9f}, 0.6f);
+    const Rgb light = Hsl(42, 0.95f, 0.62f), core = Mix(light, Rgb{1, 1, 0.9f}, 0.6f);
     Shape(k.L, {cx - H * 0.2f, b, cx + H * 0.2f, b, cx + H * 0.06f, b - H * 0.1f, cx - H * 0.06f, b - H * 0.1f}, dark);  // the foot
     Limb(k.L, cx, b - H * 0.08f, cx, b - H * 0.45f, H * 0.04f, H * 0.035f, metal);  // the stem
     Ball(k.L, cx, b - H * 0.27f, H * 0.055f, H * 0.04f, dark);
@@ -179,7 +183,7 @@ void DrawGuardLamp(Ctx& k, float& hx, float& hy, float& hr) {
 // cloud of lesser stars clinging to it, motes of dust about it.
 void DrawStardust(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cy = k.base - H * 0.45f;
-    const Rgb glow = Mix(k.pal.eye, Rgb{1, 1, 0.92f}, 0.4f), body = Mix(k.pal.body, Rgb{1, 1, 0.95f}, 0.35f);
+    const Rgb glow = Mix(k.pal.accent, Rgb{1, 1, 0.92f}, 0.4f), body = Mix(k.pal.body, Rgb{1, 1, 0.95f}, 0.35f);
     for (int i = 0; i < 5; ++i) k.L.Ellipse(k.cx, cy, H * (0.4f - 0.06f * i), H * (0.4f - 0.06f * i), glow, 0.05f);
     const float stars[][3] = {{-0.26f, 0.2f, 0.16f}, {0.25f, 0.24f, 0.13f}, {0.28f, -0.22f, 0.1f}, {-0.22f, -0.26f, 0.09f},
                               {0.02f, 0.36f, 0.1f}};
@@ -409,7 +413,8 @@ void DrawOniFire(Ctx& k, float& hx, float& hy, float& hr) {
                     cy + H * 0.11f},
               kTooth);
     for (int i = 0; i < 5; ++i)  // embers
-        Ball(k.L, k.cx + float(k.rng.Range(-0.35, 0.35)) * H, cy - float(k.rng.Range(0.35, 0.65)) * H, H * 0.014f, H * 0.014f, inner, 0.9f);
+        Ball(k.L, k.cx + float(k.rng.Range(-0.35, 0.35)) * H, cy - float(k.rng.Range(0.35, 0.65)) * H, H * 0.014f, H * 0.014f,
+             Rgb{1, 0.96f, 0.85f}, 0.9f);
     hx = k.cx;
     hr = H * 0.1f;
     hy = cy - H * 0.3f;
@@ -734,7 +739,7 @@ void DrawIronBird(Ctx& k, float& hx, float& hy, float& hr) {
 // legs of brass, stars caught on its rings.
 void DrawStarReader(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, cy = k.base - H * 0.55f, R = H * 0.33f;
-    const Rgb brass = Mix(kGold, k.pal.body, 0.3f), dark = Lighten(brass, -0.35f), glow = Mix(k.pal.eye, Rgb{1, 1, 0.9f}, 0.4f);
+    const Rgb brass = Mix(kGold, k.pal.body, 0.3f), dark = Lighten(brass, -0.35f), glow = Mix(kGold, Rgb{1, 1, 0.9f}, 0.4f);
     for (int i = -1; i <= 1; ++i)  // the three legs
         Chain(k.L, {cx + i * H * 0.05f, cy + R * 0.8f, H * 0.035f, cx + i * H * 0.2f, k.base - H * 0.12f, H * 0.03f,
                     cx + i * H * 0.3f, k.base, H * 0.025f},
@@ -844,10 +849,11 @@ void DrawWrithingChaos(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 5; ++i)  // the churning mass
         Ball(k.L, cx + (i - 2) * H * 0.13f, k.base - H * (0.14f + 0.05f * (i % 2)), H * 0.14f, H * 0.13f, i % 2 ? dark : flesh);
     const float eyes[6][3] = {{-0.2f, 0.18f, 0.04f}, {0.04f, 0.24f, 0.06f}, {0.24f, 0.14f, 0.035f},
-                              {-0.06f, 0.1f, 0.025f}, {0.14f, 0.42f, 0.03f}, {-0.16f, 0.5f, 0.025f}};
+                              {-0.04f, 0.3f, 0.025f}, {0.14f, 0.42f, 0.03f}, {-0.16f, 0.5f, 0.025f}};
     for (const auto& e : eyes) {
         Ball(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H, e[2] * H, Rgb{0.95f, 0.93f, 0.88f});
         Ball(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H * 0.5f, e[2] * H * 0.5f, k.pal.eye);
+        NoteFeature(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H * 0.5f, e[2] * H * 0.5f);
     }
     k.L.Ellipse(cx + H * 0.16f, k.base - H * 0.06f, H * 0.05f, H * 0.015f, kInk, 1);
     hx = cx, hy = k.base - H * 0.3f, hr = H * 0.12f;

@@ -174,8 +174,10 @@ void DrawDead(Ctx& k, float& hy, float& hr) {
     for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(hx + side * hr * 0.38f, hy - hr * 0.05f, hr * 0.26f, hr * 0.22f, kInk, 1);
         k.L.Ellipse(hx + side * hr * 0.38f, hy - hr * 0.03f, hr * 0.1f, hr * 0.1f, k.pal.eye, 1);
+        NoteFeature(k.L, hx + side * hr * 0.38f, hy - hr * 0.05f, hr * 0.26f, hr * 0.22f);
     }
     k.L.Ellipse(hx, hy + hr * 0.6f, hr * 0.32f, hr * 0.22f, kInk, 1);
+    NoteFeature(k.L, hx, hy + hr * 0.6f, hr * 0.32f, hr * 0.22f);
     for (int i = 0; i < 4; ++i)  // a few strands of hair left
         Limb(k.L, hx - hr * 0.5f + i * hr * 0.3f, hy - hr * 0.9f, hx - hr * 0.9f + i * hr * 0.2f,
              hy + hr * (0.2f + 0.2f * (i % 2)), hr * 0.08f, hr * 0.03f, Hsl(30, 0.1f, 0.25f));
@@ -336,10 +338,13 @@ void DrawHoly(Ctx& k, float& hy, float& hr) {
     // The core and its calm face, the eyes closed.
     Ball(k.L, cx, cy, R, R, light);
     k.L.Ellipse(cx, cy, R * 0.65f, R * 0.65f, Rgb{1, 1, 0.96f}, 0.6f);
-    for (int side = -1; side <= 1; side += 2)
+    for (int side = -1; side <= 1; side += 2) {
         k.L.Line(cx + side * R * 0.32f - R * 0.16f, cy - R * 0.02f, cx + side * R * 0.32f + R * 0.16f, cy + R * 0.04f,
                  std::max(1.0f, R * 0.08f), Lighten(k.pal.eye, -0.4f), 1);
+        NoteFeature(k.L, cx + side * R * 0.32f, cy + R * 0.01f, R * 0.2f, R * 0.08f);
+    }
     k.L.Ellipse(cx, cy + R * 0.42f, R * 0.12f, R * 0.06f, Lighten(k.pal.eye, -0.4f), 0.9f);
+    NoteFeature(k.L, cx, cy + R * 0.42f, R * 0.12f, R * 0.06f);
     hr = R;
     hy = cy;
 }
@@ -375,7 +380,10 @@ void DrawMist(Ctx& k, float& hy, float& hr) {
     const Rgb eye = Mix(k.pal.eye, Rgb{1, 1, 0.9f}, 0.3f);
     Eyes(k.L, cx - H * 0.02f, hy, H * 0.18f, H * 0.05f, 2, eye, 2);
     for (int e = 0; e < 3; ++e)  // more eyes further in the mist
+    {
         k.L.Ellipse(cx + H * (-0.3f + 0.27f * e), hy - H * (0.1f - 0.12f * (e % 2)), H * 0.022f, H * 0.014f, eye, 0.85f);
+        if (e == 1) NoteFeature(k.L, cx + H * (-0.3f + 0.27f * e), hy - H * (0.1f - 0.12f * (e % 2)), H * 0.022f, H * 0.014f);
+    }
     k.L.Ellipse(cx - H * 0.02f, hy + H * 0.09f, H * 0.06f, H * 0.04f, kInk, 0.9f);
 }
 

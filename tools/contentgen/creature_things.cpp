@@ -268,12 +268,13 @@ void DrawRing(Ctx& k, float& hy, float& hr) {
     Torus(k.L, k.cx, cy, R, R, H * 0.045f, gold);
     for (int i = 0; i < 8; ++i) {
         const float a = i * kPi / 4;
-        k.L.Ellipse(k.cx + std::cos(a) * R, cy + std::sin(a) * R, H * 0.015f, H * 0.015f, k.pal.eye, 1);
+        k.L.Ellipse(k.cx + std::cos(a) * R, cy + std::sin(a) * R, H * 0.015f, H * 0.015f, Lighten(k.pal.accent, 0.3f), 1);
     }
     Torus(k.L, k.cx, cy, R * 0.6f, R * 0.6f, H * 0.015f, Lighten(gold, 0.2f));
     Ball(k.L, k.cx, cy, H * 0.085f, H * 0.085f, Rgb{0.95f, 0.93f, 0.9f});
     Ball(k.L, k.cx, cy, H * 0.05f, H * 0.05f, k.pal.eye);
     k.L.Ellipse(k.cx, cy, H * 0.015f, H * 0.04f, kInk, 1);
+    NoteFeature(k.L, k.cx, cy, H * 0.05f, H * 0.05f);
     TopAt(k, cy - R - H * 0.05f, hy, hr);
 }
 
@@ -334,8 +335,9 @@ void DrawAltar(Ctx& k, float& hy, float& hr) {
         Shape(k.L, {x - H * 0.014f, k.base - H * 0.73f, x, k.base - H * 0.79f, x + H * 0.014f, k.base - H * 0.73f},
               Hsl(40, 1.0f, 0.65f));
     }
-    k.L.Ellipse(k.cx, k.base - H * 0.7f, H * 0.12f, H * 0.12f, k.pal.eye, 0.2f);
-    Ball(k.L, k.cx, k.base - H * 0.7f, H * 0.07f, H * 0.07f, Lighten(k.pal.eye, 0.15f));
+    // (its orb in a light of its own, not its eye's)
+    k.L.Ellipse(k.cx, k.base - H * 0.7f, H * 0.12f, H * 0.12f, Lighten(k.pal.accent, 0.2f), 0.2f);
+    Ball(k.L, k.cx, k.base - H * 0.7f, H * 0.07f, H * 0.07f, Lighten(k.pal.accent, 0.3f));
     TopAt(k, k.base - H * 0.8f, hy, hr);
 }
 

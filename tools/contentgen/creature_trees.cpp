@@ -253,7 +253,7 @@ void DrawStarTree(Ctx& k, float& hy, float& hr) {
     }
     for (int i = 0; i < 6; ++i) {  // lights among the boughs
         const float x = cx + (i - 2.5f) * H * 0.14f, y = crownY - H * (0.08f + 0.03f * (i % 2));
-        Ball(k.L, x, y, H * 0.018f, H * 0.018f, Mix(k.pal.eye, Rgb{1, 1, 1}, 0.4f));
+        Ball(k.L, x, y, H * 0.018f, H * 0.018f, Mix(kGold, Rgb{1, 1, 1}, 0.4f));
     }
     for (int i = 0; i < 4; ++i) {  // stars hanging on threads from the rim
         const float x = cx + (i - 1.5f) * H * 0.26f, y = crownY + H * (0.12f + 0.06f * (i % 2));
@@ -667,7 +667,7 @@ void DrawOldMaple(Ctx& k, float& hy, float& hr) {
 // bare boughs trailing wisps like torn shrouds, a wailing face.
 void DrawGhostTree(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
-    const Rgb pale = Mix(k.pal.belly, Rgb{0.8f, 0.86f, 0.92f}, 0.55f), mist = Mix(pale, k.pal.eye, 0.2f);
+    const Rgb pale = Mix(k.pal.belly, Rgb{0.8f, 0.86f, 0.92f}, 0.55f), mist = Mix(pale, k.pal.accent, 0.2f);
     const float crownY = k.base - H * 0.7f;
     for (int i = 0; i < 5; ++i)  // the mist where its roots were
         Ball(k.L, cx + (i - 2) * H * 0.1f, k.base - H * (0.06f + 0.03f * (i % 2)), H * 0.1f, H * 0.05f, mist, 0.55f);

@@ -136,6 +136,10 @@ struct LayerNoted {
     const Canvas* was;
 };
 void Horns(Canvas& L, float cx, float cy, float gap, float len, float r, Rgb col, int style);
+// A dragon's head facing the viewer, centred on (hx, hy), of a dragon H
+// tall: its horns (horn times H long, of Horns' style), skull, snout,
+// nostrils, fangs and two glowing eyes (creature_plans.cpp).
+void WyrmHead(Canvas& L, const Palette& pal, float hx, float hy, float H, float horn, int hornStyle);
 // Draws the layer L over out with a dark rim of rad pixels around it, so the
 // figure reads on any ground.
 void Outline(const Canvas& L, Canvas& out, Rgb edge, int rad);

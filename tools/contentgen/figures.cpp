@@ -358,29 +358,6 @@ Cells CellsOf(const Canvas& c) {
 // party rows) as the dealing of hair colours draws them.
 constexpr int kTinyW = 100, kTinyH = 32, kSmallW = 96, kSmallH = 54;
 
-// The mean colour (CIE L*a*b* over the rows' plate) of a tiny band's hair
-// (drawn at placing p): its opaque ink above the eyes' rows, below the
-// row's border.
-void TinyHairLab(const CharacterLook& look, const Canvas& tiny, const Placing& p, float* out) {
-    const FaceBoxes f = figures::FaceBoxesOf(look, p.ox, p.oy, p.s);
-    // (the eyes' top to a tenth of a pixel, as contentgen --eyes lists it
-    // for the busts test to measure the same rows)
-    const int eyesTop = int(std::round(std::min(f.eyes[0].y0, f.eyes[1].y0) * 10) / 10);
-    const Rgb plate{0.11f, 0.125f, 0.25f};
-    float sum[3] = {0, 0, 0};
-    int n = 0;
-    for (int y = kTinyInset; y < eyesTop && y < tiny.H(); ++y)
-        for (int x = 0; x < tiny.W(); ++x) {
-            const float* q = tiny.At(x, y);
-            if (q[3] < 0.5f) continue;
-            float lab[3];
-            Lab(Mix(plate, Rgb{q[0], q[1], q[2]}, q[3]), lab);
-            for (int k = 0; k < 3; ++k) sum[k] += lab[k];
-            ++n;
-        }
-    for (int k = 0; k < 3; ++k) out[k] = sum[k] / float(std::max(1, n));
-}
-
 // A member's hair beside their own skin, as a picture shows them: the
 // hair above the eyes' top row (its pixels, opaque, at least half of whose
 // colour is the hair's: the crown, the fringe, the brows, what shows under
@@ -498,8 +475,9 @@ int HairLikeness(const HairKind& a, const HairKind& b) {
 // at every size (HairBesideSkin; the farthest where none does). At a glance a player tells the tiny bands
 // apart by the hair's colour and shape more than the pictures' cells weigh
 // them: two bare-headed members of one purple short hair came to 9.8 in
-// hair colour (CIE L*a*b*, as TinyHairLab measures it) and were taken for
-// each other, two bearded ones in purple to 22, a long-haired and a
+// hair colour (CIE L*a*b*, the mean of the tiny band's hair pixels, those
+// of HairBesideSkin's hair, not its forehead or what is worn over it) and
+// were taken for each other, two bearded ones in purple to 22, a long-haired and a
 // short-haired one of one lime green to 11. So the colours are dealt to
 // floors and aims: the hair of every two alike but for its colour
 // (HairLikeness 2) at least kHairFloor apart, before all; the floors of
@@ -516,7 +494,7 @@ int HairLikeness(const HairKind& a, const HairKind& b) {
 // the enemy pictures of the members' shadows, another seed may keep it.)
 constexpr float kTinyApart = 10.5f, kSmallApart = 14.0f, kHairApart = 27.0f, kNearHairApart = 20.0f;
 constexpr float kTinyFloor = 9.0f, kSmallFloor = 11.5f, kHairFloor = 25.5f;
-constexpr uint64_t kDealSeed = 60;
+constexpr uint64_t kDealSeed = 63;
 
 // A portrait as its hair's colour makes it: the hair tints its layers (the
 // hair, its shades, the brows and the beard) by mixing and blending only,
@@ -767,7 +745,7 @@ std::vector<Member> MembersWithTheirChoices() {
             const CharacterLook look = figures::LookWithHair(r, h.index);
             const Canvas t = tiny.With(look.hair), sm = small.With(look.hair);
             h.tiny = CellsOf(t), h.small = CellsOf(sm);
-            TinyHairLab(look, t, tinyPlace, h.hair);
+            MeanLab(beside[0].places.hair, [&](size_t i) { return tiny.Pixel(i, look.hair); }, h.hair);
             h.thumb = Thumbnail(sm), h.shares = smallShares.With(look.hair), h.head = headShares.With(look.hair);
             h.large = largeShares.With(look.hair), h.tinyShares = tinyShares.With(look.hair);
             h.ownLarge = MeanDifference(h.shares, h.large), h.ownHead = MeanDifference(h.tinyShares, h.head);

@@ -374,6 +374,48 @@ EyeBox WithOpenJaw(EyeBox skull) {
     return skull;
 }
 
+// The dragon's four other heads, one for each element but the crowned
+// head's: wood and fire on the left, metal and water on the right (the
+// elements in the order each gives birth to the next, read across, earth
+// the crowned head between them). Their necks rise from the shoulders of
+// the dragon standing on base (H tall, head at cx) and arch out over the
+// speakers' heads, the outer pair smaller; top is the first row the scene
+// shows, which the heads keep below.
+void DragonsOtherHeads(Canvas& L, float cx, float base, float H, float top) {
+    struct Head {
+        int crest;
+        float side;
+        float x, y, size;  // the head: across from cx and down from top, in H; its height in H
+        float rootX, rootY, bendX, bendY, thick;  // the neck's foot (across, up from base), its bend (across, down from top), its radius there, in H
+    };
+    static const Head kHeads[4] = {
+        {CREST_WOOD, -1, 0.61f, 0.125f, 0.52f, 0.19f, 0.38f, 0.5f, 0.45f, 0.05f},
+        {CREST_WATER, 1, 0.61f, 0.125f, 0.52f, 0.19f, 0.38f, 0.5f, 0.45f, 0.05f},
+        {CREST_FIRE, -1, 0.34f, 0.1f, 0.62f, 0.17f, 0.48f, 0.2f, 0.24f, 0.06f},
+        {CREST_METAL, 1, 0.34f, 0.1f, 0.62f, 0.17f, 0.48f, 0.2f, 0.24f, 0.06f},
+    };
+    const Palette own = DragonPalette();
+    for (const Head& h : kHeads) {
+        const Palette pal = ElementPalette(h.crest);
+        const float Hs = H * h.size, hx = cx + h.side * h.x * H, hy = top + h.y * H;
+        // The neck: up from the shoulder past the crowned head's skull, then
+        // out to the head, thinning as it goes.
+        const float x0 = cx + h.side * h.rootX * H, y0 = base - h.rootY * H;
+        const float x1 = cx + h.side * h.bendX * H, y1 = top + h.bendY * H;
+        const float x2 = hx, y2 = hy + Hs * 0.06f;
+        std::vector<float> neck;
+        for (int i = 0; i <= 12; ++i) {
+            const float t = i / 12.f, u = 1 - t;
+            neck.insert(neck.end(), {u * u * x0 + 2 * u * t * x1 + t * t * x2, u * u * y0 + 2 * u * t * y1 + t * t * y2,
+                                     H * h.thick * u + Hs * 0.055f * t});
+        }
+        Chain(L, neck, Mix(own.body, pal.body, 0.6f));
+        for (int i = 8; i <= 10; ++i)  // plates down its front
+            Ball(L, neck[i * 3], neck[i * 3 + 1], neck[i * 3 + 2] * 0.5f, neck[i * 3 + 2] * 0.28f, pal.belly, 0.8f);
+        WyrmHead(L, pal, hx, hy, Hs, 0.1f, 2);
+    }
+}
+
 // The scene picture; where the face of its figure lies into face, for the
 // figures that show one (a head, the spirit, the dragon, its apparition).
 void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
@@ -442,6 +484,7 @@ void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
         Burst(ground, hx, hy + H * 0.06f, ghost ? 270 : 30, ghost ? 0.75f : 1, ghost ? 29 : 28);
         c.Over(ground, 0, int(y0));
         Figure(L, rng, DragonPalette(), WYRM, CREST_NONE, hx, y0 + hy + H * 0.8f, H, face);
+        if (r.Num("heads", 1) == 5) DragonsOtherHeads(L, hx, y0 + hy + H * 0.8f, H, y0);
         if (ghost) Ghostly(L, Hsl(270, 0.35f, 0.82f), 0.55f, 0.8f);
         Outline(L, c, ghost ? Hsl(275, 0.6f, 0.25f) : Rgb{0.03f, 0.02f, 0.05f}, edge);
         Motes(c, rng, ghost ? Hsl(280, 0.6f, 0.8f) : Hsl(40, 0.9f, 0.65f), 70);

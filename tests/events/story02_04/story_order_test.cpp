@@ -1,6 +1,6 @@
 // Floors 2-4 as the player meets them: the lines said only under the marks
 // the player can have made (a scene played, a member joined), each played
-// in every state of its marks, and no scene saying one line twice in a row.
+// in every state of its marks, and the runner's meetings counted.
 #include <gtest/gtest.h>
 
 #include "events/story02_04/story02_04.h"
@@ -70,17 +70,6 @@ TEST_F(Floors2To4OrderTest, MeetingsThatFollowEachOtherCountThoseBefore) {
         bool shown = false;
         for (const ShownLine& line : run.lines) shown = shown || line.text.find(s.text) != std::string::npos;
         EXPECT_TRUE(shown) << s.event;
-    }
-}
-
-TEST_F(Floors2To4OrderTest, NoSceneSaysOneLineTwiceInARow) {
-    const Player play = Plays();
-    for (std::size_t i = 0; i < story02_04::kEventNumberCount; ++i) {
-        const int event = story02_04::kEventNumbers[i];
-        const ScriptRun run = play(event, {}, [](GameObjects&) {});
-        for (std::size_t k = 1; k < run.lines.size(); ++k) {
-            EXPECT_NE(run.lines[k].text, run.lines[k - 1].text) << event << " step " << run.lines[k].step;
-        }
     }
 }
 

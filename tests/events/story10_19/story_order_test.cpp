@@ -13,7 +13,6 @@
 namespace {
 
 using story_order::Done;
-using story_order::FirstMeeting;
 using story_order::HeldLine;
 using story_order::In;
 using story_order::NotDone;
@@ -43,20 +42,6 @@ protected:
         story_order::StoryOrderTest::TearDown();
     }
 };
-
-// The builder and the sage join only after every scene of their lists
-// (1013, 1016, 1214), so no list can find them joined.
-TEST_F(Floors10To19StoryOrderTest, TheBuilderAndTheSageAreIntroducedOnlyAtTheFirstMeeting) {
-    const FirstMeeting meetings[] = {
-        {"リラ", 0,
-         {{713, "わたしはリラ", {}, "introduces リラ on floor 7"},
-          {1012, "わたしはリラ", {NotDone(713)}, "introduces リラ"}}},
-        {"モスク", 0,
-         {{818, "あなたがモスク", {}, "meets モスク on floor 8"},
-          {1015, "私はモスク", {NotDone(818)}, "introduces モスク"}}},
-    };
-    for (const FirstMeeting& m : meetings) story_order::ExpectMetOnce(m, Story());
-}
 
 TEST_F(Floors10To19StoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
     const HeldLine rows[] = {
@@ -92,6 +77,63 @@ TEST_F(Floors10To19StoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
         // Floors 14 and 19: the swordswoman.
         {1412, "……来る。", {In(6)}, "フェナ has joined"},
         {1900, "剣の匂いがする", {In(6)}, "フェナ has joined"},
+        // Floor 12: the dead end's short talk; the maiden's name as the party has heard it.
+        {1211, "紅蓮の拳でも", {In(24)}, "ゼヴァ has joined"},
+        {1211, "今のわたしたちでは", {Out(24)}, "ゼヴァ is away"},
+        {1211, "来るべきかもしれない。", {In(37)}, "ケルト has joined"},
+        {1212, "ニラさんが倒れました", {Done(913)}, "ニラ named herself on floor 9"},
+        {1212, "ニラさんが倒れました", {Done(1114)}, "ティエル called ニラ by name on floor 11"},
+        {1212, "あの人が倒れました", {NotDone(913), NotDone(1114)}, "ニラ's name is not yet known"},
+        // Floor 13: the shrine maiden, the scrolls, the fortress maiden, the twin blades.
+        {1311, "もしかして、あなたたち", {Done(912)}, "ティエル met the party on floor 9"},
+        {1311, "もしかして、あなたたち", {Done(913)}, "ティエル fought beside the party on floor 9"},
+        {1311, "もしかして、あなたたち", {Done(1212)}, "ティエル fought beside the party on floor 12"},
+        {1311, "風の巻物なら", {Done(1111)}, "the wind scroll was found on floor 11"},
+        {1311, "必ず見つけてみせる", {NotDone(1111)}, "no scroll is in hand"},
+        {1313, "ニラはどうしてる", {In(40)}, "ティエル saw ニラ freed on floor 12"},
+        {1313, "ニラを見かけなかった", {Out(40)}, "ニラ has not been freed"},
+        {1314, "もう助け出した", {Done(1313)}, "ティエル has been freed"},
+        {1314, "結界の中で待ってる", {NotDone(1313), Done(1311)}, "ティエル was found behind the barrier"},
+        {1314, "一緒じゃないの", {NotDone(1313), NotDone(1311)}, "ティエル has not been found"},
+        // Floor 14: the death bell behind the wall; the hidden boss.
+        {1411, "わたしです、アリアです", {Done(319)}, "ピラ was met on floor 3"},
+        {1411, "わたしです、アリアです", {Done(715)}, "ピラ was met on floor 7"},
+        {1411, "わたしです、アリアです", {Done(1212)}, "ピラ fought the sword on floor 12"},
+        {1415, "第十一階層と同じ", {Done(1127)}, "the hidden boss of floor 11 was beaten"},
+        // Floor 15: the time-weaver's test.
+        {1511, "サンナじゃない", {Done(319)}, "サンナ was met on floor 3"},
+        {1511, "サンナじゃない", {Done(715)}, "サンナ was met on floor 7"},
+        {1511, "サンナじゃない", {Done(1212)}, "サンナ fought the sword on floor 12"},
+        {1511, "ええ、ピラ", {In(42)}, "ピラ has joined on floor 14"},
+        {1511, "剣の行方を", {Out(42)}, "ピラ is away"},
+        // Floor 16: the arrival, the distortion chain, the guardian, the last hidden boss.
+        {1600, "時の流れも", {In(44)}, "サンナ has joined"},
+        {1600, "頭がくらくら", {Out(44)}, "サンナ is away"},
+        {1600, "鐘が小さく鳴って", {In(42)}, "ピラ has joined"},
+        {1600, "良くない兆しを感じます", {Out(42)}, "ピラ is away"},
+        {1610, "理が通じない", {In(44)}, "サンナ has joined"},
+        {1610, "おそらくは", {Out(44)}, "サンナ is away"},
+        {1611, "前の裂け目より", {Done(1610)}, "the first tear was fought"},
+        {1611, "ずいぶん大きな", {NotDone(1610)}, "no tear has been fought"},
+        {1611, "これが裂け目の根よ", {In(44)}, "サンナ has joined"},
+        {1612, "止まって。", {In(44)}, "サンナ has joined"},
+        {1612, "止まれ。", {Out(44)}, "サンナ is away"},
+        {1615, "これで四体目", {Done(933), Done(1127), Done(1415)}, "the other three hidden bosses were beaten"},
+        // Floors 17 and 18.
+        {1710, "弱ってきたもの", {In(44)}, "サンナ has joined"},
+        {1710, "弱ってきましたから", {Out(44)}, "サンナ is away"},
+        {1810, "鐘の音を頼りに", {In(42)}, "ピラ has joined"},
+        {1810, "固まって動くんだ", {Out(42)}, "ピラ is away"},
+        {1810, "時繰りの術師らしい", {In(44)}, "サンナ has joined"},
+        {1810, "ダリアさんらしい", {Out(44)}, "サンナ is away"},
+        {1811, "ヴァロさんの仇", {Done(1612)}, "ヴァロ was found on floor 16"},
+        {1811, "最後の一体ですね", {NotDone(1612)}, "ヴァロ has not been found"},
+        {1811, "時の流れも", {In(44)}, "サンナ has joined"},
+        // Floor 19.
+        {1900, "魔法珠の封印だらけよ", {In(44)}, "サンナ has joined"},
+        {1900, "封印だらけです", {Out(44)}, "サンナ is away"},
+        {1900, "鐘の音が", {In(42)}, "ピラ has joined"},
+        {1900, "絡み合ってやがる", {Out(42)}, "ピラ is away"},
     };
     for (const HeldLine& row : rows) story_order::ExpectHeldOnlyWhen(row, Story());
 }

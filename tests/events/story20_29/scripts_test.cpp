@@ -31,6 +31,7 @@ struct Case {
     std::vector<int> steps;                  // steps the run passes, in order
     std::vector<std::pair<int, int>> owned;  // item owned counts after the run
     std::vector<std::pair<int, int>> counters;  // per-enemy counters after the run
+    std::vector<int> members = {};              // roster characters joined before the run
 };
 
 // Floors 21-25.
@@ -48,12 +49,13 @@ const Case kFloors21To25[] = {
     {"2123", 2123, {}, {{2123, 2}, {64, 1}}, {}, {}, {80, 90, 91, 100, 220, 221, 230, 280, 290, 300, 310, 440, 450},
      {{909, 1}}},
     {"2124", 2124, {}, {{2124, 2}, {2213, 1}}, {}, {}, {10, 300, 310}},
+    {"2124 after the door's scene", 2124, {{2213, 2}}, {{2124, 2}}, {}, {}, {10, 160, 300, 310}},
     // Floor 22.
     {"2210", 2210, {}, {{2210, 2}, {2312, 1}}, {}, {}, {30, 40, 50, 60, 100, 110}, {{901, 1}}},
     {"2212", 2212, {}, {{2212, 2}}, {}, {54}, {290, 300, 310, 320, 440, 450}},
     {"2213", 2213, {}, {{2213, 2}, {68, 1}, {2220, 1}}, {Boss13(9412)}, {},
      {280, 290, 300, 310, 350, 360, 370, 450, 460, 470, 490, 500, 510, 530, 540, 550, 570, 580, 590, 760, 770},
-     {}, {{9412, 100}, {9413, 100}}},
+     {}, {{9412, 100}, {9413, 100}}, {51}},
     {"2215", 2215, {{2214, 1}}, {{2215, 2}, {2214, 2}}, {}, {}, {40, 50, 60, 70, 80}},
     {"2220", 2220, {}, {}, {}, {}, {0, 10, 20, 30}},
     // Floor 23.
@@ -261,6 +263,7 @@ TEST_F(Floors21To25ScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsRecruitsI
         CParty& party = *game->party;
         Flag(c.number) = 1;
         for (auto [flag, value] : c.before) Flag(flag) = value;
+        for (int n : c.members) party.joined[n] = 1;
         const set_kit::RunWatch before(*game);
         const ScriptRun run = Run(c.number);
         EXPECT_EQ(run.result, EventResult::EVENT_DONE);
@@ -284,6 +287,7 @@ TEST_F(Floors21To25ScriptTest, NoDismissFlashesTheScreen) {
             Fresh();
             Flag(c.number) = 1;
             for (auto [flag, value] : c.before) Flag(flag) = value;
+            for (int n : c.members) game->party->joined[n] = 1;
             return Run(c.number);
         });
     }

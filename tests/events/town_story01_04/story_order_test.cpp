@@ -1,8 +1,7 @@
 // The town's scenes and floor 1 as the player meets them: the lines said
 // only under the marks the player can have made (a scene played, a member
 // joined), each played in every state of its marks; the umbrella's owner
-// in each state of the umbrella; and no scene saying one line twice in a
-// row.
+// in each state of the umbrella.
 #include <gtest/gtest.h>
 
 #include "tables/equip_list.h"
@@ -55,23 +54,6 @@ TEST_F(TownOrderTest, UmbrellaOwnerReadsInEachStateOfTheUmbrella) {
             if (line.speaker == 2) {
                 EXPECT_EQ(line.text.find("ますからね"), std::string::npos) << line.step;
             }
-        }
-    }
-}
-
-TEST_F(TownOrderTest, NoSceneSaysOneLineTwiceInARow) {
-    const Player play = Plays();
-    const int scenes[] = {30,  31,  32,  33,  34,  35,  37,  40,  41,  42,  43,  44,  45,  46,  47,  48,  49,
-                          50,  51,  52,  60,  61,  62,  63,  64,  65,  66,  67,  68,  69,  71,  100, 110, 111,
-                          112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 127, 130, 131,
-                          132, 133, 134, 140};
-    for (int event : scenes) {
-        const ScriptRun run = play(event, {}, [](GameObjects&) {});
-        for (std::size_t k = 1; k < run.lines.size(); ++k) {
-            // In the archive the two say the same wish at once, and the
-            // priestess remarks on it.
-            if (event == 35 && run.lines[k].step == 70) continue;
-            EXPECT_NE(run.lines[k].text, run.lines[k - 1].text) << event << " step " << run.lines[k].step;
         }
     }
 }

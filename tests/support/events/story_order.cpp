@@ -6,9 +6,13 @@
 #include <set>
 
 #include "app/entry.h"
+#include "app/system.h"
+#include "battle/battle.h"
+#include "events/event.h"
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "tests/support/events/set_kit.h"
 
 namespace story_order {
@@ -102,6 +106,56 @@ Player StoryOrderTest::Plays() {
         state(*game);
         return Run(event, answers);
     };
+}
+
+void StoryOrderTest::ExpectLinesFollowOn(int event, bool everyone, const std::set<int>& sayTwiceAt) {
+    SCOPED_TRACE(std::to_string(event) + (everyone ? " with everyone" : " with the first four"));
+    NewGame();
+    set_kit::ClearItems();
+    game->dungeon->PosX = -1;
+    if (everyone) {
+        for (int n = 5; n <= 56; ++n) game->party->joined[n] = 1;
+    }
+    Flag(event) = 1;
+    Start(event);
+    CEvent* e = game->eventList->currentEvent;
+    ASSERT_NE(e, nullptr);
+    const auto shows = [e](int id) {
+        return std::any_of(std::begin(e->portraits), std::end(e->portraits),
+                           [id](const PortraitSlot& p) { return p.portraitId == id; });
+    };
+    std::string text;
+    int speaker = 0;
+    bool left = false;  // the speaker's portrait left while the line was shown
+    for (int frame = 0; frame < 20000 && game->eventList->currentEvent == e; ++frame) {
+        if (game->system->scene == SCENE_BATTLE) {
+            // The box leaves for the battle: the next line starts afresh.
+            text.clear();
+            speaker = 0;
+            game->battle->Reset();
+            game->system->scene = SCENE_EVENT;
+            game->system->sceneTimer = 0;
+            continue;
+        }
+        const EventResult result = EventFrame(frame % 2 == 0 ? PAD_BUTTON1 : 0);
+        if (result != EventResult::EVENT_CONTINUE || game->eventList->currentEvent != e) break;
+        // A line set this frame has not been drawn yet.
+        if (e->messageShown == 1 && e->typewriterFrames == 0) {
+            EXPECT_FALSE(left && e->speaker == speaker && speaker > 0 && shows(speaker))
+                << "step " << e->step << ": speaker " << speaker << " left during their line and came back";
+            EXPECT_FALSE(!text.empty() && text == e->messageText && !sayTwiceAt.count(e->step))
+                << "step " << e->step << " says the line before it again";
+            text = e->messageText;
+            // A speaker who talks without a portrait (over a map, a
+            // picture) has none to leave.
+            speaker = shows(e->speaker) ? e->speaker : 0;
+            left = false;
+        } else if (e->messageShown != 1) {
+            speaker = 0;  // the box is put away: the line has ended
+        } else if (speaker > 0 && !shows(speaker)) {
+            left = true;
+        }
+    }
 }
 
 }  // namespace story_order

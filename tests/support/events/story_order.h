@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,12 @@ void ExpectMetOnce(const FirstMeeting& meeting, const Player& play);
 class StoryOrderTest : public StoryTest {
 protected:
     Player Plays();
+    // Plays a scene from a new game, with the first four members only or
+    // with everyone joined, decide on every other frame and battles won at
+    // once: no line is said twice in a row (but at the steps listed), and no
+    // speaker's portrait leaves while their line is shown to come back for
+    // their next line.
+    void ExpectLinesFollowOn(int event, bool everyone, const std::set<int>& sayTwiceAt = {});
 };
 
 }  // namespace story_order

@@ -1,0 +1,184 @@
+// The whole story's first meetings: every person who introduces themselves
+// (わたしはX, 俺はX, Xと申します, Xよ …) or is introduced by another (こっちはX,
+// 妹のX …), with every scene that can be the first in which the player meets
+// them, in the order the player can come to them. A scene after the first
+// introduces the person only while every earlier scene of the list is
+// unplayed, and a member only while not joined: each row is played in every
+// state of its marks (story_order::ExpectMetOnce).
+//
+// Left aside: the party giving its own names to a stranger (アリア to
+// フェナ, ヨリン's こっちはアリア, コリン to ドーヴァ), a member giving
+// their name to a stranger while in the party (キュレル to ウベル on
+// floor 9, said only with him joined), and a game after a clear, which
+// starts with every companion joined.
+//
+// A member's roster number is given where they can have joined before the
+// first scene of their list (every row then asks them away). Where they
+// can join only after the first scene, the roster is 0 and each later
+// scene that can follow their joining names the mark itself (Out).
+#include <gtest/gtest.h>
+
+#include "tables/equip_list.h"
+#include "tests/support/events/story_order.h"
+
+namespace {
+
+using story_order::Done;
+using story_order::FirstMeeting;
+using story_order::NotDone;
+using story_order::Out;
+
+const FirstMeeting kFirstMeetings[] = {
+    // The town and floor 1.
+    {"ダリア", 0, {{30, "わたしはダリア", {}, "the priestess at the opening"}}},
+    {"コリン", 0, {{30, "俺はコリン。この町の酒場", {}, "the tavern leader at the opening"}}},
+    {"カド", 0, {{32, "わたしはカド", {}, "the librarian at the first visit"}}},
+    {"マレン", 0, {{34, "よろず屋マレンの店", {}, "the shop named at the first visit"}}},
+    {"ファロ", 0, {{37, "ぼくはファロ", {}, "the observer at the save house"}}},
+    {"フェナ", 0, {{110, "わたしはフェナ。剣士。", {}, "the swordswoman looking for her blade"}}},
+    {"セファ", 0, {{115, "わたしはセファ", {}, "the cook at her stall"}}},
+    // 122 opens 216 and 216 opens 410: the scout's later meetings follow it.
+    {"ロスク", 0, {{122, "俺はロスク。斥候", {}, "the scout passing by"}}},
+    {"ヒルデガルト", 0, {{124, "ワタシ、ヒルデガルト", {}, "the hungry automaton"}}},
+    {"エドリック", 0, {{125, "俺はエドリック", {}, "the gunner"}}},
+    {"ノエル", 0, {{131, "わたしはノエル", {}, "the storyteller's first offer"}}},
+    // The hunter steps up after twelve defeats (52), which may come before
+    // or after the shield bearer's arrival in the square (61). He joins only
+    // at the end of 52, so 52 played stands for him joined; 61 asks both.
+    {"トヴィン", 0,
+     {{52, "俺はトヴィン。獣狩りを生業", {NotDone(61)}, "introduces トヴィン in the square"},
+      {61, "俺はトヴィン。獣狩りだ", {NotDone(52), Out(20)}, "introduces トヴィン beside the shield bearer"}}},
+    // He joins in the scene that introduces him.
+    {"アムセル", 0, {{61, "……アムセルだ", {}, "the shield bearer from below"}}},
+
+    // Floors 2-4. The apothecary's chain starts at 213 (it opens 313, 315
+    // and 220): デニ names オリン before he is found.
+    {"イルサノエル", 0, {{210, "わたし、イルサノエル", {}, "the ice hunter"}}},
+    {"デニ", 0, {{213, "わたしはデニ", {}, "the poison-flower healer"}}},
+    {"オリン", 0, {{213, "オリンっていう薬師", {}, "デニ names the apothecary she looks for"}}},
+    // The bud opens once three young leaves are brought.
+    {"ジェッサ", 0, {{218, "わたしはジェッサ", {}, "the healer asleep in the bud"}}},
+    {"ルミハヤテ", 0, {{312, "あたしはルミハヤテ", {}, "the runner gives her name at the third meeting"}}},
+    {"キュレル", 0, {{320, "我はキュレル", {}, "the reaper guarding floor 3"}}},
+    // The star witch joins on floor 5 (513) or floor 10 (1018), either of
+    // which may come before her challenge on floor 2; floor 10's scene
+    // introduces her where neither of the others was played. (Floor 5's
+    // scene stands in the whole list below, awaiting its mending.)
+    {"ペラ", 16,
+     {{212, "わたしはペラ", {Out(16)}, "introduces ペラ at her challenge"},
+      {1018, "わたしはペラ", {NotDone(212), NotDone(513), Out(16)}, "introduces ペラ on floor 10"}}},
+    // The fortune teller joins on floor 11 (1110), the bell on floor 14:
+    // floor 3's scenes stay open behind them, and greet them as known.
+    {"エロア", 31, {{313, "わたしはエロア", {Out(31)}, "introduces エロア in the mist"}}},
+    {"ピラ", 42, {{319, "死告げの鐘", {Out(42)}, "introduces ピラ before the guest battle"}}},
+    {"ヘッサ", 0, {{314, "あたしはヘッサ", {}, "the demon hunter resting"}}},
+    // 313 opens 413; 417 is open from floor 4 on: either comes first. The
+    // fist fighter names his friend in either order, knowing nothing of
+    // the party's meeting; the shield bearer joins on floor 10.
+    {"クイル", 0,
+     {{417, "クイルっていう", {}, "ガヴォ names the shield bearer"},
+      {413, "俺はクイル", {NotDone(417)}, "the shield bearer gives his name"}}},
+    // The fist fighter joins on floor 8.
+    {"ガヴォ", 0, {{417, "俺はガヴォ", {}, "the fist fighter"}}},
+    {"ベクサ", 0, {{412, "わたしはベクサ", {}, "the puppeteer"}}},
+    {"レン", 0, {{418, "僕はレン", {}, "the spear apprentice"}}},
+    {"ジュナ", 0, {{419, "あたいはジュナ", {}, "the breaker"}}},
+    {"ケルト", 0, {{419, "俺はケルト", {}, "the lightning user"}}},
+    {"アルヴォ", 0, {{419, "こっちはアルヴォ", {}, "ケルト introduces the storm keeper"}}},
+    {"ヨリン", 0, {{421, "僕はヨリン。真似っこ", {}, "the mimic"}}},
+    // The mirror mage shows herself once the grass of floor 5 is brought
+    // (511) and the brawler of floor 6 found (610); she may have joined on
+    // floor 5 (515) before coming here.
+    {"ヴェスナ", 22, {{422, "わたしはヴェスナ", {Done(511), Done(610), Out(22)}, "introduces ヴェスナ seeing her pupil off"}}},
+
+    // Floors 5-9.
+    {"ウラセレス", 0, {{510, "わたくしはウラセレス", {}, "the prayer"}}},
+    {"フィルン", 0, {{520, "僕はフィルン", {}, "the wind user"}}},
+    {"ゼヴァ", 0, {{610, "俺はゼヴァ", {}, "the brawler"}}},
+    {"ゼラ", 0, {{619, "私はゼラ", {}, "the heavy knight"}}},
+    {"ルド", 0, {{814, "僕はルド", {}, "the green mage"}}},
+    // The maiden, the bell and the time-weaver may all be passed by on
+    // floors 3-12: the first of floors 13-15 to find them meets them as
+    // strangers.
+    {"ティエル", 0,
+     {{912, "わたしはティエル", {}, "the battle maiden"},
+      {1311, "わたしはティエル", {NotDone(912), NotDone(913), NotDone(1212), Out(45)}, "introduces ティエル"}}},
+    // The armoured woman is met unnamed on floors 6 and 8; in floor 9's
+    // guardian scene she gives her name.
+    {"ニラ", 0, {{913, "私はニラ", {}, "the armoured woman names herself"}}},
+    {"ウベル", 0, {{915, "俺はウベル", {}, "the twin-sword fighter"}}},
+    {"イヴォ", 0, {{924, "私は、イヴォ", {}, "the hymn leader"}}},
+    // The builder and the sage join only after every scene of their lists
+    // (1013, 1016, 1214).
+    {"リラ", 0,
+     {{713, "わたしはリラ", {}, "introduces リラ on floor 7"},
+      {1012, "わたしはリラ", {NotDone(713)}, "introduces リラ on floor 10"}}},
+    {"モスク", 0,
+     {{818, "あなたがモスク", {}, "meets モスク on floor 8"},
+      {1015, "私はモスク", {NotDone(818)}, "introduces モスク on floor 10"}}},
+
+    // Floors 10-19. 1612 opens 1113: the guardian is found wounded first,
+    // and introduces his sister on floor 11.
+    {"オラン", 0, {{1210, "俺はオラン", {}, "the flame-hearted man"}}},
+    {"ヴァロ", 0, {{1612, "ヴァロ・アイギスだ", {}, "the guardian found wounded"}}},
+    {"ウィサ", 0, {{1113, "妹のウィサだ", {}, "ヴァロ introduces his twin"}}},
+
+    // Floors 20-29: each joins in the scene that introduces her, or in one
+    // only that scene opens.
+    {"ドーヴァ", 0, {{2212, "わたしはドーヴァ", {}, "the reader"}}},
+    {"ブリサ", 0, {{2213, "わたしはブリサ", {}, "the scales"}}},
+    {"キラ", 0, {{2410, "久しぶりね、キラ", {}, "ブリサ names the masked jester"}}},
+    {"エムリ", 0, {{2411, "影踏みの舞手よ", {}, "the shadow dancer"}}},
+
+    // Floors 2-10: the star witch joins on floor 5 (513) or floor 10
+    // (1018), either of which may come before her challenge on floor 2.
+    {"ペラ", 16,
+     {{212, "わたしはペラ", {Out(16)}, "introduces ペラ at her challenge"},
+      {513, "わたしはペラ", {NotDone(212), Out(16)}, "introduces ペラ on floor 5"},
+      {1018, "わたしはペラ", {NotDone(212), NotDone(513), Out(16)}, "introduces ペラ on floor 10"}}},
+    {"サンナ", 44,
+     {{319, "わたしはサンナ", {Out(44)}, "introduces サンナ on floor 3"},
+      {715, "わたしはサンナ", {NotDone(319), Out(44), Out(42)}, "introduces サンナ on floor 7"},
+      {1511, "わたしはサンナ", {NotDone(319), NotDone(715), NotDone(1212), Out(44)}, "introduces サンナ on floor 15"}}},
+    {"ピラ", 42,
+     {{319, "死告げの鐘", {Out(42)}, "introduces ピラ on floor 3"},
+      {715, "こっちはピラよ", {NotDone(319), Out(44), Out(42)}, "サンナ introduces ピラ on floor 7"},
+      {1411, "わたしはピラ", {NotDone(319), NotDone(715), NotDone(1212), Out(42)}, "introduces ピラ on floor 14"}}},
+    {"エロア", 31,
+     {{313, "わたしはエロア", {Out(31)}, "introduces エロア on floor 3"},
+      {714, "わたしはエロア", {NotDone(313), Out(31)}, "introduces エロア on floor 7"}}},
+    {"ヴェスナ", 22,
+     {{422, "わたしはヴェスナ", {Done(511), Done(610), Out(22)}, "introduces ヴェスナ on floor 4"},
+      {515, "わたしはヴェスナ", {NotDone(422), Out(22)}, "introduces ヴェスナ on floor 5"}}},
+
+    // The basement: the berserker's scene opens the one she joins in (4816).
+    {"イェッサ", 0, {{4719, "怒りを力に変える狂戦士", {}, "the berserker"}}},
+};
+
+// The young leaves the healer's bud on floor 2 waits for (each run starts
+// with no items).
+constexpr int kYoungLeaf = 561;
+
+class FirstMeetingsTest : public story_order::StoryOrderTest {
+protected:
+    story_order::Player Story() {
+        return [play = Plays()](int event, const std::map<int, int>& answers, const story_order::StateSetter& state) {
+            return play(event, answers, [&](GameObjects& g) {
+                if (event == 218) CEquipList::ownedCount[kYoungLeaf] = 3;
+                state(g);
+            });
+        };
+    }
+    void TearDown() override {
+        CEquipList::ownedCount[kYoungLeaf] = 0;
+        story_order::StoryOrderTest::TearDown();
+    }
+};
+
+TEST_F(FirstMeetingsTest, EachPersonIsIntroducedOnlyInTheFirstSceneThatMeetsThem) {
+    const story_order::Player play = Story();
+    for (const FirstMeeting& m : kFirstMeetings) story_order::ExpectMetOnce(m, play);
+}
+
+
+}  // namespace
