@@ -45,7 +45,7 @@
 // the shop's pieces and the library's raises, stays too weak to come in on
 // these seeds, so the front row stays as it was. The seeds 2024 and 90001:
 // 4.3 and 4.0 million frames, floor 10 won at 64-68 and 65-68; seed 1 6.5
-// million (docs/testing.md gives the span of all ten). Floors 8-10 hold outer reaches whose random foes
+// million (docs/road.md gives the span of all ten). Floors 8-10 hold outer reaches whose random foes
 // stand near level 110-124 (the floors' own near 30-40) and strike the front
 // row down before it can leave. Floor 10's shortest way from its arrival to
 // 1010, 1020 and 1021 crosses them, a longer one keeps to the floor's own
