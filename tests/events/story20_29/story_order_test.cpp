@@ -72,6 +72,11 @@ const HeldLine kHeldLines[] = {
     {2414, "剣鏡の司祭ですもの", {Out(50)}, "ダリア holds the wood's force in his place"},
     {2415, "アムセルは@いつも真ん中", {In(51)}, "アムセル is one of the party"},
     {2415, "ダリアは@いつも真ん中", {Out(51)}, "ダリア is weighed in his place"},
+    {2510, "盾は多いほどいい", {In(51)}, "アムセル is one of the party"},
+    {2512, "あなたの盾のおかげ", {In(51)}, "アムセル is one of the party"},
+    {2512, "前に立ってくれたおかげ", {Out(51)}, "コリン stood in the front line in his place"},
+    {2513, "頼りにしています、@アムセルさん", {In(51)}, "アムセル is one of the party"},
+    {2513, "頼りにしています、@コリンさん", {Out(51)}, "コリン in his place"},
     // The machine soldier of the first floor's sphere is the jester's keeper
     // only while she never joined the party.
     {2410, "館の留守番", {Out(8)}, "ヒルデガルト never left her sphere with the party"},
@@ -99,7 +104,7 @@ struct StandIns {
 };
 const StandIns kStandIns[] = {
     {2213, {51}}, {2115, {51}}, {2316, {50}}, {2315, {50}}, {2315, {51}}, {2315, {50, 51}},
-    {2414, {50}}, {2415, {51}},
+    {2414, {50}}, {2415, {51}}, {2510, {51}}, {2512, {51}}, {2513, {51}},
 };
 
 TEST_F(Floors20To29OrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
