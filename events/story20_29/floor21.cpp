@@ -119,7 +119,7 @@ EventResult PillarScript(CEvent& e) {
     return story10_19::DoneWhen(closed);
 }
 
-const ScriptLine k2115[] = {
+constexpr ScriptLine k2115[] = {
     LnP(10, 1, 10, 1, "大きな風車のような@装置がありますね。"),
     LnP(20, 51, 0, 51, "からくり仕掛けだな。@風の力を集める装置だ。"),
     Ln(30, 1, "アムセルさん、@動かせますか？"),
@@ -127,6 +127,16 @@ const ScriptLine k2115[] = {
     Ln(50, 1, "お願いします。"),
     Ln(60, 51, "よし……@ふんっ！"),
 };
+// The shield-bearer (roster 51) joins in the town after the basement's
+// gate; floors 21 and up open before it. Until he has, the tavern leader
+// turns the handle.
+constexpr ScriptLine k2115InAmselsPlace[] = {
+    LnP(20, 3, 0, 3, "からくり仕掛けだな。@風の力を集める装置だぜ。"),
+    Ln(30, 1, "コリンさん、@動かせますか？"),
+    Ln(40, 3, "この取っ手を回せば@動くはずだぜ。"),
+    Ln(60, 3, "よし……@ふんっ！"),
+};
+constexpr auto k2115BeforeAmsel = WithLinesOf(k2115, k2115InAmselsPlace);
 
 constexpr char kWindText[] = "フロア内の「風」の力が強まった。";
 
@@ -297,7 +307,9 @@ EventResult CSummitEvent<2115>::Run() {
         case 90: NoticeHideStep(*this, kWindText, 100, nullptr, 264); return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = story10_19::PlayScene(*this, k2115, 10, {100});
+    const int closed = Joined(*this, 51)
+                           ? story10_19::PlayScene(*this, k2115, 10, {100})
+                           : story10_19::PlayScene(*this, k2115BeforeAmsel.data(), k2115BeforeAmsel.size(), 10, {100});
     if (closed != 0) FinishOwnFlag(*this);
     return story10_19::DoneWhen(closed);
 }

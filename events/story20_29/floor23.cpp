@@ -17,7 +17,7 @@ using story10_19::Jump;
 using story10_19::Ln;
 using story10_19::LnP;
 
-const ScriptLine k2316[] = {
+constexpr ScriptLine k2316[] = {
     Late(10, 1, 11, 1, 41, 48, "ここが@二十三階……。"),
     LnP(20, 50, 10, 50, "空気に@五つの力が混ざっているな。"),
     Ln(30, 1, "ゾルンさん、@分かるのですか？"),
@@ -80,6 +80,21 @@ const ScriptLine k2316[] = {
     Ln(600, 50, "行くぞ。"),
     Ln(610, 1, "はい！"),
 };
+// The elemental (roster 50) joins on basement floor 48, which opens with
+// these floors: until he has, the priestess reads the five forces in her
+// mirror.
+constexpr ScriptLine k2316InZornsPlace[] = {
+    LnP(20, 4, 10, 4, "空気に@五つの力が混ざっていますわ。"),
+    Ln(30, 1, "ダリアさん、@分かるのですか？"),
+    LnP(40, 2, 9, 2, "剣鏡の司祭だものね。"),
+    Ln(50, 4, "ええ。@木、火、土、金、水。"),
+    Ln(60, 4, "この階には@そのすべてが流れ込んでいますわ。"),
+    Ln(150, 4, "だから@この階に力が集まっているのですね。"),
+    Ln(440, 4, "五つの力の場所は@わたしの鏡に映してみせますわ。"),
+    Ln(520, 4, "まずは@火の力からですわね。"),
+    Ln(600, 4, "参りましょう。"),
+};
+constexpr auto k2316BeforeZorn = WithLinesOf(k2316, k2316InZornsPlace);
 
 const ScriptLine k2312[] = {
     Late(10, 2, 10, 2, 21, 28, "あら、@この先に何か落ちてるわ。"),
@@ -144,7 +159,7 @@ const ScriptLine k2314[] = {
 
 constexpr char kWindOfTwoFloors[] = "23F、24Fの「風」の力が強まった。";
 
-const ScriptLine k2315[] = {
+constexpr ScriptLine k2315[] = {
     Late(10, 50, 11, 50, 41, 48, "最後は@金の力だな。"),
     LnP(20, 1, 1, 1, "ここで@結界が完成するのですね。"),
     LnP(30, 2, 10, 2, "長かったわね。"),
@@ -212,6 +227,39 @@ const ScriptLine k2315[] = {
     Ln(670, 50, "結界を張った礼だそうだ。"),
     Ln(680, 1, "ありがとうございます！"),
 };
+// Either of the two may not have joined yet: the elemental (roster 50) on
+// basement floor 48, the shield-bearer (roster 51) in the town after the
+// basement's gate. The priestess reads the forces in the elemental's
+// place, the tavern leader takes the weight in the shield-bearer's.
+constexpr ScriptLine k2315InZornsPlace[] = {
+    Late(10, 4, 11, 4, 41, 48, "最後は@金の力ですわね。"),
+    LnP(510, 4, 11, 4, "結界の奥で@何かがまだ蠢いていますわ。"),
+    Ln(530, 4, "閉じ込めただけですわ。@消えたわけではありません。"),
+    Ln(580, 4, "五つの力は@わたしたちの味方になりましたわ。"),
+    Ln(670, 4, "結界を張った礼だそうですわ。"),
+};
+constexpr ScriptLine k2315InAmselsPlace[] = {
+    LnP(70, 3, 0, 3, "重いなら@俺の出番だぜ。"),
+    Ln(80, 3, "この腕で@受け止めてやる。"),
+    Ln(90, 2, "コリン、@無茶はしないでよ。"),
+    Ln(100, 3, "力仕事は@酒場で慣れてるぜ。"),
+    LnP(110, 52, 0, 52, "では、コリンが@受け止めた力を量るわ。"),
+    Ln(130, 52, "天秤と力持ちは@相性がいいのよ。"),
+    Ln(140, 2, "へえ、@そういうものなの。"),
+    Ln(150, 3, "話すほどのことじゃないぜ。"),
+    Ln(160, 1, "結界が完成したら、@お二人の話を聞かせてください。"),
+    Ln(300, 3, "腕が軽くなった。@力が収まっていくぜ。"),
+    LnP(630, 3, 10, 3, "デニ、@来てくれたのか。"),
+};
+constexpr auto k2315BeforeZorn = WithLinesOf(k2315, k2315InZornsPlace);
+constexpr auto k2315BeforeAmsel = WithLinesOf(k2315, k2315InAmselsPlace);
+constexpr auto k2315BeforeBoth = WithLinesOf(k2315BeforeZorn, k2315InAmselsPlace);
+
+// The lines of 2315 for the members who have joined.
+const ScriptLine* Lines2315(const CEvent& e) {
+    if (Joined(e, 50)) return Joined(e, 51) ? k2315 : k2315BeforeAmsel.data();
+    return Joined(e, 51) ? k2315BeforeZorn.data() : k2315BeforeBoth.data();
+}
 
 // Four pulses of 40 frames: wood, fire, earth, water.
 Glow FiveColourPulse(int f) {
@@ -240,7 +288,9 @@ EventResult CSummitEvent<2316>::Run() {
     story10_19::Frame(*this, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               story10_19::kSwordSmall},
                       {620});
-    const int closed = story10_19::PlayScene(*this, k2316, 10, {620});
+    const int closed = Joined(*this, 50)
+                           ? story10_19::PlayScene(*this, k2316, 10, {620})
+                           : story10_19::PlayScene(*this, k2316BeforeZorn.data(), k2316BeforeZorn.size(), 10, {620});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2415, 1);
@@ -307,7 +357,7 @@ EventResult CSummitEvent<2315>::Run() {
         }
         return EventResult::EVENT_CONTINUE;
     }
-    const int closed = story10_19::PlayScene(*this, k2315, 10, {730});
+    const int closed = story10_19::PlayScene(*this, Lines2315(*this), std::size(k2315), 10, {730});
     if (closed != 0) FinishOwnFlag(*this);
     return story10_19::DoneWhen(closed);
 }

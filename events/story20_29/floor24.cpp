@@ -125,7 +125,7 @@ const ScriptLine k2413[] = {
     Ln(170, -1, "土の力は柱に深く根を張り、@その地と剣に宿った。"),
 };
 
-const ScriptLine k2414[] = {
+constexpr ScriptLine k2414[] = {
     Late(10, 50, 11, 50, 41, 48, "木の力だ。@この階で一番強い。"),
     LnP(20, 2, 1, 2, "緑の匂いがするわね。"),
     LnP(30, 52, 0, 52, "木は育つもの。@放っておけば大樹を覆うわ。"),
@@ -142,8 +142,21 @@ const ScriptLine k2414[] = {
     Ln(140, 50, "だが、@これで最後だ！"),
     Ln(160, -1, "木の力は柱に絡みつき、@その地と剣に芽吹いた。"),
 };
+// Before the elemental (roster 50) has joined on basement floor 48, the
+// priestess takes the wood's force into her mirror.
+constexpr ScriptLine k2414InZornsPlace[] = {
+    Late(10, 4, 11, 4, 41, 48, "木の力ですわ。@この階で一番強い。"),
+    Ln(50, 4, "わたしの鏡に木の力を映します。@その間に柱へ導いてください。"),
+    Ln(60, 2, "映すって、@大丈夫なの？"),
+    Ln(70, 2, "鏡が木に@なったりしない？"),
+    Ln(80, 4, "剣鏡の司祭ですもの。@慣れておりますわ。"),
+    Ln(90, 4, "参ります……！"),
+    Ln(130, 4, "……重いですわね。"),
+    Ln(140, 4, "けれど、@これで最後ですわ！"),
+};
+constexpr auto k2414BeforeZorn = WithLinesOf(k2414, k2414InZornsPlace);
 
-const ScriptLine k2415[] = {
+constexpr ScriptLine k2415[] = {
     Late(10, 1, 11, 1, 41, 48, "ブリサさん、@少しお話ししてもいいですか？"),
     LnP(20, 52, 0, 52, "ええ。@どうしたの？"),
     Ln(30, 1, "天秤のことです。@ずっと気になっていて。"),
@@ -184,6 +197,25 @@ const ScriptLine k2415[] = {
     Ln(380, 3, "さあ、@みんなで帰るぞ！"),
     Ln(390, 25, "僕も行くよ。"),
 };
+// Before the shield-bearer (roster 51) has joined in the town, the
+// priestess is the one the balance finds in the middle, and the balance's
+// bearer tells of the church where she took it up.
+constexpr ScriptLine k2415InAmselsPlace[] = {
+    LnP(70, 4, 1, 4, "わたしも@量られたのでしょうか？"),
+    Ln(80, 52, "ダリアは@いつも真ん中よ。"),
+    Ln(110, 4, "司祭は@どなたの前にも立ちますから。"),
+    Ln(120, 52, "だから@頼りにしているの。"),
+    Ln(140, 4, "狂ったことなど@一度もございませんでしょう？"),
+    Ln(150, 1, "ブリサさんは、@どこで天秤を授かったのですか？"),
+    Ln(170, 4, "まあ、@教会で……。"),
+    Ln(180, 52, "そう。@雨宿りに入った時よ。"),
+    Ln(210, 1, "それから、@ずっと天秤と一緒なんですね。"),
+    Ln(230, 2, "はいはい、@昔話はそこまで。"),
+    Ln(250, 4, "そうでしたわ。"),
+    Ln(260, 4, "扉の奥の意志は@まだ生きておりますわ。"),
+    Ln(280, 4, "その時は、@わたしの鏡が皆さんを守りますわ。"),
+};
+constexpr auto k2415BeforeAmsel = WithLinesOf(k2415, k2415InAmselsPlace);
 
 // A recruit scene: its lines, the banner of the roster character on
 // bannerStep and bannerStep + 10, and the closing step after them.
@@ -239,14 +271,17 @@ EventResult CSummitEvent<2413>::Run() {
 template <>
 EventResult CSummitEvent<2414>::Run() {
     static constexpr ElementScene kWood{k2414, std::size(k2414), 150, 64, 255, 64, 910, false};
-    return ElementScript(*this, kWood);
+    static constexpr ElementScene kWoodBeforeZorn{k2414BeforeZorn.data(), k2414BeforeZorn.size(), 150, 64, 255, 64, 910, false};
+    return ElementScript(*this, Joined(*this, 50) ? kWood : kWoodBeforeZorn);
 }
 
 template <>
 EventResult CSummitEvent<2415>::Run() {
     story10_19::Frame(*this, {}, {400});
     if (step == 310 && stepFrame == 1) SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    const int closed = story10_19::PlayScene(*this, k2415, 10, {400});
+    const int closed = Joined(*this, 51)
+                           ? story10_19::PlayScene(*this, k2415, 10, {400})
+                           : story10_19::PlayScene(*this, k2415BeforeAmsel.data(), k2415BeforeAmsel.size(), 10, {400});
     if (closed != 0) FinishOwnFlag(*this);
     return story10_19::DoneWhen(closed);
 }

@@ -18,7 +18,7 @@ using story10_19::Jump;
 using story10_19::Ln;
 using story10_19::LnP;
 
-const ScriptLine k2510[] = {
+constexpr ScriptLine k2510[] = {
     Late(10, 48, 11, 48, 41, 48, "ここが@竜の首のひとつがいる場所……。"),
     Ln(20, 48, "兄さん、@準備はいい？"),
     LnP(30, 47, 10, 47, "ああ。@加護の盾は磨いてきた。"),
@@ -140,7 +140,7 @@ const ScriptLine k2511[] = {
     LnP(630, 50, 10, 50, "首の力を@数えてみよう。"),
 };
 
-const ScriptLine k2512[] = {
+constexpr ScriptLine k2512[] = {
     Late(10, 20, 11, 20, 41, 48, "獣の気配だ。@それも、とびきり大きい。"),
     LnP(20, 1, 0, 1, "トヴィンさん、@ここに首が？"),
     LnP(30, 51, 1, 51, "地面が@揺れているな。"),
@@ -171,7 +171,7 @@ const ScriptLine k2512[] = {
     Ln(900, 51, "次へ行こう。"),
 };
 
-const ScriptLine k2513[] = {
+constexpr ScriptLine k2513[] = {
     Late(10, 1, 10, 1, 41, 48, "ここが@金の首の場所……。"),
     LnP(20, 44, 0, 44, "金の首。@五つの中で一番硬いわ。"),
     LnP(30, 2, 11, 2, "硬いなら@魔導で溶かしてあげる。"),
@@ -244,6 +244,42 @@ const ScriptLine k2513[] = {
     Ln(810, 2, "上の階へ！"),
 };
 
+// The shield-bearer (roster 51) joins in the town after the basement's
+// gate, which these floors need not wait for: until he has, the tavern
+// leader stands in the front line and says his lines (the priestess those
+// said where his wider figure would stand over a head's face).
+constexpr ScriptLine k2510InAmselsPlace[] = {
+    LnP(300, 4, 1, 4, "手は多いほうが@よろしいですわ。"),
+    LnP(580, 3, 10, 3, "武器の手入れもしておくぜ。"),
+    Ln(610, 3, "首の数を@確かめておこうぜ。"),
+};
+constexpr ScriptLine k2512InAmselsPlace[] = {
+    LnP(30, 4, 1, 4, "地面が@揺れていますわ。"),
+    Ln(60, 4, "来ますわ、@構えてください！"),
+    Ln(90, 4, "岩の鱗ですわね……。"),
+    Ln(160, 4, "負けませんわ！"),
+    LnP(250, 3, 10, 3, "怪我はないか、@ブリサ。"),
+    Ln(260, 52, "ええ。@あなたが前に立ってくれたおかげよ。"),
+    Ln(270, 3, "指揮官の仕事だぜ。"),
+    Ln(280, 3, "何度でも言うさ。"),
+    Ln(320, 3, "トヴィン、@助かったぜ。"),
+    Ln(900, 3, "次へ行こうぜ。"),
+};
+constexpr ScriptLine k2513InAmselsPlace[] = {
+    LnP(60, 3, 0, 3, "誰も死なせやしない。@そのための俺たちだぜ。"),
+    Ln(90, 3, "鱗が@刃みたいに光ってるぜ。"),
+    LnP(600, 3, 1, 3, "竜の本体が@上にいるのか。"),
+    Ln(640, 3, "叩くなら@今ってことか。"),
+    Ln(720, 3, "俺たちは@最後まで前に立つぜ。"),
+    Ln(730, 1, "頼りにしています、@コリンさん。"),
+    Ln(750, 3, "忘れるもんか。"),
+    Ln(770, 3, "告げさせてみせるぜ。"),
+    Ln(800, 3, "行くぞ。"),
+};
+constexpr auto k2510BeforeAmsel = WithLinesOf(k2510, k2510InAmselsPlace);
+constexpr auto k2512BeforeAmsel = WithLinesOf(k2512, k2512InAmselsPlace);
+constexpr auto k2513BeforeAmsel = WithLinesOf(k2513, k2513InAmselsPlace);
+
 // The remaining-heads lines, by the number of heads still standing
 // (the running one included).
 const char* const kHeadsLeft[] = {
@@ -301,6 +337,7 @@ struct Head {
     std::size_t glowCount;
     const TimedRow* timed;
     std::size_t timedCount;
+    const ScriptLine* beforeAmsel = nullptr;  // the lines before the shield-bearer has joined
 };
 
 constexpr char kEachTurn[] = "」を得ているキャラに行動順が回ってくるたび、";
@@ -308,17 +345,17 @@ constexpr char kEachTurn[] = "」を得ているキャラに行動順が回っ�
 const Head kHeads[] = {
     {2510, k2510, std::size(k2510), 9420, 160, "img3/Event/EventGraph23.png", 110, "img3/Chara/WoodHead_S.png",
      false, 200, 210, 380, 0, 370, 371, 380, 390, 400, 610, 1200, 1200, kEachTurn, "ＨＰが２５％回復します！",
-     nullptr, 0, nullptr, 0},
+     nullptr, 0, nullptr, 0, k2510BeforeAmsel.data()},
     {2511, k2511, std::size(k2511), 9421, 161, "img3/Event/EventGraph24.png", 112, "img3/Chara/FireHead_S.png",
      true, 81, 90, 320, 0, 300, 310, 320, 330, 340, 630, 1200, 1200,
      "」を得ているキャラが戦闘不能に陥った場合", "５０％の確率で、ＨＰ１で戦闘不能から踏みとどまります！",
      k2511Glows, std::size(k2511Glows), k2511Timed, std::size(k2511Timed)},
     {2512, k2512, std::size(k2512), 9422, 162, "img3/Event/EventGraph25.png", 114, "img3/Chara/EarthHead_S.png",
      true, 80, 90, 220, 0, 200, 210, 220, 230, 240, 350, 900, 910, kEachTurn, "そのキャラの全能力が２５％上昇します！",
-     k2512Glows, std::size(k2512Glows), k2512Timed, std::size(k2512Timed)},
+     k2512Glows, std::size(k2512Glows), k2512Timed, std::size(k2512Timed), k2512BeforeAmsel.data()},
     {2513, k2513, std::size(k2513), 9423, 163, "img3/Event/EventGraph26.png", 116, "img3/Chara/MetalHead_S.png",
      true, 70, 80, 370, 390, 350, 360, 370, 380, 390, 0, 0, 820, kEachTurn, "そのキャラのＭＰが33％回復します！",
-     k2513Glows, std::size(k2513Glows), k2513Timed, std::size(k2513Timed)},
+     k2513Glows, std::size(k2513Glows), k2513Timed, std::size(k2513Timed), k2513BeforeAmsel.data()},
 };
 
 const Head& HeadOf(const CEvent& e) {
@@ -326,6 +363,11 @@ const Head& HeadOf(const CEvent& e) {
         if (h.number == e.number) return h;
     }
     return kHeads[0];
+}
+
+// The head's lines for the members who have joined.
+const ScriptLine* LinesOf(const CEvent& e, const Head& h) {
+    return h.beforeAmsel != nullptr && !Joined(e, 51) ? h.beforeAmsel : h.lines;
 }
 
 constexpr int kOpaque = 256;
@@ -457,9 +499,10 @@ bool HeadStep(CEvent& e, const Head& h) {
         int standing = 0;
         for (int flag : kHeadFlags) standing += story10_19::FlagOf(e, flag) < 2;
         if (standing < 1) standing = 1;
+        const ScriptLine* lines = LinesOf(e, h);
         for (std::size_t i = 0; i < h.lineCount; ++i) {
-            if (h.lines[i].step != s) continue;
-            ScriptLine line = h.lines[i];
+            if (lines[i].step != s) continue;
+            ScriptLine line = lines[i];
             line.next = h.branch + 100 * standing;
             story10_19::PlayLine(e, &line, 1);
         }
@@ -490,7 +533,7 @@ EventResult HeadScript(CEvent& e) {
     }
     if (e.number == 2513 && e.step == 570) FiveElementFlash(e.stepFrame);
     if (HeadStep(e, h)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(e, h.lines, h.lineCount, 10, {h.closing});
+    const int closed = story10_19::PlayScene(e, LinesOf(e, h), h.lineCount, 10, {h.closing});
     if (closed == 0) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(e);
     if (e.number == 2513) SetEventFlag(e, 2610, 1);

@@ -1,6 +1,9 @@
 // Event 68: the long explanation after floor 22 of the tree's balance and
 // the sacred sword, whose broken blade the party takes up here, ending with
 // the recruit of its narrator.
+#include <array>
+#include <iterator>
+
 #include "app/system.h"
 #include "events/town_story01_04/story_script.h"
 
@@ -29,7 +32,7 @@ constexpr ScriptLine kBalance[] = {
     {170, 44, "手はあるわ。時を巻き戻すことはできないけれど。"},
     {180, 44, "傾きの原因を取り除けば、天秤は自然と戻るはず。"},
     {190, 52, "原因は分かっているの。"},
-    {200, 52, "第十二階層で砕けた、あの剣よ。"},
+    {200, 52, "第二十階層で砕けた、あの剣よ。"},
     {210, 1, "ニラさんを操っていた、あの剣ですか？"},
     {220, 2, "砕けたのに、まだ悪さをしているの？", 10, 2},
     {230, 52, "あれは遠い昔、竜の牙から生まれた聖なる剣だったの。"},
@@ -124,23 +127,40 @@ constexpr ScriptLine kWithTheSwordswoman[] = {
     {750, 2, "ヘッサ、あなたも聞いてたの？", 11, 2},
     {780, 1, "ヘッサさんも、@一緒に来てくれますよね？"},
 };
-constexpr auto kBalanceT = WithLinesOf(kBalance, kWithoutTheHunter);
-constexpr auto kBalanceD = WithLinesOf(kBalance, kWithoutTheHealer);
-constexpr auto kBalanceTD = WithLinesOf(kBalanceT, kWithoutTheHealer);
-constexpr auto kBalanceH = WithLinesOf(kBalance, kWithTheSwordswoman);
-constexpr auto kBalanceTH = WithLinesOf(kBalanceT, kWithTheSwordswoman);
-constexpr auto kBalanceDH = WithLinesOf(kBalanceD, kWithTheSwordswoman);
-constexpr auto kBalanceTDH = WithLinesOf(kBalanceTD, kWithTheSwordswoman);
+// The shield-bearer (roster 51) joins in the town after the floors below,
+// which may come after the great door: then the fortress maiden (roster
+// 40), who held the shield at the door in his place, says his lines and
+// took up the broken blade there.
+constexpr ScriptLine kWithoutTheShieldBearer[] = {
+    {40, 40, "……あの、白と黒に分かれた広間のことね。", 10, 40},
+    {120, 40, "簡単に言ってくれるわね。"},
+    {300, 52, "ニラが扉の前で拾った、砕けた刃よ。@剣の意志は、まだこの中に眠っている。"},
+    {940, 40, "また賑やかになるわね。", 9, 40},
+};
+
+using BalanceTable = std::array<ScriptLine, std::size(kBalance)>;
+// The lines in state `bits`: 1 the hunter away, 2 the healer away, 4 the
+// swordswoman one of the party, 8 the shield-bearer away.
+constexpr BalanceTable BalanceOf(int bits) {
+    BalanceTable out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = kBalance[i];
+    if (bits & 1) out = WithLinesOf(out, kWithoutTheHunter);
+    if (bits & 2) out = WithLinesOf(out, kWithoutTheHealer);
+    if (bits & 4) out = WithLinesOf(out, kWithTheSwordswoman);
+    if (bits & 8) out = WithLinesOf(out, kWithoutTheShieldBearer);
+    return out;
+}
+constexpr auto kBalanceByState = [] {
+    std::array<BalanceTable, 16> t{};
+    for (int bits = 0; bits < 16; ++bits) t[static_cast<std::size_t>(bits)] = BalanceOf(bits);
+    return t;
+}();
 
 // The lines of the scene for the members who have joined.
 const ScriptLine* BalanceLines(const CEvent& e) {
-    const bool hunter = Joined(e, 20), healer = Joined(e, 30), swordswoman = Joined(e, 34);
-    if (swordswoman) {
-        if (hunter) return healer ? kBalanceH.data() : kBalanceDH.data();
-        return healer ? kBalanceTH.data() : kBalanceTDH.data();
-    }
-    if (hunter) return healer ? kBalance : kBalanceD.data();
-    return healer ? kBalanceT.data() : kBalanceTD.data();
+    const int bits = (Joined(e, 20) ? 0 : 1) | (Joined(e, 30) ? 0 : 2) | (Joined(e, 34) ? 4 : 0) |
+                     (Joined(e, 51) ? 0 : 8);
+    return kBalanceByState[static_cast<std::size_t>(bits)].data();
 }
 
 }  // namespace

@@ -45,6 +45,27 @@ const HeldLine kHeldLines[] = {
     // only once he has.
     {2213, "盾は任せろ", {In(51)}, "アムセル is one of the party"},
     {2213, "盾は任せて", {Out(51)}, "ニラ holds the shield in his place"},
+    // The elemental (50) joins on basement floor 48 and the shield-bearer
+    // (51) in the town after the basement's gate, both open with these
+    // floors: each speaks only once joined, a member who is there says his
+    // lines before.
+    {2115, "アムセルさん、@動かせますか", {In(51)}, "アムセル is one of the party"},
+    {2115, "コリンさん、@動かせますか", {Out(51)}, "コリン turns the handle in his place"},
+    {2316, "ゾルンさん、@分かるのですか", {In(50)}, "ゾルン is one of the party"},
+    {2316, "ダリアさん、@分かるのですか", {Out(50)}, "ダリア reads the forces in his place"},
+    {2315, "最後は@金の力だな", {In(50)}, "ゾルン is one of the party"},
+    {2315, "最後は@金の力ですわね", {Out(50)}, "ダリア in ゾルン's place"},
+    {2315, "アムセル、@無茶は", {In(51)}, "アムセル is one of the party"},
+    {2315, "コリン、@無茶は", {Out(51)}, "コリン takes the weight in his place"},
+    {2414, "属性を纏う者だ", {In(50)}, "ゾルン is one of the party"},
+    {2414, "剣鏡の司祭ですもの", {Out(50)}, "ダリア holds the wood's force in his place"},
+    {2415, "アムセルは@いつも真ん中", {In(51)}, "アムセル is one of the party"},
+    {2415, "ダリアは@いつも真ん中", {Out(51)}, "ダリア is weighed in his place"},
+    {2510, "盾は多いほどいい", {In(51)}, "アムセル is one of the party"},
+    {2512, "あなたの盾のおかげ", {In(51)}, "アムセル is one of the party"},
+    {2512, "前に立ってくれたおかげ", {Out(51)}, "コリン stood in the front line in his place"},
+    {2513, "頼りにしています、@アムセルさん", {In(51)}, "アムセル is one of the party"},
+    {2513, "頼りにしています、@コリンさん", {Out(51)}, "コリン in his place"},
     // The machine soldier of the first floor's sphere is the jester's keeper
     // only while she never joined the party.
     {2410, "館の留守番", {Out(8)}, "ヒルデガルト never left her sphere with the party"},
@@ -58,20 +79,38 @@ TEST_F(Floors20To29OrderTest, LinesAreSaidOnlyWhereWhatTheyRestOnWasSeen) {
     for (const HeldLine& row : kHeldLines) story_order::ExpectHeldOnlyWhen(row, Plays());
 }
 
-// Before the shield-bearer has joined, the one who stands in for him at the
-// great door takes his lines only: he neither speaks, nor shows, nor is named.
-TEST_F(Floors20To29OrderTest, TheShieldBearerWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
-    const auto play = [&](bool everyone) {
-        return Plays()(2213, {}, [&](GameObjects& g) {
-            for (int n = 1; n <= 56; ++n) g.party->joined[n] = everyone || n != 51;
-        });
-    };
-    const ScriptRun everyone = play(true);
-    const ScriptRun without = play(false);
-    set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, {51});
-    for (const ShownLine& line : without.lines) {
-        EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), 51), 0) << "step " << line.step;
-        EXPECT_EQ(line.text.find(GetCharacterIdentity(51)->shortName), std::string::npos) << "step " << line.step;
+// Before the elemental (50) or the shield-bearer (51) has joined, the
+// members who stand in for them take their lines only: the one away neither
+// speaks, nor shows, nor is named.
+struct StandIns {
+    int event;
+    std::vector<int> away;
+    std::map<int, int> flags = {};  // the scene's own marks, as the floors leave them
+};
+const StandIns kStandIns[] = {
+    {2213, {51}}, {2115, {51}}, {2316, {50}}, {2315, {50}}, {2315, {51}}, {2315, {50, 51}},
+    {2414, {50}}, {2415, {51}}, {2510, {51}}, {2512, {51}}, {2513, {51}},
+};
+
+TEST_F(Floors20To29OrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
+    for (const StandIns& c : kStandIns) {
+        SCOPED_TRACE(::testing::Message() << c.event << " without " << ::testing::PrintToString(c.away));
+        const auto play = [&](bool everyone) {
+            return Plays()(c.event, {}, [&](GameObjects& g) {
+                for (auto [flag, value] : c.flags) g.eventList->flags[flag] = value;
+                for (int n = 1; n <= 56; ++n)
+                    g.party->joined[n] = everyone || std::find(c.away.begin(), c.away.end(), n) == c.away.end();
+            });
+        };
+        const ScriptRun everyone = play(true);
+        const ScriptRun without = play(false);
+        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, c.away);
+        for (const ShownLine& line : without.lines) {
+            for (int n : c.away) {
+                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
+                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
+            }
+        }
     }
 }
 

@@ -69,7 +69,8 @@ const int kScenes[] = {30,  31,  32,  33,  34,  35,  37,  40,  41,  42,  43,  44
 struct WhileAbsent {
     int scene, member, standIn, step;  // standIn speaks the member's line of step
 };
-const WhileAbsent kWhileAbsent[] = {{48, 6, 4, 30}, {68, 20, 3, 240}, {68, 30, 3, 140}, {68, 30, 3, 510}, {68, 30, 3, 570}};
+const WhileAbsent kWhileAbsent[] = {{48, 6, 4, 30}, {68, 20, 3, 240}, {68, 30, 3, 140}, {68, 30, 3, 510}, {68, 30, 3, 570},
+                               {68, 51, 40, 40}, {68, 51, 40, 120}, {68, 51, 40, 940}};
 
 bool SpokenOnlyOnceJoined(int scene) {
     for (const WhileAbsent& w : kWhileAbsent) {
@@ -95,7 +96,7 @@ protected:
             for (int n = 1; n <= 12; ++n) party.joined[n] = 1;
             // The later members whose lines the town's late scenes give to
             // others while they are away.
-            for (int n : {20, 30}) party.joined[n] = 1;
+            for (int n : {20, 30, 51}) party.joined[n] = 1;
             Flag(111) = Flag(112) = 2;
         }
         Flag(number) = 1;

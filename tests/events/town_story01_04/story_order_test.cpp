@@ -20,6 +20,15 @@ const HeldLine kHeldLines[] = {
     {68, "ヘッサ、あなたも聞いてたの", {In(34)}, "the demon hunter is one of the party"},
     {68, "わたしの薬で和らげてあげる", {In(30)}, "the healer speaks once she has joined"},
     {68, "町の薬師に薬を頼んでおこう", {Out(30)}, "the tavern master says the absent healer's line"},
+    // The sword broke at the summit of floor 20, not where it took the
+    // fortress maiden.
+    {68, "第二十階層で砕けた", {}, "the sword broken in 2013"},
+    // The shield-bearer joins in town scene 61, which may come after the
+    // great door: the fortress maiden who held the shield there speaks for him.
+    {68, "また賑やかになるな", {In(51)}, "アムセル is one of the party"},
+    {68, "また賑やかになるわね", {Out(51)}, "ニラ says the absent shield-bearer's line"},
+    {68, "アムセルが扉の前で拾った", {In(51)}, "アムセル stood at the door in 2213 only once joined"},
+    {68, "ニラが扉の前で拾った", {Out(51)}, "ニラ held the shield at the door in his place"},
 };
 
 class TownOrderTest : public StoryOrderTest {};
