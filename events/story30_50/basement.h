@@ -52,6 +52,32 @@ constexpr ScriptLine To(int step, int speaker, int next, const char* text) {
     return {step, speaker, text, -1, 0, next};
 }
 
+// The lines members who are there say in place of members who have not
+// joined: each row replaces the scene's line of its step while every one of
+// the `away` (up to three roster numbers, 0 for none) is still to join.
+struct StandIns {
+    int away[3];
+    const ScriptLine* lines;
+    std::size_t count;
+};
+template <std::size_t N>
+constexpr StandIns WhileAway(std::initializer_list<int> away, const ScriptLine (&lines)[N]) {
+    StandIns s{{0, 0, 0}, lines, N};
+    int i = 0;
+    for (int n : away) s.away[i++] = n;
+    return s;
+}
+// The lines of a scene as the party there hears them: copied into `out`
+// (room for `count` rows), each row taken from the first table of `standIns`
+// whose members are all away and which holds its step. Returns out.
+const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine* lines, std::size_t count,
+                                    std::initializer_list<StandIns> standIns, ScriptLine* out);
+template <std::size_t N>
+const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine (&lines)[N],
+                                    std::initializer_list<StandIns> standIns, ScriptLine (&out)[N]) {
+    return LinesOfThoseThere(e, lines, N, standIns, out);
+}
+
 // The scene frame: on the first call the message box and the pictures by
 // slot; then the backdrop, the scene veil (lifting in closingStep), the
 // portraits and the message box.

@@ -55,10 +55,15 @@ const ScriptLine k4717[] = {
     L(80, 2, "写しがあれば、@あの魔法陣を動かせるかも。"),
     L(90, 2, "一度、@上へ戻ってみましょう。"),
     L(100, 1, "はい。"),
-    P(110, 7, 0, 7, "……ふん。@面白いものを拾ったな。"),
-    L(120, 7, "その陣の先には、@恐怖が待っているぞ。"),
+    P(110, 7, 0, 7, "……あ。@それ、拾ったの……？"),
+    L(120, 7, "……その陣の先、@こわいものが待ってるよ……。"),
     L(130, 2, "ガロットが言うと、@冗談に聞こえないわね。"),
     L(140, 1, "気をつけて行きます。"),
+};
+const ScriptLine k4717BeforeGarrot[] = {
+    P(110, 3, 0, 3, "ほう、@面白いもんを拾ったな。"),
+    L(120, 3, "その陣の先に、@何が待ってるんだろうな。"),
+    L(130, 2, "コリンが言うと、@宝探しに聞こえるわね。"),
 };
 
 const ScriptLine k4718[] = {
@@ -172,7 +177,10 @@ template <>
 EventResult CBasementEvent<4717>::Run() {
     static constexpr BattleScene kScene{k4717, std::size(k4717), kNoBattle, 0, {}, 0, {}, 0, 20, 1, 150, false, 128,
                                         902, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4717)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4717, {WhileAway({7}, k4717BeforeGarrot)}, lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 2210, 1);
     return EventResult::EVENT_DONE;

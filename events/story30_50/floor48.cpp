@@ -129,11 +129,17 @@ const ScriptLine k4822[] = {
     L(50, 1, "太いツタを@探してみましょう。"),
     L(60, 2, "この階か、@上の階にありそうね。"),
 };
+const ScriptLine k4822BeforeFena[] = {
+    P(20, 3, 9, 3, "……剣じゃ@斬れそうにねえな。"),
+    L(40, 3, "根元を探すか。"),
+};
 
 // A thicket: its six lines and EVENT_DONE; it stays until its opening has run.
 EventResult ThicketScript(CEvent& e) {
     SceneFrame(e, {kAlert}, 70);
-    return PlaySceneSteps(e, k4822, std::size(k4822), 70) ? EventResult::EVENT_DONE : EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4822)];
+    LinesOfThoseThere(e, k4822, {WhileAway({6}, k4822BeforeFena)}, lines);
+    return PlaySceneSteps(e, lines, std::size(lines), 70) ? EventResult::EVENT_DONE : EventResult::EVENT_CONTINUE;
 }
 
 }  // namespace

@@ -203,12 +203,17 @@ const Case kCases[] = {
 class BasementScriptTest : public BasementTest {
 protected:
     CParty& Party() { return *game->party; }
+    // The whole roster joined: each scene with every member there.
+    void JoinEveryone() {
+        for (int n = 1; n <= 56; ++n) Party().joined[n] = 1;
+    }
 };
 
 TEST_F(BasementScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsItemsAndBattles) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Fresh(c.floor);
+        JoinEveryone();
         Flag(c.number) = 1;
         if (c.setup) c.setup(*game);
         const std::vector<int> before(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
