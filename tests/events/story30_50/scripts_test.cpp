@@ -1,6 +1,7 @@
 // Every basement script played to its end: its result, the flags it
 // writes (and no other), its battles, items and counters, the steps it
 // passes and every line against the speaker table.
+#include <algorithm>
 #include <functional>
 
 #include "app/system.h"
@@ -540,6 +541,49 @@ namespace {
 
 // A recruit joins once with the party's recruit EXP and three skill points;
 // one who had joined keeps what it had.
+// A scene played with every member there and again with some not joined:
+// the lines of the ones away go to members who are there, whose own lines
+// stay theirs; the ones away neither speak, nor show, nor are named.
+TEST_F(BasementScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
+    struct WhileAway {
+        int scene;
+        int floor;
+        std::vector<int> away;
+    };
+    const WhileAway cases[] = {
+        {4316, 43, {23}},     {4316, 43, {24}},     {4316, 43, {25}},         {4316, 43, {23, 24}},
+        {4316, 43, {23, 25}}, {4316, 43, {24, 25}}, {4316, 43, {23, 24, 25}}, {4714, 47, {6}},
+        {4820, 48, {6}},      {4821, 48, {6}},      {4822, 48, {6}},          {4823, 48, {6}},
+        {4824, 48, {6}},      {4717, 47, {7}},      {4911, 49, {7}},
+    };
+    for (const WhileAway& w : cases) {
+        SCOPED_TRACE(::testing::Message() << "event " << w.scene << " without " << ::testing::PrintToString(w.away));
+        const auto play = [&](bool away) {
+            Fresh(w.floor);
+            JoinEveryone();
+            if (away) {
+                for (int n : w.away) Party().joined[n] = 0;
+            }
+            Flag(w.scene) = 1;
+            return Run(w.scene);
+        };
+        const ScriptRun everyone = play(false);
+        const ScriptRun run = play(true);
+        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, run, w.away);
+        EXPECT_EQ(run.result, EventResult::EVENT_DONE);
+        EXPECT_EQ(run.lines.size(), everyone.lines.size());
+        for (const ShownLine& line : run.lines) {
+            SCOPED_TRACE(::testing::Message() << "step " << line.step);
+            EXPECT_TRUE(IsFullWidthDialogue(line.text));
+            ExpectFitsTheBox(line.text, "");
+            for (int n : w.away) {
+                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0);
+                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos);
+            }
+        }
+    }
+}
+
 TEST_F(BasementScriptTest, TheRecruitScenesJoinTheirCharacterOnce) {
     struct Row {
         int number, floor, roster;

@@ -1,0 +1,74 @@
+// The basement's lines against what the player can have seen before them:
+// a member's lines only while that member has joined, the words that stand
+// in for them otherwise, and the thick vines' scene that reads the same at
+// whichever of its three vines the party meets first.
+#include <string>
+#include <vector>
+
+#include "events/event_list.h"
+#include "party/party.h"
+#include "tests/support/events/story_order.h"
+
+namespace {
+
+using namespace story_order;
+
+class BasementStoryOrderTest : public StoryOrderTest {};
+
+TEST_F(BasementStoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
+    const HeldLine rows[] = {
+        // The shadows of the two brothers and the mimic (floor 43).
+        {4316, "兄貴の怒りは", {In(23)}, "the spearman speaks for his brother"},
+        {4316, "う、うん。", {In(23)}, "the spearman answers his brother"},
+        {4316, "弟分の影か", {In(24), Out(23)}, "the fighter knows the shadow as his brother's"},
+        {4316, "レンの影ね", {In(23), Out(24)}, "Bren names the spearman who is there"},
+        {4316, "あなたのお兄さんの", {In(23), Out(24)}, "the fighter's shadow known only from his brother"},
+        {4316, "槍を持った影ね", {Out(23), Out(24)}, "both brothers strangers"},
+        {4316, "ゼヴァさんの怒りは", {In(24), Out(23)}, "Aria speaks for the fighter who is there"},
+        {4316, "いい啖呵だね", {In(25)}, "the mimic joins the fight"},
+        {4316, "ダリアか", {In(24), Out(25)}, "Dalia joins in the mimic's place"},
+        // The thick vines and the thickets (floors 47 and 48).
+        {4714, "……道が開けたか。", {In(6)}, "the swordswoman is there"},
+        {4714, "これで道が開けたな", {Out(6)}, "Corin in the swordswoman's place"},
+        {4820, "……道が開けたか。", {In(6)}, "the swordswoman is there"},
+        {4821, "これで道が開けたな", {Out(6)}, "Corin in the swordswoman's place"},
+        {4822, "……斬れないな。", {In(6)}, "the swordswoman is there"},
+        {4824, "斬れそうにねえな", {Out(6)}, "Corin in the swordswoman's place"},
+        // The umbrella girl (floors 47 and 49).
+        {4717, "こわいものが待ってるよ", {In(7)}, "the umbrella girl is there"},
+        {4717, "コリンが言うと", {Out(7)}, "Corin in the umbrella girl's place"},
+        {4911, "わたしの、影", {In(7)}, "the umbrella girl meets her shadow"},
+        {4911, "見覚えがねえな", {Out(7)}, "her shadow a stranger's before she joins"},
+        // Lines the set already said only under a mark.
+        {4912, "ゾルンさんが@いてくれて", {In(50)}, "the elementalist has joined"},
+    };
+    for (const HeldLine& row : rows) ExpectHeldOnlyWhen(row, Plays());
+}
+
+// The three vines play one scene: its words are the same whichever vine the
+// party meets first, second or last, so none of them speaks of the link
+// between vine and thicket as a thing found just now.
+TEST_F(BasementStoryOrderTest, TheThickVinesSayTheSameWhicheverIsMetFirst) {
+    const int vines[] = {4714, 4820, 4821};
+    std::vector<std::string> first;
+    for (int vine : vines) {
+        for (int before = 0; before < 4; ++before) {
+            SCOPED_TRACE(::testing::Message() << vine << " after " << before);
+            const ScriptRun run = Plays()(vine, {}, [&](GameObjects& g) {
+                int k = 0;
+                for (int other : vines) {
+                    if (other == vine) continue;
+                    g.eventList->flags[other] = (before >> k++ & 1) != 0 ? 2 : 1;
+                }
+            });
+            EXPECT_EQ(run.result, EventResult::EVENT_DONE);
+            std::vector<std::string> said;
+            for (const ShownLine& line : run.lines) said.push_back(line.text);
+            if (first.empty()) first = said;
+            EXPECT_EQ(said, first);
+        }
+    }
+    ASSERT_FALSE(first.empty());
+}
+
+}  // namespace
