@@ -52,24 +52,45 @@ constexpr ScriptLine To(int step, int speaker, int next, const char* text) {
     return {step, speaker, text, -1, 0, next};
 }
 
-// The lines members who are there say in place of members who have not
-// joined: each row replaces the scene's line of its step while every one of
-// the `away` (up to three roster numbers, 0 for none) is still to join.
+// A mark a table of lines asks for: a member joined or not yet, an event
+// played (its flag finished) or not yet.
+struct SceneMark {
+    enum Kind { NONE, AWAY, THERE, UNPLAYED, PLAYED } kind;
+    int n;
+};
+constexpr SceneMark Away(int roster) { return {SceneMark::AWAY, roster}; }
+constexpr SceneMark There(int roster) { return {SceneMark::THERE, roster}; }
+constexpr SceneMark Unplayed(int event) { return {SceneMark::UNPLAYED, event}; }
+constexpr SceneMark Played(int event) { return {SceneMark::PLAYED, event}; }
+
+// The lines of some steps said in place of the scene's own while every one
+// of up to three marks holds: the lines members who are there say for one
+// who has not joined, or the words for a person not met yet (or met
+// already).
 struct StandIns {
-    int away[3];
+    SceneMark when[3];
     const ScriptLine* lines;
     std::size_t count;
 };
 template <std::size_t N>
-constexpr StandIns WhileAway(std::initializer_list<int> away, const ScriptLine (&lines)[N]) {
-    StandIns s{{0, 0, 0}, lines, N};
+constexpr StandIns WhenAll(std::initializer_list<SceneMark> marks, const ScriptLine (&lines)[N]) {
+    StandIns s{{{SceneMark::NONE, 0}, {SceneMark::NONE, 0}, {SceneMark::NONE, 0}}, lines, N};
     int i = 0;
-    for (int n : away) s.away[i++] = n;
+    for (SceneMark m : marks) s.when[i++] = m;
+    return s;
+}
+// The lines members who are there say while the members `away` have not
+// joined.
+template <std::size_t N>
+constexpr StandIns WhileAway(std::initializer_list<int> away, const ScriptLine (&lines)[N]) {
+    StandIns s = WhenAll({}, lines);
+    int i = 0;
+    for (int n : away) s.when[i++] = Away(n);
     return s;
 }
 // The lines of a scene as the party there hears them: copied into `out`
 // (room for `count` rows), each row taken from the first table of `standIns`
-// whose members are all away and which holds its step. Returns out.
+// whose marks all hold and which holds its step. Returns out.
 const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine* lines, std::size_t count,
                                     std::initializer_list<StandIns> standIns, ScriptLine* out);
 template <std::size_t N>

@@ -28,14 +28,26 @@ bool PlaySceneSteps(CEvent& e, const ScriptLine* lines, std::size_t count, int c
     return false;
 }
 
+namespace {
+bool Holds(const CEvent& e, const SceneMark& m) {
+    switch (m.kind) {
+        case SceneMark::AWAY: return !Joined(e, m.n);
+        case SceneMark::THERE: return Joined(e, m.n);
+        case SceneMark::UNPLAYED: return FlagOf(e, m.n) < 2;
+        case SceneMark::PLAYED: return FlagOf(e, m.n) >= 2;
+        default: return true;
+    }
+}
+}  // namespace
+
 const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine* lines, std::size_t count,
                                     std::initializer_list<StandIns> standIns, ScriptLine* out) {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = lines[i];
         for (const StandIns& table : standIns) {
-            bool allAway = true;
-            for (int n : table.away) allAway = allAway && (n == 0 || !Joined(e, n));
-            if (!allAway) continue;
+            bool holds = true;
+            for (const SceneMark& m : table.when) holds = holds && Holds(e, m);
+            if (!holds) continue;
             const ScriptLine* row = nullptr;
             for (std::size_t k = 0; k < table.count && row == nullptr; ++k) {
                 if (table.lines[k].step == lines[i].step) row = &table.lines[k];

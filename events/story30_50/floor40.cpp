@@ -36,6 +36,25 @@ const ScriptLine k4020[] = {
     L(150, 1, "心強いです。@一緒に行きましょう。"),
     L(160, 2, "決まりね。@気を抜かないでよ。"),
 };
+// The arrival without the puppeteer or the librarian: Corin and Bren say
+// their lines, and Aria greets only who came.
+const ScriptLine k4020BeforeBoth[] = {
+    L(100, 3, "地図もねえ、@記録もねえ階か。"),
+    L(110, 2, "上の階の記録にも、@この階のことは無かったわ。"),
+    L(120, 1, "知らない階ですね。@一歩ずつ進みましょう。"),
+    L(130, 3, "おう。@足元に気をつけてな。"),
+    L(140, 2, "未知の階層ね。@腕が鳴るわ。"),
+};
+const ScriptLine k4020BeforeBexa[] = {
+    L(100, 3, "地図もねえ階か。@腕が鳴るぜ。"),
+    L(120, 1, "カドさん。@来てくださったのですね。"),
+    L(130, 3, "学者先生が一緒なら、@心強いぜ。"),
+};
+const ScriptLine k4020BeforeCado[] = {
+    L(110, 2, "怯えるのも@無理ないわね。"),
+    L(120, 1, "ベクサさん。@来てくださったのですね。"),
+    L(140, 2, "人形使いが一緒なら、@賑やかでいいわね。"),
+};
 
 const ScriptLine k4021[] = {
     At(10, 2, 11, 2, 41, "見て……@光の粒が集まってる。"),
@@ -132,7 +151,12 @@ using namespace floor40;
 template <>
 EventResult CBasementEvent<4020>::Run() {
     SceneFrame(*this, {}, 170);
-    if (!PlaySceneSteps(*this, k4020, std::size(k4020), 170)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4020)];
+    LinesOfThoseThere(*this, k4020,
+                      {WhileAway({28, 29}, k4020BeforeBoth), WhileAway({28}, k4020BeforeBexa),
+                       WhileAway({29}, k4020BeforeCado)},
+                      lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 170)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }

@@ -124,6 +124,19 @@ const ScriptLine k4719[] = {
     L(380, 21, "また会いましょう。"),
     L(390, 49, "……ああ。@またね。"),
 };
+// The berserker joined already (met beside the great hole): no names asked.
+const ScriptLine k4719WithYessa[] = {
+    P(50, 50, 11, 50, "見覚えのある影が@一つ混じってるな。"),
+    L(70, 50, "憤怒の狂戦士……。@イェッサの影だ。"),
+    L(100, 1, "イェッサさん……！"),
+    L(110, 49, "話は後。@まずはあいつを黙らせる。"),
+    L(200, 1, "ありがとうございました、@イェッサさん。"),
+    L(210, 49, "礼はいらないよ。@自分の影だからね。"),
+    L(220, 1, "でも、@一緒に戦えてよかったです。"),
+    L(230, 49, "……まあね。"),
+    P(240, 50, 0, 50, "一人で、@先に来ていたのか？"),
+    L(290, 1, "次は、@一緒に進みましょうね。"),
+};
 
 const ScriptLine k4721[] = {
     At(10, 2, 11, 2, 20, "とんでもない気配よ。@覚悟はいい？"),
@@ -197,7 +210,10 @@ template <>
 EventResult CBasementEvent<4719>::Run() {
     static constexpr BattleScene kScene{
         k4719, std::size(k4719), 140, 250, {{12, 2021, 1}, {13, 2045, 1}, {14, 2049, 1}}, 3, {}, 0, 170, 3, 400, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4719)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4719, {WhenAll({There(49)}, k4719WithYessa)}, lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>

@@ -94,6 +94,11 @@ const ScriptLine k4815[] = {
     L(430, 28, "ありがとう、@みんな。"),
     L(440, 29, "どういたしまして。"),
 };
+// The elementalist not met yet: he gives his name.
+const ScriptLine k4815BeforeZorn[] = {
+    To(160, 2, 180, "誰？@精霊をまとってるわ。"),
+    L(180, 50, "ゾルンだ。@精霊が騒ぐから、見に来た。"),
+};
 
 const ScriptLine k4817[] = {
     At(10, 4, 10, 4, 31, "盾を構えた影が、@道を塞いでいます。"),
@@ -172,7 +177,10 @@ template <>
 EventResult CBasementEvent<4815>::Run() {
     static constexpr BattleScene kScene{k4815, std::size(k4815), 300, 250, {{13, 2028, 1}}, 1, {}, 0, 370, 1, 450,
                                         false, 0};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4815)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4815, {WhenAll({Away(50), Unplayed(4911)}, k4815BeforeZorn)}, lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>

@@ -66,6 +66,13 @@ const ScriptLine k4816[] = {
     L(500, 13, "よろしく。"),
     P(510, 21, 11, 21, "神霊の加護が、@ありますように。"),
 };
+// The berserker not met yet (her shadow's fight not seen): she gives her
+// name.
+const ScriptLine k4816BeforeYessa[] = {
+    L(100, 1, "いいえ。@でも、すごい気迫です。"),
+    At(140, 49, 0, 49, 41, "……ふう。@片付いた。"),
+    L(180, 49, "あたしはイェッサ。@こんなの、かすり傷さ。"),
+};
 
 const ScriptLine k4818[] = {
     At(10, 1, 11, 1, 41, "精霊たちが、@ざわめいています。"),
@@ -147,6 +154,11 @@ const ScriptLine k4818[] = {
     L(800, 1, "では、@出発です！"),
     L(810, 2, "ええ。"),
 };
+// The elementalist not met yet: he gives his name.
+const ScriptLine k4818BeforeZorn[] = {
+    L(50, 2, "あなた、誰？@こんな所で何をしてるの。"),
+    L(60, 50, "ゾルンという。@お前たちを待っていた。"),
+};
 
 // The closing of a recruit scene: the own flag finished and the roster
 // character joins (once) with the party's recruit EXP and 3 skill points.
@@ -177,7 +189,12 @@ EventResult CBasementEvent<4816>::Run() {
         case 540:
             if (RecruitClosing(*this, 49)) return EventResult::EVENT_DONE;
             break;
-        default: PlaySceneSteps(*this, k4816, std::size(k4816), 540); break;
+        default: {
+            ScriptLine lines[std::size(k4816)];
+            LinesOfThoseThere(*this, k4816, {WhenAll({Away(49), Unplayed(4719)}, k4816BeforeYessa)}, lines);
+            PlaySceneSteps(*this, lines, std::size(lines), 540);
+            break;
+        }
     }
     return EventResult::EVENT_CONTINUE;
 }
@@ -209,7 +226,13 @@ EventResult CBasementEvent<4818>::Run() {
         case 840:
             if (RecruitClosing(*this, 50)) return EventResult::EVENT_DONE;
             break;
-        default: PlaySceneSteps(*this, k4818, std::size(k4818), 840); break;
+        default: {
+            ScriptLine lines[std::size(k4818)];
+            LinesOfThoseThere(*this, k4818,
+                              {WhenAll({Away(50), Unplayed(4911), Unplayed(4815)}, k4818BeforeZorn)}, lines);
+            PlaySceneSteps(*this, lines, std::size(lines), 840);
+            break;
+        }
     }
     return EventResult::EVENT_CONTINUE;
 }

@@ -85,7 +85,7 @@ const ScriptLine k4911[] = {
 // stranger's.
 const ScriptLine k4911BeforeGarrot[] = {
     P(30, 3, 11, 3, "……誰の影だ？@見覚えがねえな。"),
-    L(40, 1, "小さな女の子の@影……？"),
+    L(40, 1, "女の子の影……？"),
     L(70, 3, "……違うな。"),
     L(80, 1, "コリンさん？"),
     L(100, 3, "恐怖ってのは、@使う奴を蝕むもんだ。"),
@@ -93,6 +93,18 @@ const ScriptLine k4911BeforeGarrot[] = {
     L(140, 3, "……ああ。"),
     L(160, 3, "さっさと@片付けちまおうぜ。"),
     P(200, 3, 11, 3, "……影が、@崩れていくぜ。"),
+};
+// The elementalist met already (he has joined, or the party fought beside
+// him at the puppeteer's shadow): no names asked.
+const ScriptLine k4911MetZorn[] = {
+    L(330, 2, "ゾルンじゃない。@ここにいたの？"),
+    L(340, 1, "ゾルンさん！"),
+    L(350, 1, "お一人で、@見回りですか？"),
+    L(360, 2, "相変わらず、@精霊をまとわせてるわね。"),
+    L(370, 2, "頼もしいわ。"),
+    L(380, 50, "精霊が騒ぐから、@様子を見ていた。"),
+    L(390, 1, "そうだったのですね。"),
+    L(470, 1, "ゾルンさんらしいです。"),
 };
 
 const ScriptLine k4912[] = {
@@ -219,7 +231,10 @@ EventResult CBasementEvent<4911>::Run() {
         default: {
             ScriptLine lines[std::size(k4911)];
             BattleScene scene = kScene;
-            scene.lines = LinesOfThoseThere(*this, k4911, {WhileAway({7}, k4911BeforeGarrot)}, lines);
+            scene.lines = LinesOfThoseThere(*this, k4911,
+                                            {WhileAway({7}, k4911BeforeGarrot), WhenAll({There(50)}, k4911MetZorn),
+                                             WhenAll({Played(4815)}, k4911MetZorn)},
+                                            lines);
             return PlayBattleScene(*this, scene);
         }
     }

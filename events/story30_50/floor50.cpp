@@ -30,6 +30,26 @@ const ScriptLine k5000[] = {
     L(130, 1, "はい！"),
     L(140, 2, "行くわよ。"),
 };
+// The arrival without the members who may not have joined yet: Dalia,
+// Corin and Aria say their lines.
+const ScriptLine k5000BeforeSanna[] = {
+    P(30, 4, 0, 4, "空気の流れが、@上とは少し違いますわね。"),
+    L(40, 1, "ダリアさんにも@分かるのですね。"),
+    L(70, 4, "気を引き締めて@参りましょう。"),
+};
+const ScriptLine k5000BeforePirra[] = {
+    L(60, 1, "鐘のような音が、@低く響いています。"),
+};
+const ScriptLine k5000BeforeJessa[] = {
+    L(90, 1, "あっ、@走ると危ないですよ！"),
+};
+const ScriptLine k5000BeforeWren[] = {
+    P(80, 3, 1, 3, "よっしゃ、@一番乗りは俺だ！"),
+    P(90, 10, 10, 10, "コリンさん、@走ると危ないですよ。"),
+};
+const ScriptLine k5000BeforeRudo[] = {
+    P(100, 4, 0, 4, "大樹の根が、@ここまで伸びていますわ。"),
+};
 
 const ScriptLine k5010[] = {
     P(10, 1020, 0, 1020, "……狩る。@獣も、人も。"),
@@ -213,7 +233,13 @@ using namespace floor50;
 template <>
 EventResult CBasementEvent<5000>::Run() {
     SceneFrame(*this, {}, 150);
-    if (!PlaySceneSteps(*this, k5000, std::size(k5000), 150)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k5000)];
+    LinesOfThoseThere(*this, k5000,
+                      {WhileAway({44}, k5000BeforeSanna), WhileAway({42}, k5000BeforePirra),
+                       WhileAway({10}, k5000BeforeJessa), WhileAway({23}, k5000BeforeWren),
+                       WhileAway({43}, k5000BeforeRudo)},
+                      lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 150)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }

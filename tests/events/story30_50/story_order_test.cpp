@@ -39,10 +39,40 @@ TEST_F(BasementStoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
         {4717, "コリンが言うと", {Out(7)}, "Corin in the umbrella girl's place"},
         {4911, "わたしの、影", {In(7)}, "the umbrella girl meets her shadow"},
         {4911, "見覚えがねえな", {Out(7)}, "her shadow a stranger's before she joins"},
+        // The arrivals of floors 50 and 40.
+        {5000, "サンナさんにも", {In(44)}, "the time mage is there"},
+        {5000, "ダリアさんにも", {Out(44)}, "Dalia in the time mage's place"},
+        {5000, "レンさん、@走ると", {In(10), In(23)}, "the healer warns the spearman who is there"},
+        {5000, "コリンさん、@走ると", {In(10), Out(23)}, "Corin in the spearman's place"},
+        {5000, "鐘が、@低く鳴っている", {In(42)}, "the bell-ringer is there"},
+        {4020, "ベクサさん、カドさん", {In(28), In(29)}, "both came down"},
+        {4020, "カドさん。@来てくださった", {Out(28), In(29)}, "only the librarian came"},
+        {4020, "ベクサさん。@来てくださった", {In(28), Out(29)}, "only the puppeteer came"},
+        {4020, "知らない階ですね", {Out(28), Out(29)}, "neither came"},
+        // The berserker: her shadow's fight seen before she joins, or not.
+        {4719, "イェッサさん……！", {In(49)}, "she joined beside the great hole first"},
+        {4816, "……また会ったね", {Done(4719)}, "met at her shadow's fight"},
         // Lines the set already said only under a mark.
         {4912, "ゾルンさんが@いてくれて", {In(50)}, "the elementalist has joined"},
     };
     for (const HeldLine& row : rows) ExpectHeldOnlyWhen(row, Plays());
+}
+
+// Each person the basement introduces, in every scene that can be the
+// first in which the party meets them.
+TEST_F(BasementStoryOrderTest, EachPersonIsIntroducedOnlyInTheFirstSceneThatMeetsThem) {
+    const FirstMeeting meetings[] = {
+        {"イェッサ",
+         49,
+         {{4719, "イェッサ。@怒りを力に", {Out(49)}, "introduces イェッサ at her shadow"},
+          {4816, "あたしはイェッサ", {NotDone(4719), Out(49)}, "introduces イェッサ beside the hole"}}},
+        {"ゾルン",
+         50,
+         {{4911, "ゾルンだ。@属性を纏う者", {NotDone(4815), Out(50)}, "introduces ゾルン on floor 49"},
+          {4815, "ゾルンだ。@精霊が騒ぐから", {NotDone(4911), Out(50)}, "introduces ゾルン at the shadow"},
+          {4818, "ゾルンという", {NotDone(4911), NotDone(4815), Out(50)}, "introduces ゾルン at his trial"}}},
+    };
+    for (const FirstMeeting& m : meetings) ExpectMetOnce(m, Plays());
 }
 
 // The three vines play one scene: its words are the same whichever vine the
