@@ -108,6 +108,28 @@ const ScriptLine k4021[] = {
     L(500, 1, "行きましょう！"),
     L(510, 2, "ええ。@行くわよ。"),
 };
+// The great cluster without the elementalist, the bell-ringer or the time
+// mage: Dalia reads the spirits and the light, Corin sees it fly to town.
+const ScriptLine k4021BeforeZorn[] = {
+    P(30, 4, 0, 4, "精霊たちですわ。@こんなに集まるなんて。"),
+    L(60, 2, "ダリア、@あなたには分かるの？"),
+    L(70, 4, "ええ。@火も水も風も、ここにおりますわ。"),
+    L(100, 4, "むしろ、@歓迎されておりますわね。"),
+};
+const ScriptLine k4021BeforePirra[] = {
+    P(160, 4, 0, 4, "とても穏やかな@光ですわ。"),
+    L(170, 4, "怖いものは、@何も感じません。"),
+    L(180, 2, "ダリアがそう言うなら、@安心ね。"),
+    L(190, 4, "この光は、@大樹に還った命のようですわ。"),
+    L(220, 4, "ええ。@そして、また巡らせるのですわ。"),
+    L(350, 4, "精霊たちが、@わたしたちを認めたのですわ。"),
+    P(400, 4, 0, 4, "ええ。@それどころか……。"),
+    L(470, 4, "先へ進みなさいと、@言われている気がしますわ。"),
+};
+const ScriptLine k4021BeforeSanna[] = {
+    P(430, 3, 1, 3, "町の方まで、@光が飛んでいったぞ。"),
+    L(440, 2, "コリン、@どういうこと？"),
+};
 
 // The reward banner of steps 451 and 452: the join pictures with the two
 // lines of the blessing.
@@ -192,7 +214,12 @@ EventResult CBasementEvent<4021>::Run() {
             }
             break;
         default:
-            if (PlaySceneSteps(*this, k4021, std::size(k4021), 520)) {
+            ScriptLine lines[std::size(k4021)];
+            LinesOfThoseThere(*this, k4021,
+                              {WhileAway({50}, k4021BeforeZorn), WhileAway({42}, k4021BeforePirra),
+                               WhileAway({44}, k4021BeforeSanna)},
+                              lines);
+            if (PlaySceneSteps(*this, lines, std::size(lines), 520)) {
                 FinishOwnFlag(*this);
                 result = EventResult::EVENT_DONE;
             }

@@ -29,6 +29,38 @@ const ScriptLine k4900[] = {
     L(130, 40, "頼りにしてください。"),
     L(140, 36, "頼りにしてる！"),
 };
+// The arrival without the fortress maiden or the breaker: Dalia and Corin
+// say their lines.
+const ScriptLine k4900BeforeBoth[] = {
+    At(10, 4, 0, 4, 21, "地下の二階……。@空気が冷たいですわね。"),
+    P(20, 1, 11, 1, "ダリアさん、@足元に気をつけてください。"),
+    L(30, 4, "ええ。@アリアさんも。"),
+    P(60, 3, 10, 3, "影なら、@ぶっ飛ばせばいいんだろ？"),
+    L(70, 4, "コリンさん、@まずは様子を見ましょう。"),
+    L(90, 3, "仕掛けも、@ぶっ飛ばせばいいよな！"),
+    L(100, 4, "……コリンさん。"),
+    L(110, 3, "冗談だよ。"),
+    L(120, 4, "仕掛けの切り替えは、@わたしが覚えておきますわ。"),
+    L(130, 4, "頼りにしてくださいまし。"),
+    L(140, 3, "頼りにしてるぜ！"),
+};
+const ScriptLine k4900BeforeNira[] = {
+    At(10, 4, 0, 4, 21, "地下の二階……。@空気が冷たいですわね。"),
+    P(20, 1, 11, 1, "ダリアさん、@足元に気をつけてください。"),
+    L(30, 4, "ええ。@アリアさんも。"),
+    L(70, 4, "ジュナさん、@まずは様子を見ましょう。"),
+    L(100, 4, "……ジュナさん。"),
+    L(120, 4, "仕掛けの切り替えは、@わたしが覚えておきますわ。"),
+    L(130, 4, "頼りにしてくださいまし。"),
+};
+const ScriptLine k4900BeforeJuna[] = {
+    P(60, 3, 10, 3, "影なら、@ぶっ飛ばせばいいんだろ？"),
+    L(70, 40, "コリンさん、@まずは様子を見ましょう。"),
+    L(90, 3, "仕掛けも、@ぶっ飛ばせばいいよな！"),
+    L(100, 40, "……コリンさん。"),
+    L(110, 3, "冗談だよ。"),
+    L(140, 3, "頼りにしてるぜ！"),
+};
 
 const ScriptLine k4911[] = {
     At(10, 1, 10, 1, 21, "誰か、@立っています。"),
@@ -210,7 +242,12 @@ using namespace floor49;
 template <>
 EventResult CBasementEvent<4900>::Run() {
     SceneFrame(*this, {kAlert}, 150);
-    if (!PlaySceneSteps(*this, k4900, std::size(k4900), 150)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4900)];
+    LinesOfThoseThere(*this, k4900,
+                      {WhileAway({36, 40}, k4900BeforeBoth), WhileAway({40}, k4900BeforeNira),
+                       WhileAway({36}, k4900BeforeJuna)},
+                      lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 150)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }

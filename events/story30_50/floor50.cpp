@@ -193,6 +193,12 @@ const ScriptLine k5021[] = {
     L(140, 28, "人形たちも、@行きたがってる。"),
     L(150, 3, "決まりだな。"),
 };
+const ScriptLine k5021BeforeBexa[] = {
+    P(20, 1, 1, 1, "砂の中に、@何か埋まっています。"),
+    L(40, 1, "わたしも@手伝います。"),
+    L(100, 1, "地下に砂漠、@ですか？"),
+    L(140, 1, "行ってみましょう。"),
+};
 
 const ScriptLine k5022[] = {
     At(10, 1, 10, 1, 21, "あれ……？@誰かが、向こうに。"),
@@ -206,6 +212,19 @@ const ScriptLine k5022[] = {
     L(110, 2, "たぶんね。"),
     L(120, 1, "行きましょう。"),
 };
+// The shadow treader met on the way: before she has joined the party knows
+// neither her name nor what she is after.
+const ScriptLine k5022BeforeBoth[] = {
+    P(30, 3, 11, 3, "なんだ、@影みてえな嬢ちゃんだな。"),
+    L(40, 1, "あの、@待ってください！"),
+};
+const ScriptLine k5022BeforeEmry[] = {
+    P(30, 25, 11, 25, "あの子……@影を追いかけてるね。"),
+    L(40, 1, "あの、@待ってください！"),
+};
+const ScriptLine k5022BeforeYorin[] = {
+    P(30, 3, 11, 3, "あの影踏みの@嬢ちゃんか。"),
+};
 
 const ScriptLine k5023[] = {
     At(10, 28, 11, 28, 21, "人形が、@何か拾ってきたわ。"),
@@ -217,6 +236,14 @@ const ScriptLine k5023[] = {
     L(90, 28, "行ってみる？"),
     L(100, 2, "ええ。"),
     L(110, 28, "人形たちも、@張り切ってるわ。"),
+};
+const ScriptLine k5023BeforeBexa[] = {
+    At(10, 1, 11, 1, 21, "あっ、@何か落ちています。"),
+    L(50, 1, "どこの鍵でしょう。"),
+    L(70, 1, "下の階の扉に、@合うかもしれません。"),
+    L(80, 2, "そうね。@下の階で探してみましょう。"),
+    L(90, 1, "行ってみますか？"),
+    L(110, 1, "はい、@行きましょう！"),
 };
 
 // The second black veil of 5011 under the portraits, in steps 290-320.
@@ -293,7 +320,10 @@ template <>
 EventResult CBasementEvent<5021>::Run() {
     static constexpr BattleScene kScene{k5021, std::size(k5021), kNoBattle, 0, {}, 0, {}, 0, 60, 1, 160, false, 128,
                                         905, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k5021)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k5021, {WhileAway({28}, k5021BeforeBexa)}, lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4914, 1);
     return EventResult::EVENT_DONE;
@@ -307,7 +337,12 @@ EventResult CBasementEvent<5022>::Run() {
         WaitStep(*this, 90, step + 10);
         return EventResult::EVENT_CONTINUE;
     }
-    if (!PlaySceneSteps(*this, k5022, std::size(k5022), 130)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k5022)];
+    LinesOfThoseThere(*this, k5022,
+                      {WhileAway({25, 55}, k5022BeforeBoth), WhileAway({55}, k5022BeforeEmry),
+                       WhileAway({25}, k5022BeforeYorin)},
+                      lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 130)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4813, 1);
     return EventResult::EVENT_DONE;
@@ -317,7 +352,10 @@ template <>
 EventResult CBasementEvent<5023>::Run() {
     static constexpr BattleScene kScene{k5023, std::size(k5023), kNoBattle, 0, {}, 0, {}, 0, 20, 1, 120, false, 128,
                                         903, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k5023)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k5023, {WhileAway({28}, k5023BeforeBexa)}, lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4717, 1);
     return EventResult::EVENT_DONE;

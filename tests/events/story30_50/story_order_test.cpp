@@ -49,6 +49,13 @@ TEST_F(BasementStoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
         {4020, "カドさん。@来てくださった", {Out(28), In(29)}, "only the librarian came"},
         {4020, "ベクサさん。@来てくださった", {In(28), Out(29)}, "only the puppeteer came"},
         {4020, "知らない階ですね", {Out(28), Out(29)}, "neither came"},
+        {4021, "ピラの鐘が静かなら", {In(42)}, "the bell-ringer is there"},
+        {4021, "ゾルン、@あなたには", {In(50)}, "the elementalist is there"},
+        {4900, "……ジュナさん。", {In(36)}, "the breaker is there"},
+        {4900, "砦の乙女は転びません", {In(40)}, "the fortress maiden is there"},
+        // The shadow treader met on the way on floor 50.
+        {5022, "エムリさん！", {In(55)}, "she has joined: the party knows her name"},
+        {5022, "あの影踏みの子だね", {In(25), In(55)}, "the mimic knows her"},
         // The berserker: her shadow's fight seen before she joins, or not.
         {4719, "イェッサさん……！", {In(49)}, "she joined beside the great hole first"},
         {4816, "……また会ったね", {Done(4719)}, "met at her shadow's fight"},
