@@ -23,6 +23,16 @@ const ScriptLine k4116[] = {
     L(90, 2, "頼りにしてるわよ。"),
     L(100, 44, "任せて。@時の乱れは、わたしが見抜く。"),
 };
+// The arrival without the time mage: Dalia feels the stale air.
+const ScriptLine k4116BeforeSanna[] = {
+    At(10, 4, 11, 4, 41, "この階……@空気が淀んでいますわ。"),
+    P(20, 1, 10, 1, "ダリアさん、@淀んでいるというのは？"),
+    L(30, 4, "ところどころで、@空気が止まっているのです。"),
+    L(40, 1, "淀みの中に、@何かがいるのでしょうか。"),
+    L(50, 4, "いますわね。@それも、よく知っている気配が。"),
+    L(80, 4, "ええ。@わたしも一緒に確かめますわ。"),
+    L(100, 4, "お任せください。@祈りで道を照らしますわ。"),
+};
 
 const ScriptLine k4112[] = {
     At(10, 1, 11, 1, 61, "あれは……@誰かが立っています。"),
@@ -118,7 +128,9 @@ using namespace floor41;
 template <>
 EventResult CBasementEvent<4116>::Run() {
     SceneFrame(*this, {}, 110);
-    if (!PlaySceneSteps(*this, k4116, std::size(k4116), 110)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4116)];
+    LinesOfThoseThere(*this, k4116, {WhileAway({44}, k4116BeforeSanna)}, lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 110)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }

@@ -25,6 +25,10 @@ const ScriptLine k4224[] = {
     At(140, 25, 0, 25, 41, "おや、@僕の出番かな？"),
     P(150, 4, 1, 4, "ヨリンさん！@いつの間に。"),
 };
+const ScriptLine k4224BeforeYorin[] = {
+    At(140, 3, 0, 3, 41, "おっと、@俺の出番か？"),
+    P(150, 4, 1, 4, "コリンさん、@頼りにしていますわ。"),
+};
 
 const ScriptLine k4215[] = {
     At(10, 2, 11, 2, 20, "これが@ツタの根元みたいね。"),
@@ -173,7 +177,9 @@ EventResult CBasementEvent<4224>::Run() {
         if (stepFrame > 59) GoToStep(*this, 140);
         return EventResult::EVENT_CONTINUE;
     }
-    if (!PlaySceneSteps(*this, k4224, std::size(k4224), 160)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4224)];
+    LinesOfThoseThere(*this, k4224, {WhileAway({25}, k4224BeforeYorin)}, lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 160)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }

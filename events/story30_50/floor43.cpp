@@ -20,6 +20,10 @@ const ScriptLine k4312[] = {
     L(60, 2, "上の階のツタも、@これで萎れるはずよ。"),
     L(70, 6, "……戻ったら、@確かめよう。"),
 };
+const ScriptLine k4312BeforeFena[] = {
+    P(40, 3, 9, 3, "……気をつけろよ。"),
+    L(70, 3, "戻ったら、@確かめてみるか。"),
+};
 
 const ScriptLine k4313[] = {
     At(10, 2, 11, 2, 20, "また根元ね。@こっちは少し黒ずんでるわ。"),
@@ -127,7 +131,9 @@ using namespace floor43;
 template <>
 EventResult CBasementEvent<4312>::Run() {
     SceneFrame(*this, {kAlert}, 80);
-    if (!PlaySceneSteps(*this, k4312, std::size(k4312), 80)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4312)];
+    LinesOfThoseThere(*this, k4312, {WhileAway({6}, k4312BeforeFena)}, lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 80)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }

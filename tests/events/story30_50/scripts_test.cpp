@@ -560,6 +560,7 @@ TEST_F(BasementScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed
         {4020, 40, {29}},     {4020, 40, {28, 29}},     {4021, 40, {50}},         {4021, 40, {42}},
         {4021, 40, {44}},     {4021, 40, {42, 44, 50}}, {4900, 49, {36}},         {4900, 49, {40}},
         {4900, 49, {36, 40}}, {5021, 50, {28}},         {5022, 50, {25}},         {5023, 50, {28}},
+        {4116, 41, {44}},     {4224, 42, {25}},         {4312, 43, {6}},
     };
     for (const WhileAway& w : cases) {
         SCOPED_TRACE(::testing::Message() << "event " << w.scene << " without " << ::testing::PrintToString(w.away));
