@@ -29,6 +29,23 @@ const ScriptLine k4715[] = {
     To(180, 13, 200, "からくり技師の目は@ごまかせないよ。"),
     L(200, 21, "この階のどこかで、@何かが目覚めたようです。"),
 };
+// The green gem without the spirit's supplicant or the mechanic: Dalia
+// prays it out, Corin looks into it.
+const ScriptLine k4715BeforeUlla[] = {
+    At(10, 4, 11, 4, 61, "この辺りに……@何かが隠されていますわ。"),
+    L(20, 4, "祈りを捧げれば、@見つかるかもしれません。"),
+    L(40, 4, "祈りは、@道を示してくれますから。"),
+    L(60, 4, "……見つけましたわ。"),
+    L(110, 4, "翠の宝石……。@祝福が宿っていますわ。"),
+    L(120, 4, "これを持つ者を、@どこかへ導くのでしょう。"),
+    L(140, 4, "それは、@まだ分かりませんわ。"),
+    L(200, 4, "この階のどこかで、@何かが目覚めたようですわ。"),
+};
+const ScriptLine k4715BeforeMaren[] = {
+    P(150, 3, 9, 3, "宝石の中に、@細けえ仕掛けが見えるぞ。"),
+    L(170, 2, "コリン、@分かるの？"),
+    To(180, 3, 200, "酒場の親父の目は、@ごまかせねえよ。"),
+};
 
 const ScriptLine k4716[] = {
     At(10, 3, 11, 3, 21, "おっ、@こんな所に何か落ちてるぞ。"),
@@ -170,7 +187,11 @@ template <>
 EventResult CBasementEvent<4715>::Run() {
     static constexpr BattleScene kScene{k4715, std::size(k4715), kNoBattle, 0, {}, 0, {}, 0, 80, 1, 210, false, 128,
                                         900, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4715)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4715, {WhileAway({21}, k4715BeforeUlla), WhileAway({13}, k4715BeforeMaren)},
+                                    lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4816, 1);
     return EventResult::EVENT_DONE;

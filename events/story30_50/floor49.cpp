@@ -188,6 +188,19 @@ const ScriptLine k4913[] = {
     P(170, 45, 1, 45, "では、@下の階へ参りましょう。"),
     L(180, 21, "はい。"),
 };
+// The blue gem without the spirit's supplicant: Dalia knows the legend.
+const ScriptLine k4913BeforeUlla[] = {
+    P(20, 4, 10, 4, "神聖な気配が@宿っていますわ。"),
+    L(40, 4, "持っていっても@よさそうですわ。"),
+    L(100, 4, "蒼の宝石……。"),
+    L(120, 4, "古い言い伝えに@出てくる宝石ですわ。"),
+    L(140, 4, "蒼と翠の宝石が@揃う時、道が開くと。"),
+    L(160, 4, "下の階で、@何かが待っているようですわ。"),
+    L(180, 4, "はい。"),
+};
+const ScriptLine k4913BeforeTiel[] = {
+    P(170, 1, 1, 1, "では、@下の階へ行きましょう。"),
+};
 
 const ScriptLine k4914[] = {
     At(10, 2, 11, 2, 21, "冷たい……。@ここだけ霜が降りてるわ。"),
@@ -203,6 +216,9 @@ const ScriptLine k4914[] = {
     P(130, 4, 1, 4, "２１Ｆのあたりで@ございますね。"),
     L(140, 3, "戻って確かめるか。"),
     L(150, 4, "お供いたします。"),
+};
+const ScriptLine k4914BeforeFena[] = {
+    P(120, 1, 0, 1, "この冷気……@上の階でも感じました。"),
 };
 
 // Steps 10-120 of the boss scripts of floors 49 and 50.
@@ -308,7 +324,11 @@ template <>
 EventResult CBasementEvent<4913>::Run() {
     static constexpr BattleScene kScene{k4913, std::size(k4913), kNoBattle, 0, {}, 0, {}, 0, 70, 1, 190, false, 128,
                                         899, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4913)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4913, {WhileAway({21}, k4913BeforeUlla), WhileAway({45}, k4913BeforeTiel)},
+                                    lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4715, 1);
     return EventResult::EVENT_DONE;
@@ -318,7 +338,10 @@ template <>
 EventResult CBasementEvent<4914>::Run() {
     static constexpr BattleScene kScene{k4914, std::size(k4914), kNoBattle, 0, {}, 0, {}, 0, 50, 1, 160, false, 128,
                                         906, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4914)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4914, {WhileAway({6}, k4914BeforeFena)}, lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4716, 1);
     return EventResult::EVENT_DONE;

@@ -87,7 +87,7 @@ const ScriptLine k5010[] = {
     L(350, 42, "あの影は、@誰かに呼ばれていた。"),
     L(360, 20, "呼ばれた？"),
     P(370, 46, 8, 46, "地下の奥から、@影を呼ぶ声がするらしい。"),
-    L(380, 42, "ウベルの言う通りよ。"),
+    L(380, 42, "その声が、@影を呼んでいるのよ。"),
     L(390, 20, "……声の主を、@狩ればいいのか。"),
     L(400, 1, "もっと下の階に、@何かがあるのですね。"),
     L(410, 1, "確かめに行きましょう。"),
@@ -110,11 +110,56 @@ const ScriptLine k5010[] = {
     L(580, 1, "頼りにしています。"),
     L(590, 1, "では、@進みましょう。"),
     L(600, 20, "……ああ。"),
-    L(610, 1, "ピラさんも、@ウベルさんも。"),
+    L(610, 1, "みなさんも、@よろしくお願いします。"),
     L(620, 20, "行くぞ。"),
     L(630, 42, "鐘が、@導いてくれるわ。"),
     L(640, 46, "楽しみだな。"),
     L(650, 1, "はい！"),
+};
+// The hunter's shadow before the hunter has joined: a stranger's, and Corin
+// says the hunter's lines.
+const ScriptLine k5010BeforeTovin[] = {
+    L(30, 1, "あの姿……@誰でしょう？"),
+    P(50, 3, 11, 3, "……狩人の影、@ってところか。"),
+    L(60, 2, "コリン、@知ってるの？"),
+    L(80, 3, "獣を狩る奴の目だ。@酒場で何度も見た。"),
+    L(90, 1, "影は、@誰かを待っていたのでしょうか？"),
+    L(100, 3, "たぶんな。"),
+    L(140, 1, "コリンさん……。"),
+    L(150, 3, "心配すんな。"),
+    L(160, 3, "影くらい、@まとめて片付けてやる。"),
+    L(180, 3, "やってやるぜ。"),
+    L(240, 3, "行くぞ。"),
+    P(270, 3, 11, 3, "……ふう。"),
+    L(290, 3, "……あばよ。"),
+    L(300, 1, "コリンさん……。"),
+    L(320, 3, "……終わったな。"),
+    L(360, 3, "呼ばれた？"),
+    L(390, 3, "……声の主を、@叩けばいいのか。"),
+    L(460, 3, "影ってのは、@自分の弱さなんだろ。"),
+    L(510, 3, "ああ。"),
+    L(520, 3, "影の欠片も、@集めておこうぜ。"),
+    L(550, 3, "この先も、@俺たちで行こう。"),
+    L(560, 1, "はい！"),
+    L(570, 3, "見張りは、@任せておけ。"),
+    L(600, 3, "……ああ。"),
+    L(620, 3, "行くぞ。"),
+};
+const ScriptLine k5010BeforePirra[] = {
+    P(340, 4, 9, 4, "影の気配が、@少し変わりましたわ。"),
+    L(350, 4, "あの影は、@誰かに呼ばれていたようですわ。"),
+    L(380, 4, "声の主が、@この先にいるのですわね。"),
+    L(420, 4, "この階にも、@影はまだおりますわ。"),
+    L(440, 4, "いるでしょうね。"),
+    L(470, 4, "そして、@自分の強さでもありますわ。"),
+    L(490, 4, "影に勝てば、@その分強くなれるのですわ。"),
+    L(530, 4, "欠片は、@封印を開く鍵にもなりますわ。"),
+    L(630, 4, "祈りが、@導いてくれますわ。"),
+};
+const ScriptLine k5010BeforeUbel[] = {
+    L(370, 2, "地下の奥から、@影を呼ぶ声がするのかも。"),
+    L(430, 2, "わたしの影も@いるかもね。"),
+    L(640, 2, "楽しみね。"),
 };
 
 const ScriptLine k5011[] = {
@@ -283,7 +328,13 @@ EventResult CBasementEvent<5010>::Run() {
         WaitStep(*this, 240, 320);
         return EventResult::EVENT_CONTINUE;
     }
-    const EventResult result = PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k5010)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k5010,
+                                    {WhileAway({20}, k5010BeforeTovin), WhileAway({42}, k5010BeforePirra),
+                                     WhileAway({46}, k5010BeforeUbel)},
+                                    lines);
+    const EventResult result = PlayBattleScene(*this, scene);
     // The shadow of this battle is recorded as met once.
     if (step == 260 && stepFrame == 1 && eventList != nullptr && eventList->party != nullptr) {
         eventList->party->enemyDefeats[2020] = 1;
