@@ -153,6 +153,38 @@ const ScriptLine k4719WithYessa[] = {
     L(230, 49, "……まあね。"),
     P(240, 50, 0, 50, "一人で、@先に来ていたのか？"),
     L(290, 1, "次は、@一緒に進みましょうね。"),
+    L(380, 21, "これからも、@共に参りましょう。"),
+    L(390, 49, "……ああ。@よろしくね。"),
+};
+// The same before the elementalist has joined: Corin says his lines.
+const ScriptLine k4719WithYessaBeforeZorn[] = {
+    P(50, 3, 11, 3, "見覚えのある影が@一つ混じってるな。"),
+    L(60, 1, "コリンさん、@あの影は……？"),
+    L(70, 3, "憤怒の狂戦士……。@イェッサの影だ。"),
+    P(240, 3, 0, 3, "一人で、@先に来てたのか？"),
+};
+// The same before the spirit's supplicant has joined.
+const ScriptLine k4719WithYessaBeforeUlla[] = {
+    L(380, 4, "これからも、@共に参りましょう。"),
+};
+// Before the elementalist has joined: Corin says his lines.
+const ScriptLine k4719BeforeZorn[] = {
+    P(50, 3, 11, 3, "見覚えのねえ影が@一つ混じってるな。"),
+    L(60, 1, "コリンさん、@あの影は……？"),
+    L(70, 3, "憤怒の狂戦士。@噂には聞いてたぜ。"),
+    P(240, 3, 0, 3, "一人で、@この地下にいたのか？"),
+    L(250, 3, "危ねえ真似するな。"),
+    L(280, 3, "……アリアらしいな。"),
+    L(310, 3, "素直じゃねえな。"),
+};
+// Before the spirit's supplicant has joined: Dalia prays.
+const ScriptLine k4719BeforeUlla[] = {
+    L(130, 4, "祈りよ、@わたしたちに加護を。"),
+    P(330, 4, 1, 4, "あなたの怒りが、@わたしは心配ですわ。"),
+    L(340, 4, "怒りは、@いつか身を焼きますわ。"),
+    L(350, 4, "どうか、@ご自分を大切に。"),
+    L(370, 4, "祈るのは、@わたしの役目ですから。"),
+    L(380, 4, "また会いましょう。"),
 };
 
 const ScriptLine k4721[] = {
@@ -233,7 +265,12 @@ EventResult CBasementEvent<4719>::Run() {
         k4719, std::size(k4719), 140, 250, {{12, 2021, 1}, {13, 2045, 1}, {14, 2049, 1}}, 3, {}, 0, 170, 3, 400, false};
     ScriptLine lines[std::size(k4719)];
     BattleScene scene = kScene;
-    scene.lines = LinesOfThoseThere(*this, k4719, {WhenAll({There(49)}, k4719WithYessa)}, lines);
+    scene.lines = LinesOfThoseThere(*this, k4719,
+                                    {WhenAll({There(49), Away(50)}, k4719WithYessaBeforeZorn),
+                                     WhenAll({There(49), Away(21)}, k4719WithYessaBeforeUlla),
+                                     WhenAll({There(49)}, k4719WithYessa), WhileAway({50}, k4719BeforeZorn),
+                                     WhileAway({21}, k4719BeforeUlla)},
+                                    lines);
     return PlayBattleScene(*this, scene);
 }
 

@@ -20,18 +20,34 @@ const ScriptLine k4813[] = {
     L(80, 28, "人形たちも、@その道を怖がってる。"),
     L(90, 2, "調べる価値は@ありそうね。"),
     P(100, 8, 9, 8, "通り道の記録を、@回路に残しました。"),
-    L(110, 28, "ヒルデガルト、@頼りになるわ。"),
+    L(110, 28, "記録があれば、@頼りになるわ。"),
     L(120, 55, "わたしは、@影を追いかける。"),
     L(130, 55, "また会いましょう。"),
     L(150, 2, "行っちゃったわね。"),
     L(160, 8, "影の反応、@消失しました。"),
-    L(170, 28, "相変わらず、@不思議な子。"),
+    L(170, 28, "不思議な子ね。"),
     L(180, 2, "２１Ｆに戻れば、@何か分かるのかしら。"),
     L(190, 2, "一度、@上に行ってみましょう。"),
     L(200, 28, "人形たちも、@行きたがってる。"),
     L(210, 2, "決まりね。"),
     L(220, 8, "了解。@経路を記録します。"),
     L(230, 28, "ふふ、@楽しみね。"),
+};
+// The shadow treader's message without the puppeteer or the machine
+// soldier: Aria and Dalia say their lines.
+const ScriptLine k4813BeforeBexa[] = {
+    P(40, 1, 11, 1, "影の通り道……？"),
+    L(60, 1, "地下から、@上の階へ……？"),
+    L(80, 1, "なんだか、@怖い道ですね。"),
+    L(110, 1, "記録があれば、@心強いです。"),
+    L(170, 1, "不思議な子でした。"),
+    L(200, 1, "わたしも、@行ってみたいです。"),
+    L(230, 1, "はい、@楽しみです。"),
+};
+const ScriptLine k4813BeforeHilde[] = {
+    P(100, 4, 9, 4, "通り道のことは、@わたしが覚えておきますわ。"),
+    L(160, 4, "影の気配が、@消えましたわ。"),
+    L(220, 4, "承知しましたわ。@道のりも覚えておきます。"),
 };
 
 const ScriptLine k4814[] = {
@@ -125,6 +141,17 @@ const ScriptLine k4817[] = {
     P(260, 2, 8, 2, "欠片、@ちゃんと数えてる？"),
     L(270, 1, "もちろんです。"),
 };
+// Dalia's shadow beside a shield's before the shield bearer has joined:
+// Corin fights beside her.
+const ScriptLine k4817BeforeQuill[] = {
+    P(50, 3, 11, 3, "盾を構えた影か。@しぶとそうだな。"),
+    L(70, 3, "ダリア、@二人で叩くぞ。"),
+    L(90, 4, "コリンさん、@守りはお任せします。"),
+    L(120, 3, "盾なんざ、@叩き割ってやる。"),
+    At(160, 3, 11, 3, 31, "……倒れなかったぜ。@影の奴、しぶといな。"),
+    L(180, 3, "二つとも、@ずしりと重いぜ。"),
+    L(240, 3, "先へ進もう。"),
+};
 
 const ScriptLine k4822[] = {
     At(10, 1, 10, 1, 20, "茂みが、@道を塞いでいます。"),
@@ -160,7 +187,9 @@ EventResult CBasementEvent<4813>::Run() {
         WaitStep(*this, 90, 150);
         return EventResult::EVENT_CONTINUE;
     }
-    if (!PlaySceneSteps(*this, k4813, std::size(k4813), 240)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4813)];
+    LinesOfThoseThere(*this, k4813, {WhileAway({28}, k4813BeforeBexa), WhileAway({8}, k4813BeforeHilde)}, lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 240)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 2117, 1);
     return EventResult::EVENT_DONE;
@@ -187,7 +216,10 @@ template <>
 EventResult CBasementEvent<4817>::Run() {
     static constexpr BattleScene kScene{k4817, std::size(k4817), 140, 250, {{12, 2004, 1}, {14, 2017, 1}}, 2, {}, 0,
                                         200, 2, 280, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4817)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4817, {WhileAway({17}, k4817BeforeQuill)}, lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>

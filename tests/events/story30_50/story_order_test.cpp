@@ -58,6 +58,8 @@ TEST_F(BasementStoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
         {5022, "あの影踏みの子だね", {In(25), In(55)}, "the mimic knows her"},
         // The berserker: her shadow's fight seen before she joins, or not.
         {4719, "イェッサさん……！", {In(49)}, "she joined beside the great hole first"},
+        {4719, "よろしくね", {In(49)}, "she is one of the party already"},
+        {4719, "先に来てたのか", {In(49), Out(50)}, "Corin in the elementalist's place"},
         {4816, "……また会ったね", {Done(4719)}, "met at her shadow's fight"},
         // Lines the set already said only under a mark.
         {4912, "ゾルンさんが@いてくれて", {In(50)}, "the elementalist has joined"},
