@@ -99,7 +99,7 @@ const ScriptLine k4114[] = {
     P(150, 42, 11, 42, "鐘が、@まだ鳴り止まないわ。"),
     P(160, 46, 10, 46, "ふうん、@派手にやったみたいだな。"),
     L(170, 42, "ウベル。@来ていたの。"),
-    L(180, 1, "ウベルさん、@どうしてここに？"),
+    L(180, 1, "どうして@ここに？"),
     L(190, 42, "剣士の勘、@というところかしら。"),
     L(200, 46, "そんなところさ。@双剣が騒いで仕方なくてな。"),
     L(210, 1, "心強いです。"),
@@ -118,6 +118,34 @@ const ScriptLine k4114[] = {
     L(340, 1, "ありがとうございます。"),
     L(350, 44, "休んだら、@次の階へ行きましょう。"),
     P(360, 4, 10, 4, "傷の手当ては@わたしにお任せください。"),
+};
+// After the boss without the members who may not have joined: Bren reads
+// the bell's part, Corin comes in the twin blades' place, Dalia feels the
+// stale air lift.
+const ScriptLine k4114BeforePirra[] = {
+    P(150, 2, 11, 2, "……まだ、@何かの気配がするわ。"),
+    L(170, 2, "あなたも@来ていたのね。"),
+    L(190, 2, "勘が働いた、@というところかしら。"),
+    L(260, 2, "あなたの死は、@まだ遠いみたいね。"),
+    L(280, 2, "でも、@油断はしないでよ。"),
+    L(330, 2, "今のうちに、@体を休めて。"),
+};
+const ScriptLine k4114BeforeUbel[] = {
+    P(160, 3, 10, 3, "ふう、@派手にやったもんだな。"),
+    L(170, 42, "コリン。@来ていたの。"),
+    L(190, 42, "酒場の勘、@というところかしら。"),
+    L(200, 3, "そんなところさ。@勘が騒いで仕方なくてな。"),
+    L(240, 3, "強い奴がいるなら、@何度でも挑むさ。"),
+    L(250, 3, "次は、@もっと上手くやってやる。"),
+    L(270, 3, "それは何よりだ。"),
+    L(310, 3, "見張りは@俺に任せろ。"),
+};
+const ScriptLine k4114BeforeSanna[] = {
+    L(80, 4, "淀んだ空気が、@ひとつ晴れましたわ。"),
+    L(140, 4, "あれは何度でも@戻ってくる気がしますわ。"),
+    L(220, 4, "あれとまた戦うなら、@剣は多いほうがいいですわ。"),
+    L(320, 4, "ここなら、@敵も近寄れませんわ。"),
+    L(350, 4, "休んだら、@次の階へ参りましょう。"),
 };
 
 }  // namespace
@@ -159,7 +187,13 @@ template <>
 EventResult CBasementEvent<4114>::Run() {
     static constexpr BattleScene kScene{k4114, std::size(k4114), 20, 251, {{13, 9440, 1}}, 1,
                                         {9440, 9441, 9442, 9443, 9444, 9445}, 6, 0, 0, 370, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4114)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4114,
+                                    {WhileAway({42}, k4114BeforePirra), WhileAway({46}, k4114BeforeUbel),
+                                     WhileAway({44}, k4114BeforeSanna)},
+                                    lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     if (FlagOf(*this, 4115) == 0) SetEventFlag(*this, 4115, 2);
     if (FlagOf(*this, 3031) == 1) SetEventFlag(*this, 4115, 3);
     return EventResult::EVENT_DONE_REMOVE;

@@ -182,6 +182,19 @@ const ScriptLine k4725[] = {
     L(540, 2, "その意気よ。"),
     To(550, 4, 590, "皆さん、@帰りましょう。"),
 };
+// The descent before the fortress maiden has joined: Corin scouts the way.
+const ScriptLine k4725BeforeNira[] = {
+    P(50, 3, 11, 3, "下りる道は、@俺が確かめといたぜ。"),
+    L(60, 2, "さすがね、コリン。"),
+    L(80, 3, "足元に@気をつけろよ。"),
+    L(110, 3, "無理もねえさ。"),
+    L(190, 3, "妙な所だな。@壁が動いてやがる。"),
+    L(250, 3, "果てが@あるのかどうか。"),
+    L(280, 3, "剣の欠片が、@この奥にあるってわけか。"),
+    L(400, 3, "回廊への道は、@もう開いてるぜ。"),
+    L(440, 3, "準備を整えてから、@また来ようぜ。"),
+    L(490, 3, "ははっ。"),
+};
 
 const char* const kPanel1[] = {"特殊ダンジョン「無限の回廊」が解放されました！", "",
                                "無限の回廊は大樹とは別の、自動生成されるダンジョンです。",
@@ -333,14 +346,17 @@ EventResult CBasementEvent<4725>::Run() {
             DrawCorridorPanel(*this, kPanel2);
             AdvanceOnDecide(*this, 7, 610);
             break;
-        default:
-            if (!PlaySceneSteps(*this, k4725, std::size(k4725), 610)) break;
+        default: {
+            ScriptLine lines[std::size(k4725)];
+            LinesOfThoseThere(*this, k4725, {WhileAway({40}, k4725BeforeNira)}, lines);
+            if (!PlaySceneSteps(*this, lines, std::size(lines), 610)) break;
             FinishOwnFlag(*this);
             SetEventFlag(*this, 65, 1);
             SetEventFlag(*this, 66, 1);
             for (int n = 92; n <= 99; ++n) SetEventFlag(*this, n, 1);
             result = EventResult::EVENT_DONE;
             break;
+        }
     }
     // The white of the descent, over everything.
     const int g = stepFrame;

@@ -565,7 +565,10 @@ TEST_F(BasementScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed
         {4913, 49, {45}},     {4913, 49, {21, 45}},     {4914, 49, {6}},          {4715, 47, {21}},
         {4715, 47, {13}},     {4715, 47, {13, 21}},     {4813, 48, {28}},         {4813, 48, {8}},
         {4813, 48, {8, 28}},  {4817, 48, {17}},         {4719, 47, {50}},         {4719, 47, {21}},
-        {4719, 47, {21, 50}},
+        {4719, 47, {21, 50}}, {4725, 47, {40}},         {4816, 47, {21}},         {4816, 47, {50}},
+        {4816, 47, {45}},     {4816, 47, {13}},         {4816, 47, {13, 21, 45, 50}}, {4818, 48, {40}},
+        {4818, 48, {46}},     {4818, 48, {25}},         {4818, 48, {28}},         {4818, 48, {25, 28, 40, 46}},
+        {4114, 41, {42}},     {4114, 41, {46}},         {4114, 41, {44}},         {4114, 41, {42, 44, 46}},
     };
     for (const WhileAway& w : cases) {
         SCOPED_TRACE(::testing::Message() << "event " << w.scene << " without " << ::testing::PrintToString(w.away));
@@ -581,7 +584,8 @@ TEST_F(BasementScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed
         const ScriptRun everyone = play(false);
         const ScriptRun run = play(true);
         set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, run, w.away);
-        EXPECT_EQ(run.result, EventResult::EVENT_DONE);
+        EXPECT_NE(run.result, EventResult::EVENT_CONTINUE);
+        EXPECT_EQ(run.result, everyone.result);
         EXPECT_EQ(run.lines.size(), everyone.lines.size());
         for (const ShownLine& line : run.lines) {
             SCOPED_TRACE(::testing::Message() << "step " << line.step);
