@@ -61,6 +61,7 @@ TEST_F(BasementStoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
         {4719, "よろしくね", {In(49)}, "she is one of the party already"},
         {4719, "先に来てたのか", {In(49), Out(50)}, "Corin in the elementalist's place"},
         {4816, "……また会ったね", {Done(4719)}, "met at her shadow's fight"},
+        {4720, "イェッサさん！", {Done(4719)}, "met at her shadow's fight"},
         // Lines the set already said only under a mark.
         {4912, "ゾルンさんが@いてくれて", {In(50)}, "the elementalist has joined"},
     };
