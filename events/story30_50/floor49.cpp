@@ -138,6 +138,18 @@ const ScriptLine k4911MetZorn[] = {
     L(390, 1, "そうだったのですね。"),
     L(470, 1, "ゾルンさんらしいです。"),
 };
+const ScriptLine k4911BeforeFirn[] = {
+    P(90, 2, 9, 2, "影の周りで、@風が渦を巻いてるわ。"),
+};
+const ScriptLine k4911BeforeJuna[] = {
+    P(130, 4, 10, 4, "では、@参りましょう。"),
+    L(170, 4, "参ります！"),
+};
+const ScriptLine k4911BeforeDeni[] = {
+    {480, 4, "あの方、@悪い気配はしませんでしたわ。", 8, 4, 500},
+    L(500, 4, "精霊の気配だけ。"),
+    L(510, 2, "ダリアも@そう思う？"),
+};
 
 const ScriptLine k4912[] = {
     At(10, 1, 10, 1, 21, "鏡が……@並んでいます。"),
@@ -168,6 +180,29 @@ const ScriptLine k4912[] = {
     L(360, 4, "何よりです。"),
     L(370, 4, "欠片も二つ、@確かにございます。"),
     L(380, 50, "先へ進もう。"),
+};
+// The mirror shadows before the mirror mage or the storyteller has joined:
+// Bren, Corin and Dalia say their lines.
+const ScriptLine k4912BeforeBoth[] = {
+    P(50, 2, 11, 2, "鏡の術を使う影ね。@厄介だわ。"),
+    P(60, 3, 11, 3, "悲劇だと？@勝手に決めんなよ。"),
+    L(70, 1, "二人の影……。@行きましょう！"),
+    P(160, 3, 11, 3, "悲劇は、@書き換えてやったぜ。"),
+    P(170, 4, 9, 4, "鏡の影も、@もう映っていませんわ。"),
+    L(190, 3, "続きは、@俺たちで書こうぜ。"),
+    P(310, 3, 11, 3, "悲劇は、@書き換えてやったぜ。"),
+};
+const ScriptLine k4912BeforeVesna[] = {
+    P(50, 2, 11, 2, "鏡の術を使う影ね。@厄介だわ。"),
+    L(70, 1, "ノエルさん、@力を貸してください。"),
+    P(170, 4, 9, 4, "鏡の影も、@もう映っていませんわ。"),
+};
+const ScriptLine k4912BeforeNoell[] = {
+    P(60, 3, 11, 3, "悲劇だと？@勝手に決めんなよ。"),
+    L(70, 1, "ヴェスナさん、@力を貸してください。"),
+    P(160, 3, 11, 3, "悲劇は、@書き換えてやったぜ。"),
+    L(190, 3, "続きは、@俺たちで書こうぜ。"),
+    P(310, 3, 11, 3, "悲劇は、@書き換えてやったぜ。"),
 };
 
 const ScriptLine k4913[] = {
@@ -286,7 +321,8 @@ EventResult CBasementEvent<4911>::Run() {
             BattleScene scene = kScene;
             scene.lines = LinesOfThoseThere(*this, k4911,
                                             {WhileAway({7}, k4911BeforeGarrot), WhenAll({There(50)}, k4911MetZorn),
-                                             WhenAll({Played(4815)}, k4911MetZorn)},
+                                             WhenAll({Played(4815)}, k4911MetZorn), WhileAway({32}, k4911BeforeFirn),
+                                             WhileAway({36}, k4911BeforeJuna), WhileAway({30}, k4911BeforeDeni)},
                                             lines);
             return PlayBattleScene(*this, scene);
         }
@@ -316,7 +352,15 @@ EventResult CBasementEvent<4912>::Run() {
             if (!ClosingStep(*this, false)) return EventResult::EVENT_CONTINUE;
             FinishOwnFlag(*this);
             return EventResult::EVENT_DONE;
-        default: return PlayBattleScene(*this, kScene);
+        default: {
+            ScriptLine lines[std::size(k4912)];
+            BattleScene scene = kScene;
+            scene.lines = LinesOfThoseThere(*this, k4912,
+                                            {WhileAway({14, 22}, k4912BeforeBoth), WhileAway({22}, k4912BeforeVesna),
+                                             WhileAway({14}, k4912BeforeNoell)},
+                                            lines);
+            return PlayBattleScene(*this, scene);
+        }
     }
 }
 
