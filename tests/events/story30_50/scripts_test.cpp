@@ -573,6 +573,8 @@ TEST_F(BasementScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed
         {4720, 47, {40}},     {4720, 47, {20}},         {4720, 47, {42}},
         {4720, 47, {20, 40, 42, 44, 45, 46, 50}}, {4911, 49, {32}}, {4911, 49, {36}}, {4911, 49, {30}},
         {4911, 49, {7, 30, 32, 36}}, {4912, 49, {22}}, {4912, 49, {14}}, {4912, 49, {14, 22}},
+        {4614, 46, {5}},      {4614, 46, {18}},         {4614, 46, {13}},         {4614, 46, {5, 13, 18}},
+        {4615, 46, {10}},     {4615, 46, {43}},         {4615, 46, {10, 43}},
     };
     for (const WhileAway& w : cases) {
         SCOPED_TRACE(::testing::Message() << "event " << w.scene << " without " << ::testing::PrintToString(w.away));

@@ -56,6 +56,12 @@ TEST_F(BasementStoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
         // The shadow treader met on the way on floor 50.
         {5022, "エムリさん！", {In(55)}, "she has joined: the party knows her name"},
         {5022, "あの影踏みの子だね", {In(25), In(55)}, "the mimic knows her"},
+        // The four shadows of floor 46, drawn as their members' faces.
+        {4613, "わたしと@同じ声です", {In(8)}, "the machine soldier hears her own voice"},
+        {4613, "ぼくの影も", {In(15)}, "the poisoner sees his shadow"},
+        {4613, "わたしの剣舞を", {In(19)}, "the sword dancer sees her shadow"},
+        {4613, "狩られる側に", {In(9)}, "the hunter sees her shadow"},
+        {4613, "狩人の影、@結構しつこかった", {Out(9)}, "Bren in the hunter's place"},
         // The berserker: her shadow's fight seen before she joins, or not.
         {4719, "イェッサさん……！", {In(49)}, "she joined beside the great hole first"},
         {4719, "よろしくね", {In(49)}, "she is one of the party already"},
