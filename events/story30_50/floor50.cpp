@@ -119,7 +119,7 @@ const ScriptLine k5010[] = {
 // The hunter's shadow before the hunter has joined: a stranger's, and Corin
 // says the hunter's lines.
 const ScriptLine k5010BeforeTovin[] = {
-    L(30, 1, "あの姿……@誰でしょう？"),
+    P(30, 1, 9, 1, "あの姿……@誰でしょう？"),
     P(50, 3, 11, 3, "……狩人の影、@ってところか。"),
     L(60, 2, "コリン、@知ってるの？"),
     L(80, 3, "獣を狩る奴の目だ。@酒場で何度も見た。"),
