@@ -62,6 +62,9 @@ TEST_F(BasementStoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
         {4613, "わたしの剣舞を", {In(19)}, "the sword dancer sees her shadow"},
         {4613, "狩られる側に", {In(9)}, "the hunter sees her shadow"},
         {4613, "狩人の影、@結構しつこかった", {Out(9)}, "Bren in the hunter's place"},
+        // The reaper met on the way on floor 43.
+        {4313, "キュレルさん！", {In(11)}, "he has joined: the party knows him"},
+        {4313, "無口な人ね", {Out(11)}, "a stranger before he has joined"},
         // The berserker: her shadow's fight seen before she joins, or not.
         {4719, "イェッサさん……！", {In(49)}, "she joined beside the great hole first"},
         {4719, "よろしくね", {In(49)}, "she is one of the party already"},
