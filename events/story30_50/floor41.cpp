@@ -70,8 +70,8 @@ const ScriptLine k4113[] = {
     At(10, 44, 11, 44, 61, "……やっぱり。@そこにいたのね。"),
     At(20, 1044, 0, 1044, 41, "時を繰る者よ。@わたしはあなた。"),
     L(30, 44, "淀みの正体は、@わたし自身の影だったのね。"),
-    P(40, 35, 10, 35, "サンナさんの影……@聖歌が届くでしょうか。"),
-    L(50, 44, "イヴォ、@歌は後にとっておいて。"),
+    P(40, 35, 10, 35, "時を繰る影……。@聖歌が届くでしょうか。"),
+    L(50, 44, "歌は後に@とっておいて。"),
     L(60, 35, "はい。@今は戦いの時ですね。"),
     L(70, 44, "影のわたしは@時を分けて増えるわ。"),
     L(80, 1044, "時は戻らない。@あなたたちの敗北も。"),
@@ -81,6 +81,32 @@ const ScriptLine k4113[] = {
     L(160, 35, "では、@一曲だけ歌わせてください。"),
     L(170, 44, "ええ。@今なら聴いていられるわ。"),
     L(180, 44, "……いい歌ね。"),
+};
+// The time mage's shadow before she or the cantor has joined: Dalia and
+// Aria say their lines.
+const ScriptLine k4113BeforeBoth[] = {
+    L(50, 4, "気をつけて@くださいまし。"),
+    L(170, 4, "ええ。@少し休みましょう。"),
+    L(180, 4, "……静かになりましたわね。"),
+};
+const ScriptLine k4113BeforeIvo[] = {
+    P(40, 1, 10, 1, "時を繰る影……。@祈りが届くでしょうか。"),
+    L(50, 44, "気をつけて。"),
+    L(60, 1, "はい。@今は戦いの時ですね。"),
+    P(140, 1, 10, 1, "増えた影も、@一緒に消えましたね。"),
+    L(160, 1, "では、@少し休みましょう。"),
+    L(170, 44, "ええ。@今なら休めるわ。"),
+    L(180, 44, "……静かね。"),
+};
+const ScriptLine k4113BeforeSanna[] = {
+    At(10, 4, 11, 4, 61, "……あそこに、@何かがいますわ。"),
+    L(30, 4, "淀みの正体は、@あの影だったのですね。"),
+    L(50, 4, "歌は後に@とっておいてくださいまし。"),
+    L(70, 4, "あの影……@数が増えていきますわ。"),
+    At(130, 4, 11, 4, 61, "淀みが、@消えていきますわ。"),
+    L(150, 4, "分かれた影は、@元に戻ったのですわ。"),
+    L(170, 4, "ええ。@ぜひ聴かせてくださいまし。"),
+    L(180, 4, "……いい歌ですわね。"),
 };
 
 const ScriptLine k4114[] = {
@@ -174,7 +200,13 @@ template <>
 EventResult CBasementEvent<4113>::Run() {
     static constexpr BattleScene kScene{k4113, std::size(k4113), 90, 250, {{13, 2044, 1}}, 1, {2044}, 1,
                                         110, 1, 190, false};
-    const EventResult result = PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4113)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4113,
+                                    {WhileAway({35, 44}, k4113BeforeBoth), WhileAway({35}, k4113BeforeIvo),
+                                     WhileAway({44}, k4113BeforeSanna)},
+                                    lines);
+    const EventResult result = PlayBattleScene(*this, scene);
     // The two copies the shadow splits off are left out of the encyclopedia.
     if (step == 100 && stepFrame == 1 && eventList != nullptr && eventList->party != nullptr) {
         eventList->party->enemyDefeats[2060] = 0;

@@ -103,6 +103,29 @@ const ScriptLine k4718[] = {
     P(210, 6, 9, 6, "……欠片は二つ。"),
     L(220, 1, "大事に持っていきます。"),
 };
+// The swordswoman's and the bell-ringer's shadows before they have joined:
+// Corin and Dalia say their lines.
+const ScriptLine k4718BeforeBoth[] = {
+    P(20, 3, 10, 3, "……どっちも、@嫌な音だな。"),
+};
+const ScriptLine k4718BeforePirra[] = {
+    P(20, 6, 10, 6, "……一つは、@ただの鐘ではない。"),
+    P(60, 4, 11, 4, "もう一つは、@鐘を鳴らす影ですわ。"),
+    L(80, 4, "ええ。@偽りの鐘は、止めないと。"),
+    L(110, 4, "同じことを@二度おっしゃいましたわ。"),
+    P(180, 4, 11, 4, "鐘の音が、@一つに戻りましたわ。"),
+    L(200, 4, "偽りの鐘は、@もう鳴りませんわ。"),
+};
+const ScriptLine k4718BeforeFena[] = {
+    P(20, 3, 10, 3, "……どっちも、@嫌な音だな。"),
+    L(50, 3, "……剣士の影か。"),
+    L(70, 3, "……ぶっ飛ばす。"),
+    L(90, 3, "一閃だろうが、@返してやる。"),
+    L(100, 3, "……剣士の影か。"),
+    L(110, 42, "同じことを@二度言ったわよ。"),
+    L(120, 3, "……大事なことだ。"),
+    P(210, 3, 9, 3, "……欠片は二つだ。"),
+};
 
 const ScriptLine k4719[] = {
     At(10, 1, 10, 1, 31, "影が……@三つもいます。"),
@@ -256,7 +279,13 @@ template <>
 EventResult CBasementEvent<4718>::Run() {
     static constexpr BattleScene kScene{k4718, std::size(k4718), 140, 250, {{15, 2006, 1}, {16, 2042, 1}}, 2, {}, 0,
                                         160, 2, 230, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4718)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4718,
+                                    {WhileAway({6, 42}, k4718BeforeBoth), WhileAway({42}, k4718BeforePirra),
+                                     WhileAway({6}, k4718BeforeFena)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>

@@ -115,6 +115,31 @@ const ScriptLine k4815BeforeZorn[] = {
     To(160, 2, 180, "誰？@精霊をまとってるわ。"),
     L(180, 50, "ゾルンだ。@精霊が騒ぐから、見に来た。"),
 };
+// The puppeteer's shadow before she or the librarian has joined: Aria,
+// Bren and Dalia say their lines.
+const ScriptLine k4815BeforeBexa[] = {
+    P(20, 1, 10, 1, "人形の糸……？@誰かが操っています。"),
+    L(50, 1, "糸の先に、@誰かがいます。"),
+    L(60, 1, "……人の気配です。"),
+    L(80, 1, "たぶん……。"),
+    L(110, 1, "人形を、@無理に操るなんて。"),
+    L(130, 1, "……悲しいです。"),
+    L(210, 50, "お前たちは、@影の相手をしろ。"),
+    At(230, 1, 1, 0, 91, "……はい。@やってみます。"),
+    L(250, 1, "ありがとうございます。"),
+    L(290, 1, "はい。@これで終わりにします。"),
+    P(320, 1, 10, 1, "みなさん、@大丈夫ですか？"),
+    P(350, 2, 11, 2, "影の、@心のかけらね。"),
+    L(400, 2, "ええ。@すっきりしたわ。"),
+    L(410, 2, "人形たちも、@静かになったわね。"),
+    L(430, 1, "ありがとうございました、@みなさん。"),
+};
+const ScriptLine k4815BeforeCado[] = {
+    P(240, 4, 9, 4, "祈りの援護なら、@わたしにお任せください。"),
+    L(250, 28, "……ありがとう。"),
+    P(390, 4, 0, 4, "糸は、@もう絡んでいませんわ。"),
+    L(440, 4, "どういたしまして。"),
+};
 
 const ScriptLine k4817[] = {
     At(10, 4, 10, 4, 31, "盾を構えた影が、@道を塞いでいます。"),
@@ -208,7 +233,10 @@ EventResult CBasementEvent<4815>::Run() {
                                         false, 0};
     ScriptLine lines[std::size(k4815)];
     BattleScene scene = kScene;
-    scene.lines = LinesOfThoseThere(*this, k4815, {WhenAll({Away(50), Unplayed(4911)}, k4815BeforeZorn)}, lines);
+    scene.lines = LinesOfThoseThere(*this, k4815,
+                                    {WhenAll({Away(50), Unplayed(4911)}, k4815BeforeZorn),
+                                     WhileAway({28}, k4815BeforeBexa), WhileAway({29}, k4815BeforeCado)},
+                                    lines);
     return PlayBattleScene(*this, scene);
 }
 

@@ -173,12 +173,12 @@ const ScriptLine k5011[] = {
     L(70, 1, "あれは……。"),
     {80, 1034, "鬼を討つ。@鬼でなくとも。", 1, 1034, 0, 21, 28, 21},
     P(90, 1026, 0, 1026, "鉄壁は、@誰も通さない。"),
-    At(100, 1, -1, 0, 21, "ヘッサさんと、@ゼラさんの影……。"),
+    At(100, 1, -1, 0, 21, "他の二人も、@影……。"),
     P(110, 44, 11, 44, "時が、@影の周りで止まっているわ。"),
     P(120, 4, 10, 4, "祈りで、@影を照らします。"),
     P(130, 34, 11, 34, "あたしの影か。@剣筋まで同じとはね。"),
     P(140, 26, 10, 26, "鉄壁には、@鉄壁で応えます。"),
-    L(150, 26, "ヘッサさん、@前は任せてください。"),
+    L(150, 26, "前は、@任せてください。"),
     P(160, 20, 11, 20, "俺の影は、@俺が狩る。"),
     P(170, 1020, 0, 1020, "狩れ。@狩れるものなら。"),
     P(180, 1, 10, 1, "みなさん、@行きましょう！"),
@@ -221,6 +221,44 @@ const ScriptLine k5011[] = {
     L(610, 44, "行きましょう。"),
     L(620, 3, "よし、@任せとけ！"),
     L(630, 1, "はい！"),
+};
+// The three shadows and the hearts' light without the members who may not
+// have joined: Dalia, Bren and Aria say their lines.
+const ScriptLine k5011BeforeTovin[] = {
+    P(10, 4, 11, 4, "……また、@影の気配ですわ。"),
+    L(20, 4, "三つありますわ。"),
+    L(50, 4, "影は、@一つではなかったのですね。"),
+    P(160, 4, 11, 4, "あの影は、@わたしたちが祓いますわ。"),
+    L(210, 4, "……今度こそ、@終わらせますわ。"),
+    L(220, 4, "参ります！"),
+    P(270, 4, 11, 4, "……ええ。@今度こそ、終わりですわ。"),
+};
+const ScriptLine k5011BeforeSanna[] = {
+    P(110, 2, 11, 2, "影の周りで、@何かが止まっているわ。"),
+    L(300, 1, "……待ってください。@何かが、動き出しました。"),
+    L(380, 1, "光が、@影たちを送っているようです。"),
+    L(440, 1, "光が、@集まっていきます。"),
+    L(520, 1, "欠片は、@ずっと残るのですね。"),
+    L(570, 2, "ちょうどよかったわ。"),
+    L(610, 2, "行きましょう。"),
+};
+const ScriptLine k5011BeforeHessa[] = {
+    P(130, 2, 11, 2, "剣客の影ね。@剣筋が鋭いわ。"),
+};
+const ScriptLine k5011BeforeZella[] = {
+    P(140, 1, 10, 1, "鉄壁の影……。@崩してみせます。"),
+    L(150, 1, "前は、@任せてください。"),
+};
+const ScriptLine k5011BeforePirra[] = {
+    P(310, 4, 11, 4, "光が……@大きく広がっていきますわ！"),
+    At(340, 4, -1, 0, 31, "……今の光は、@影たちの心ですわ。"),
+    To(400, 4, 401, "影は、@誰かの心から生まれますの。"),
+    To(401, 4, 410, "だから、@倒されると心へ還るのですわ。"),
+    L(420, 4, "ええ。@そして、欠片が残りますわ。"),
+    L(430, 4, "心の重さの分だけ。"),
+    L(480, 4, "三人分の、@心の重さですわ。"),
+    At(510, 4, -1, 0, 21, "大事にしてあげてくださいまし。"),
+    L(600, 4, "祈りも、@そう告げていますわ。"),
 };
 
 const ScriptLine k5021[] = {
@@ -357,7 +395,17 @@ EventResult CBasementEvent<5011>::Run() {
             if (step == 320 && stepFrame == 60) SetPortrait(0, 0);
             WaitStep(*this, step == 450 ? 40 : 60, step == 290 ? 300 : step + 10);
             break;
-        default: result = PlayBattleScene(*this, kScene); break;
+        default: {
+            ScriptLine lines[std::size(k5011)];
+            BattleScene scene = kScene;
+            scene.lines = LinesOfThoseThere(*this, k5011,
+                                            {WhileAway({20}, k5011BeforeTovin), WhileAway({44}, k5011BeforeSanna),
+                                             WhileAway({34}, k5011BeforeHessa), WhileAway({26}, k5011BeforeZella),
+                                             WhileAway({42}, k5011BeforePirra)},
+                                            lines);
+            result = PlayBattleScene(*this, scene);
+            break;
+        }
     }
     // The white of the hearts' light, over everything.
     const int f = stepFrame;
