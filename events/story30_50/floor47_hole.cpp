@@ -172,7 +172,7 @@ const ScriptLine k4720BeforeNira[] = {
     L(220, 2, "盾は多いほうが@いいものね。"),
 };
 const ScriptLine k4720BeforeTovin[] = {
-    L(40, 1, "嫌な気配が@します……。"),
+    L(40, 1, "霧の奥に、@何かがいます……。"),
     L(750, 2, "なんとか@生きてるわ。"),
 };
 const ScriptLine k4720BeforePirra[] = {
