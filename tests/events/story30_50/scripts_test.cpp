@@ -3,6 +3,7 @@
 // passes and every line against the speaker table.
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "app/system.h"
 #include "tests/events/story30_50/basement_env.h"
@@ -617,6 +618,49 @@ TEST_F(BasementScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed
             for (int n : w.away) {
                 EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0);
                 EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos);
+            }
+        }
+    }
+}
+
+// With only the first four joined, every scene of the set is played by
+// them and the people the party meets on the way (and the shadows).
+TEST_F(BasementScriptTest, WithOnlyTheFirstFourEveryScenePlaysWithoutTheOthers) {
+    const std::map<int, std::vector<int>> metOnTheWay = {
+        {4322, {25}}, {4313, {11}}, {4514, {11}}, {4719, {49}}, {4816, {49}}, {4720, {49, 51}},
+        {4911, {50}}, {4815, {50}}, {4818, {50}}, {4813, {55}}, {5022, {55}},
+    };
+    // The floor-46 shadows are drawn with their members' own faces.
+    const std::map<int, std::vector<int>> shadowFaces = {{4613, {8, 9, 15, 19}}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Fresh(c.floor);
+        Flag(c.number) = 1;
+        if (c.setup) c.setup(*game);
+        for (int n = 5; n <= 56; ++n) Party().joined[n] = 0;
+        const ScriptRun run = Run(c.number);
+        EXPECT_NE(run.result, EventResult::EVENT_CONTINUE);
+        const auto met = metOnTheWay.find(c.number);
+        const auto isMet = [&](int n) {
+            return met != metOnTheWay.end() && std::count(met->second.begin(), met->second.end(), n) != 0;
+        };
+        for (const ShownLine& line : run.lines) {
+            SCOPED_TRACE(::testing::Message() << "step " << line.step);
+            const bool speaks = line.speaker >= 5 && line.speaker <= 56;
+            EXPECT_TRUE(!speaks || isMet(line.speaker)) << "speaker " << line.speaker;
+            const auto faces = shadowFaces.find(c.number);
+            for (int id : line.portraits) {
+                const bool shadow = faces != shadowFaces.end() &&
+                                    std::count(faces->second.begin(), faces->second.end(), id) != 0;
+                EXPECT_TRUE(id < 5 || id > 56 || isMet(id) || shadow) << "portrait " << id;
+            }
+            // Bren's name holds the spearman's.
+            std::string text = line.text;
+            const std::string bren = GetCharacterIdentity(2)->shortName;
+            for (std::size_t at = text.find(bren); at != std::string::npos; at = text.find(bren)) text.erase(at, bren.size());
+            for (int n = 5; n <= 56; ++n) {
+                if (isMet(n)) continue;
+                EXPECT_EQ(text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "names " << n;
             }
         }
     }
