@@ -233,6 +233,21 @@ const ScriptLine k5011BeforeTovin[] = {
     L(220, 4, "参ります！"),
     P(270, 4, 11, 4, "……ええ。@今度こそ、終わりですわ。"),
 };
+// The hunter's shadow met here first (its own fight on this floor not yet
+// won): no talk of it as met before.
+const ScriptLine k5011FirstWithoutTovin[] = {
+    L(50, 4, "影が……@三つも。"),
+    L(210, 4, "……ここで、@終わらせますわ。"),
+    P(270, 4, 11, 4, "……ええ。@終わりですわ。"),
+};
+const ScriptLine k5011First[] = {
+    {31, 1020, "……狩る。@獣も、人も。", 0, 1020, 40, 21, 28, 21},
+    L(40, 1, "あの影……@何者でしょう！？"),
+    L(50, 20, "……俺の影か。"),
+    L(210, 20, "……ここで、@終わらせる。"),
+    {260, 1020, "……狩られたか。", 0, 1020, 0, 120, 128, 120},
+    P(270, 20, 11, 20, "……ああ。@終わりだ。"),
+};
 const ScriptLine k5011BeforeSanna[] = {
     P(110, 2, 11, 2, "影の周りで、@何かが止まっているわ。"),
     L(300, 1, "……待ってください。@何かが、動き出しました。"),
@@ -399,7 +414,9 @@ EventResult CBasementEvent<5011>::Run() {
             ScriptLine lines[std::size(k5011)];
             BattleScene scene = kScene;
             scene.lines = LinesOfThoseThere(*this, k5011,
-                                            {WhileAway({20}, k5011BeforeTovin), WhileAway({44}, k5011BeforeSanna),
+                                            {WhenAll({Unplayed(5010), Away(20)}, k5011FirstWithoutTovin),
+                                             WhenAll({Unplayed(5010)}, k5011First), WhileAway({20}, k5011BeforeTovin),
+                                             WhileAway({44}, k5011BeforeSanna),
                                              WhileAway({34}, k5011BeforeHessa), WhileAway({26}, k5011BeforeZella),
                                              WhileAway({42}, k5011BeforePirra)},
                                             lines);

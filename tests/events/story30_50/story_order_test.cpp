@@ -65,6 +65,9 @@ TEST_F(BasementStoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
         // The reaper met on the way on floor 43.
         {4313, "キュレルさん！", {In(11)}, "he has joined: the party knows him"},
         {4313, "無口な人ね", {Out(11)}, "a stranger before he has joined"},
+        // The hunter's shadow of floor 50, met in its own fight or first here.
+        {5011, "さっきの影が", {Done(5010)}, "the shadow's own fight won before"},
+        {5011, "……また、@狩られたか", {Done(5010)}, "the shadow's own fight won before"},
         // The berserker: her shadow's fight seen before she joins, or not.
         {4719, "イェッサさん……！", {In(49)}, "she joined beside the great hole first"},
         {4719, "よろしくね", {In(49)}, "she is one of the party already"},
