@@ -199,7 +199,11 @@ EventResult CBasementEvent<4021>::Run() {
         case 321: WaitStep(*this, 60, step + 9); break;
         case 361: WaitStep(*this, 120, 370); break;
         case 370:
-            if (f == 1) SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            // The light takes the speakers and the box with them.
+            if (f == 1) {
+                SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                messageShown = 0;
+            }
             WaitStep(*this, 240, 380);
             break;
         case 451:
