@@ -49,6 +49,8 @@ const FirstMeeting kFirstMeetings[] = {
      {{52, "俺はトヴィン。獣狩りを生業", {NotDone(61)}, "introduces トヴィン in the square"},
       {61, "俺はトヴィン。獣狩りだ", {NotDone(52), Out(20)}, "introduces トヴィン beside the shield bearer"}}},
     // He joins in the scene that introduces him.
+    // The shield-bearer is met at the great hole (4720, which opens 61),
+    // named there by ゾルン when he has joined; 61 gives his name anew.
     {"アムセル", 0, {{61, "……アムセルだ", {}, "the shield bearer from below"}}},
 
     // Floors 2-4. The apothecary's chain starts at 213 (it opens 313, 315

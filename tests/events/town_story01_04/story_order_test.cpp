@@ -40,7 +40,7 @@ const HeldLine kHeldLines[] = {
     {68, "わたしの魔法で", {Out(40)}, "ブレンナ says the absent maiden's line"},
     // Scene 61 plays after floor 47: the maiden brings the shield-bearer
     // only once she has joined, roster 3 otherwise.
-    {61, "あそこにいるのが噂の一行", {In(40)}, "ニラ brings アムセル to the square"},
+    {61, "大穴であなたと戦った人たち", {In(40)}, "ニラ brings アムセル to the square"},
     {61, "あそこにいるのがうちの連中", {Out(40)}, "コリン brings アムセル while ニラ is away"},
     {61, "ニラ、こんな所にいたのか", {In(40)}, "the hunter finds ニラ"},
     {61, "コリン、こんな所にいたのか", {Out(40)}, "the hunter finds コリン"},
