@@ -179,7 +179,7 @@ const ScriptLine k2117[] = {
     Ln(180, 55, "（ふふ……@楽しみね。）"),
 };
 
-const ScriptLine k2123[] = {
+constexpr ScriptLine k2123[] = {
     LnP(10, 1, 11, 1, "アムセルさん、@ここで何をしているのですか？"),
     LnP(20, 51, 0, 51, "アリアか。@少し探し物をしていてな。"),
     Ln(30, 1, "探し物？"),
@@ -225,6 +225,15 @@ const ScriptLine k2123[] = {
     Ln(430, 29, "それがいい。"),
     Ln(440, 2, "じゃあ、@寄り道して帰りましょうか。"),
 };
+// The elemental (roster 50) joins on basement floor 48, which this floor
+// need not wait for: until he has, the priestess asks what the noise is
+// and looks forward to the town.
+constexpr ScriptLine k2123InZornsPlace[] = {
+    LnP(200, 4, 1, 4, "皆さん、@何を騒いでいますの？"),
+    Ln(210, 1, "ダリアさん！@光る石を探しているんです。"),
+    LnP(410, 4, 0, 4, "町ですわね。@たまに戻るのも悪くありませんわ。"),
+};
+constexpr auto k2123BeforeZorn = WithLinesOf(k2123, k2123InZornsPlace);
 
 constexpr ScriptLine k2124[] = {
     Late(10, 1, 10, 1, 41, 48, "この通路、@前より広くなっていませんか？"),
@@ -341,7 +350,9 @@ template <>
 EventResult CSummitEvent<2123>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {450});
     if (SpecialItemSteps(*this, 290, 909, 50, 310)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, k2123, 10, {450});
+    const int closed = Joined(*this, 50)
+                           ? story10_19::PlayScene(*this, k2123, 10, {450})
+                           : story10_19::PlayScene(*this, k2123BeforeZorn.data(), k2123BeforeZorn.size(), 10, {450});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 64, 1);

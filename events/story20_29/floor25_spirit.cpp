@@ -2,6 +2,7 @@
 // two seal groups of floors 25 and 26 (switches, markers and barriers
 // 2520-2528) and the scene at the centre of the floor (2529).
 #include <cstdio>
+#include <iterator>
 
 #include "battle/state_texts.h"
 #include "events/story20_29/late_scene.h"
@@ -115,7 +116,42 @@ constexpr ScriptLine k2514AfterTheApparition[] = {
     L(680, 20, "いや、@俺たちもかもしれないぞ。"),
     L(710, 1, "あの竜が確かめたいのは、@剣さんのはずなのに。"),
 };
+// The elemental (roster 50) joins on basement floor 48 and the
+// shield-bearer (roster 51) in the town after the basement's gate, neither
+// of which these floors wait for: until they have, the priestess feels the
+// water's force in the elemental's place and the tavern leader readies the
+// front line in the shield-bearer's.
+constexpr ScriptLine k2514InZornsPlace[] = {
+    P(790, 4, 0, 4, "水の首の力が@まだ辺りに残っていますわ。"),
+    L(800, 52, "ダリア、@あなたにも分かるのね。"),
+    L(810, 2, "司祭様には@ごちそうかしら。"),
+    L(830, 4, "悪くありませんわ。@清らかな水の力ですもの。"),
+    L(860, 4, "魔導書に@水を染み込ませるおつもり？"),
+    L(880, 4, "紙が@ふやけるだけですわ。"),
+    L(900, 4, "……冗談には@聞こえませんでしたわ。"),
+};
+constexpr ScriptLine k2514InAmselsPlace[] = {
+    P(920, 3, 1, 3, "みんな、@前に立つ準備はできてるぜ。"),
+    L(930, 1, "コリンさん、@ありがとうございます。"),
+};
 constexpr auto k2514DragonSeen = WithLinesOf(k2514, k2514AfterTheApparition);
+constexpr auto k2514BeforeZorn = WithLinesOf(k2514, k2514InZornsPlace);
+constexpr auto k2514BeforeAmsel = WithLinesOf(k2514, k2514InAmselsPlace);
+constexpr auto k2514BeforeBoth = WithLinesOf(k2514BeforeZorn, k2514InAmselsPlace);
+constexpr auto k2514DragonSeenBeforeZorn = WithLinesOf(k2514DragonSeen, k2514InZornsPlace);
+constexpr auto k2514DragonSeenBeforeAmsel = WithLinesOf(k2514DragonSeen, k2514InAmselsPlace);
+constexpr auto k2514DragonSeenBeforeBoth = WithLinesOf(k2514DragonSeenBeforeZorn, k2514InAmselsPlace);
+
+// The lines of 2514 for the dragon seen or not and the members who have joined.
+const ScriptLine* Lines2514(const CEvent& e) {
+    const bool zorn = Joined(e, 50), amsel = Joined(e, 51);
+    if (story10_19::FlagOf(e, 2610) >= 2) {
+        if (zorn) return amsel ? k2514DragonSeen.data() : k2514DragonSeenBeforeAmsel.data();
+        return amsel ? k2514DragonSeenBeforeZorn.data() : k2514DragonSeenBeforeBoth.data();
+    }
+    if (zorn) return amsel ? k2514 : k2514BeforeAmsel.data();
+    return amsel ? k2514BeforeZorn.data() : k2514BeforeBoth.data();
+}
 
 // The rule of the water spirit's battle: the lines name state 164 by its
 // display name.
@@ -173,7 +209,7 @@ void Flash2514(const CEvent& e) {
     if (e.step == 280) DrawWhiteFlashBox(300 - 5 * f);
 }
 
-const ScriptLine k2529[] = {
+constexpr ScriptLine k2529[] = {
     T(10, 1, 41, "ここが@この階層の真ん中ですね。", 11, 1),
     P(20, 51, 10, 51, "四つの角から@冷たい風が吹いてくる。"),
     P(30, 44, 0, 44, "時の流れが@ここだけ澱んでいるわ。"),
@@ -195,6 +231,30 @@ const ScriptLine k2529[] = {
     L(190, 44, "そうね。@それが一番の近道よ。"),
     L(200, 1, "では、@行きましょう！"),
 };
+
+// Before the elemental has joined the priestess reads the five forces,
+// before the shield-bearer the tavern leader speaks for the front line.
+constexpr ScriptLine k2529InZornsPlace[] = {
+    P(40, 4, 9, 4, "四隅に@強い属性の気配がありますわ。"),
+    L(60, 4, "ええ。@木、火、土、金、水ですわ。"),
+    L(160, 4, "仕掛けを動かすと@別の道が塞がるようですわ。"),
+};
+constexpr ScriptLine k2529InAmselsPlace[] = {
+    P(20, 3, 10, 3, "四つの角から@冷たい風が吹いてくるぜ。"),
+    L(70, 3, "五つとも@倒さなきゃならないのか。"),
+    L(100, 3, "なら腕っぷしは@いくらあっても足りないぜ。"),
+    L(120, 3, "サンナが言うなら@安心だぜ。"),
+    L(170, 3, "行ったり来たり@することになりそうだぜ。"),
+};
+constexpr auto k2529BeforeZorn = WithLinesOf(k2529, k2529InZornsPlace);
+constexpr auto k2529BeforeAmsel = WithLinesOf(k2529, k2529InAmselsPlace);
+constexpr auto k2529BeforeBoth = WithLinesOf(k2529BeforeZorn, k2529InAmselsPlace);
+
+// The lines of 2529 for the members who have joined.
+const ScriptLine* Lines2529(const CEvent& e) {
+    if (Joined(e, 50)) return Joined(e, 51) ? k2529 : k2529BeforeAmsel.data();
+    return Joined(e, 51) ? k2529BeforeZorn.data() : k2529BeforeBoth.data();
+}
 
 constexpr char kSealNotice[] = "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。";
 
@@ -224,8 +284,7 @@ EventResult CSummitEvent<2514>::Run() {
         case 500: late_scene::BossBattle(*this, 240, {{13, 9424, 1}}, 510); break;
         case 510: late_scene::AfterBattleFor(*this, {9424}, 120, 520); break;
         default:
-            if (story10_19::FlagOf(*this, 2610) >= 2 ? late_scene::SceneSteps(*this, k2514DragonSeen.data(), k2514DragonSeen.size(), 950)
-                                                     : late_scene::SceneSteps(*this, k2514, 950)) {
+            if (late_scene::SceneSteps(*this, Lines2514(*this), std::size(k2514), 950)) {
                 FinishOwnFlag(*this);
                 return EventResult::EVENT_DONE;
             }
@@ -271,7 +330,7 @@ template <>
 EventResult CSummitEvent<2529>::Run() {
     late_scene::LoadPictures(*this, {});
     late_scene::SceneFrame(*this, 210);
-    if (late_scene::SceneSteps(*this, k2529, 210)) {
+    if (late_scene::SceneSteps(*this, Lines2529(*this), std::size(k2529), 210)) {
         FinishOwnFlag(*this);
         return EventResult::EVENT_DONE;
     }

@@ -3,6 +3,7 @@
 // the sword given to the chosen character, the collapsing dragon and the
 // white-out that ends the climax. The epilogue follows in its own file.
 #include <cstdio>
+#include <iterator>
 
 #include "app/system.h"
 #include "battle/battle.h"
@@ -108,7 +109,39 @@ constexpr ScriptLine k2611[] = {
 constexpr ScriptLine k2611BeforeTheApparition[] = {
     L(40, 108, "……久しいな、竜よ。@我を覚えているか。"),
 };
+// The elemental (roster 50) joins on basement floor 48 and the
+// shield-bearer (roster 51) in the town after the basement's gate, neither
+// of which the summit waits for: until they have, the mage and the
+// priestess read the five forces in the elemental's place and the tavern
+// leader stands in the front line in the shield-bearer's.
+constexpr ScriptLine k2611InZornsPlace[] = {
+    P(50, 2, 11, 2, "五つの属性が@一つの体に渦巻いてるわ……。"),
+    P(530, 4, 0, 4, "属性の渦が@竜の体に集まっていきますわ。"),
+    L(610, 4, "全ての属性が@炎に変わりましたわ……！"),
+};
+constexpr ScriptLine k2611InAmselsPlace[] = {
+    P(320, 4, 10, 4, "杖がいつもより@軽く感じますわ。"),
+    P(430, 3, 0, 3, "みんな、@俺の後ろから離れるなよ！"),
+};
 constexpr auto k2611Unpromised = WithLinesOf(k2611, k2611BeforeTheApparition);
+constexpr auto k2611BeforeZorn = WithLinesOf(k2611, k2611InZornsPlace);
+constexpr auto k2611BeforeAmsel = WithLinesOf(k2611, k2611InAmselsPlace);
+constexpr auto k2611BeforeBoth = WithLinesOf(k2611BeforeZorn, k2611InAmselsPlace);
+constexpr auto k2611UnpromisedBeforeZorn = WithLinesOf(k2611Unpromised, k2611InZornsPlace);
+constexpr auto k2611UnpromisedBeforeAmsel = WithLinesOf(k2611Unpromised, k2611InAmselsPlace);
+constexpr auto k2611UnpromisedBeforeBoth = WithLinesOf(k2611UnpromisedBeforeZorn, k2611InAmselsPlace);
+
+// The lines of 2611 for the promise of 2610 made or not and the members
+// who have joined.
+const ScriptLine* Lines2611(const CEvent& e) {
+    const bool zorn = Joined(e, 50), amsel = Joined(e, 51);
+    if (story10_19::FlagOf(e, 2610) >= 2) {
+        if (zorn) return amsel ? k2611 : k2611BeforeAmsel.data();
+        return amsel ? k2611BeforeZorn.data() : k2611BeforeBoth.data();
+    }
+    if (zorn) return amsel ? k2611Unpromised.data() : k2611UnpromisedBeforeAmsel.data();
+    return amsel ? k2611UnpromisedBeforeZorn.data() : k2611UnpromisedBeforeBoth.data();
+}
 
 constexpr char kCollapse[] = "……見事だ。";
 constexpr char kAnswer[] = "……はい。@この剣で、全部受け止めます！";
@@ -316,8 +349,7 @@ EventResult CSummitEvent<2611>::Run() {
         case 840: DialogueStep(*this, 1, kFarewell, chosen, 850); break;
         case 870: WhiteOut(*this); break;
         default:
-            if (story10_19::FlagOf(*this, 2610) >= 2) late_scene::SceneSteps(*this, k2611, -1);
-            else late_scene::SceneSteps(*this, k2611Unpromised.data(), k2611Unpromised.size(), -1);
+            late_scene::SceneSteps(*this, Lines2611(*this), std::size(k2611), -1);
             break;
     }
     return EventResult::EVENT_CONTINUE;

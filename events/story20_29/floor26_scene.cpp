@@ -12,7 +12,7 @@ using late_scene::L;
 using late_scene::P;
 using late_scene::T;
 
-const ScriptLine k2610[] = {
+constexpr ScriptLine k2610[] = {
     T(10, 1, 41, "この階層……@空がとても近く感じます。", 10, 1),
     P(20, 2, 11, 2, "頂はもうすぐね。@でも、何か嫌な予感がするわ。"),
     L(30, 1, "首たちが繋がっていた竜が@この先にいるのでしょうか。"),
@@ -96,6 +96,15 @@ const ScriptLine k2610[] = {
     L(830, 2, "ええ。@準備はしっかりね。"),
 };
 
+// The shield-bearer (roster 51) joins in the town after the basement's
+// gate, which this floor need not wait for: until he has, the priestess
+// trembles in his place (the tavern leader's wider figure would stand over
+// the dragon's face).
+constexpr ScriptLine k2610InAmselsPlace[] = {
+    P(90, 4, 0, 4, "体が震えますわ……。@あれが、この階層の竜……。"),
+};
+constexpr auto k2610BeforeAmsel = WithLinesOf(k2610, k2610InAmselsPlace);
+
 // Under the portraits: the apparition, revealed in step 60, standing
 // through step 750 and fading in step 760.
 void Under2610(CEvent& e) {
@@ -136,7 +145,8 @@ EventResult CSummitEvent<2610>::Run() {
         case 60: WaitStep(*this, 450, 70); break;
         case 760: AdvanceOnDecide(*this, 239, 770); break;
         default:
-            if (late_scene::SceneSteps(*this, k2610, 840)) {
+            if (Joined(*this, 51) ? late_scene::SceneSteps(*this, k2610, 840)
+                                  : late_scene::SceneSteps(*this, k2610BeforeAmsel.data(), k2610BeforeAmsel.size(), 840)) {
                 FinishOwnFlag(*this);
                 return EventResult::EVENT_DONE;
             }

@@ -66,6 +66,26 @@ const HeldLine kHeldLines[] = {
     {2512, "前に立ってくれたおかげ", {Out(51)}, "コリン stood in the front line in his place"},
     {2513, "頼りにしています、@アムセルさん", {In(51)}, "アムセル is one of the party"},
     {2513, "頼りにしています、@コリンさん", {Out(51)}, "コリン in his place"},
+    {2123, "ゾルンさん！", {In(50)}, "ゾルン is one of the party"},
+    {2123, "ダリアさん！", {Out(50)}, "ダリア asks about the noise in his place"},
+    {2514, "ゾルン、@あなたにも", {In(50)}, "ゾルン is one of the party"},
+    {2514, "ダリア、@あなたにも", {Out(50)}, "ダリア feels the water's force in his place"},
+    {2514, "アムセルさん、@ありがとう", {In(51)}, "アムセル is one of the party"},
+    {2514, "コリンさん、@ありがとう", {Out(51)}, "コリン readies the front line in his place"},
+    {2529, "木、火、土、金、水だ", {In(50)}, "ゾルン is one of the party"},
+    {2529, "木、火、土、金、水ですわ", {Out(50)}, "ダリア reads the five forces in his place"},
+    {2529, "盾は@いくらあっても", {In(51)}, "アムセル is one of the party"},
+    {2529, "腕っぷしは@いくらあっても", {Out(51)}, "コリン speaks for the front line in his place"},
+    {2610, "盾が震えてる", {In(51)}, "アムセル is one of the party"},
+    {2610, "体が震えますわ", {Out(51)}, "ダリア trembles in his place"},
+    {2611, "一つの体に渦巻いている", {In(50)}, "ゾルン is one of the party"},
+    {2611, "一つの体に渦巻いてるわ", {Out(50)}, "ブレンナ reads the forces in his place"},
+    {2611, "盾の後ろから", {In(51)}, "アムセル is one of the party"},
+    {2611, "俺の後ろから", {Out(51)}, "コリン holds the front line in his place"},
+    {2611, "アムセルか。", {In(51)}, "アムセル comes home with the party"},
+    {2611, "ダリアか。@お前も盾を", {Out(51)}, "ダリア talks shields in his place"},
+    {2611, "ゾルン。@属性の渦は", {In(50)}, "ゾルン comes home with the party"},
+    {2611, "ブレンナ。@魔導の力は", {Out(50)}, "ブレンナ joins the time-turner in his place"},
     // The machine soldier of the first floor's sphere is the jester's keeper
     // only while she never joined the party.
     {2410, "館の留守番", {Out(8)}, "ヒルデガルト never left her sphere with the party"},
@@ -90,6 +110,9 @@ struct StandIns {
 const StandIns kStandIns[] = {
     {2213, {51}}, {2115, {51}}, {2316, {50}}, {2315, {50}}, {2315, {51}}, {2315, {50, 51}},
     {2414, {50}}, {2415, {51}}, {2510, {51}}, {2512, {51}}, {2513, {51}},
+    {2123, {50}}, {2514, {50}}, {2514, {51}}, {2514, {50, 51}}, {2514, {50, 51}, {{2610, 2}}},
+    {2529, {50}}, {2529, {51}}, {2529, {50, 51}}, {2610, {51}},
+    {2611, {50}}, {2611, {51}}, {2611, {50, 51}}, {2611, {50, 51}, {{2610, 2}}},
 };
 
 TEST_F(Floors20To29OrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
