@@ -19,7 +19,7 @@ using story10_19::LnP;
 
 // The pillars: the first-pillar scene (10-340), the middle scene (500-530)
 // and the last-pillar scene (1000-1230).
-const ScriptLine kPillar[] = {
+constexpr ScriptLine kPillar[] = {
     LnP(10, 1, 10, 1, "柱が……@淡く光っています。"),
     Ln(20, -1, "光の柱は、一行が近づくと@静かに脈打ち始めた。"),
     LnP(30, 2, 11, 2, "下の階から@力が流れ込んでるみたいね。"),
@@ -84,6 +84,42 @@ const ScriptLine kPillar[] = {
     Ln(1230, 44, "時はまだある。@焦らずにね。"),
 };
 
+// The time-turner (roster 44) and the arcanist (roster 29) join on floors
+// below, in scenes the way up does not need: until they have, the
+// priestess reads the first pillar's force and the tavern leader, who has
+// heard of such pillars in his tavern, holds the light; at the last pillar
+// the tavern leader guesses what the rising force may mean.
+constexpr ScriptLine kPillarInSannasPlace[] = {
+    LnP(50, 4, 0, 4, "お待ちください。@この柱、力が渦巻いていますわ。"),
+    Ln(90, 4, "剣のいた頂より、@さらに上ですわね。@あの力の源かもしれませんわ。"),
+    Ln(180, 4, "柱の力が@一気に溢れていますわ……！"),
+    Ln(320, 4, "お気をつけて。@力が集まるほど、何かが目を覚ましますわ。"),
+    LnP(530, 4, 0, 4, "これで一つ進みましたわ。@残りも急ぎましょう。"),
+    LnP(1120, 3, 0, 3, "四本の柱の力が@一つになったってわけか。"),
+    Ln(1130, 1, "いったい、@何が起きたのでしょう？"),
+    Ln(1150, 3, "ああ。@頂で眠るものが、強くなったんだろう。"),
+    Ln(1170, 3, "砕けた剣の残りかもしれないぜ。@集まった力を喰らってるのかもな。"),
+    Ln(1190, 3, "前より手強いだろうな。@だが、倒せばその力も消えるはずだ。"),
+    Ln(1230, 3, "焦らずに行こうぜ。@時間はまだある。"),
+};
+constexpr ScriptLine kPillarInCadosPlace[] = {
+    LnP(60, 3, 1, 3, "酒場で聞いたことがあるぜ。@力を溜める柱だってな。"),
+    Ln(100, 3, "四本あれば@四倍の力が集まるって寸法だ。"),
+    Ln(200, 3, "手を離すな！@力が逃げちまうぞ！"),
+    Ln(240, 3, "溜まってた力が@どこかへ流れていったぜ。"),
+    Ln(310, 3, "柱はあと三本だ。@全部解き放てば分かるだろうぜ。"),
+    Ln(340, 3, "いい覚悟だぜ。@残りの柱を探そう。"),
+};
+constexpr auto kPillarBeforeSanna = WithLinesOf(kPillar, kPillarInSannasPlace);
+constexpr auto kPillarBeforeCado = WithLinesOf(kPillar, kPillarInCadosPlace);
+constexpr auto kPillarBeforeBoth = WithLinesOf(kPillarBeforeSanna, kPillarInCadosPlace);
+
+// The pillars' lines for the members who have joined.
+const ScriptLine* PillarLines(const CEvent& e) {
+    if (Joined(e, 44)) return Joined(e, 29) ? kPillar : kPillarBeforeCado.data();
+    return Joined(e, 29) ? kPillarBeforeSanna.data() : kPillarBeforeBoth.data();
+}
+
 constexpr int kPillarFlags[] = {2110, 2111, 2112, 2113};
 
 // The white of a pillar's flash steps (0 outside them).
@@ -114,7 +150,7 @@ EventResult PillarScript(CEvent& e) {
         GoToStep(e, 220);
         return EventResult::EVENT_CONTINUE;
     }
-    const int closed = story10_19::PlayScene(e, kPillar, 10, {350, 540, 1240});
+    const int closed = story10_19::PlayScene(e, PillarLines(e), std::size(kPillar), 10, {350, 540, 1240});
     if (closed != 0) FinishOwnFlag(e);
     return story10_19::DoneWhen(closed);
 }

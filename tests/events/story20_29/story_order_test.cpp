@@ -86,6 +86,14 @@ const HeldLine kHeldLines[] = {
     {2611, "ダリアか。@お前も盾を", {Out(51)}, "ダリア talks shields in his place"},
     {2611, "ゾルン。@属性の渦は", {In(50)}, "ゾルン comes home with the party"},
     {2611, "ブレンナ。@魔導の力は", {Out(50)}, "ブレンナ joins the time-turner in his place"},
+    // The time-turner (44) and the arcanist (29) join in scenes of the
+    // floors below that the way up does not need.
+    {2110, "時の流れが歪んでいる", {In(44)}, "サンナ is one of the party"},
+    {2110, "力が渦巻いていますわ", {Out(44)}, "ダリア reads the pillar in her place"},
+    {2110, "秘術の文献で", {In(29)}, "カド is one of the party"},
+    {2110, "酒場で聞いたことがある", {Out(29)}, "コリン knows the pillars in his place"},
+    {2113, "サンナさん、@何が", {In(44), Done(2110), Done(2111), Done(2112)}, "サンナ is one of the party"},
+    {2113, "いったい、@何が", {Out(44), Done(2110), Done(2111), Done(2112)}, "コリン guesses in her place"},
     // The machine soldier of the first floor's sphere is the jester's keeper
     // only while she never joined the party.
     {2410, "館の留守番", {Out(8)}, "ヒルデガルト never left her sphere with the party"},
@@ -110,6 +118,8 @@ struct StandIns {
 const StandIns kStandIns[] = {
     {2213, {51}}, {2115, {51}}, {2316, {50}}, {2315, {50}}, {2315, {51}}, {2315, {50, 51}},
     {2414, {50}}, {2415, {51}}, {2510, {51}}, {2512, {51}}, {2513, {51}},
+    {2110, {44}}, {2110, {29}}, {2110, {29, 44}}, {2111, {44}, {{2113, 2}}},
+    {2113, {29, 44}, {{2110, 2}, {2111, 2}, {2112, 2}}},
     {2123, {50}}, {2514, {50}}, {2514, {51}}, {2514, {50, 51}}, {2514, {50, 51}, {{2610, 2}}},
     {2529, {50}}, {2529, {51}}, {2529, {50, 51}}, {2610, {51}},
     {2611, {50}}, {2611, {51}}, {2611, {50, 51}}, {2611, {50, 51}, {{2610, 2}}},
