@@ -1,6 +1,8 @@
 // Floor 21: the four light pillars (2110-2113), the wind device (2115),
 // the found book (2116), the hidden watcher (2117), the lost charm (2123)
 // and the widened path (2124).
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "events/event_list.h"
@@ -176,7 +178,7 @@ constexpr auto k2115BeforeAmsel = WithLinesOf(k2115, k2115InAmselsPlace);
 
 constexpr char kWindText[] = "フロア内の「風」の力が強まった。";
 
-const ScriptLine k2116[] = {
+constexpr ScriptLine k2116[] = {
     {10, 3, "おっ、@何か落ちてるぞ。", 11, 3, 0, 21, 28, 1},
     Ln(20, 3, "古い本だな。@間に何か挟まってる。"),
     Ln(50, 3, "押し花みたいだな。@まだ光ってやがる。"),
@@ -194,7 +196,29 @@ const ScriptLine k2116[] = {
     Ln(170, 29, "上の階を探そう。@持ち主に会えるかもしれない。"),
 };
 
-const ScriptLine k2117[] = {
+// The puppeteer (roster 28) and the arcanist (roster 29) join on floors
+// below, in scenes the way up does not need: until they have, the
+// priestess asks to see the book and the heroine reads its notes.
+constexpr ScriptLine k2116InBexasPlace[] = {
+    LnP(130, 4, 0, 4, "その本、@わたしにも見せてくださいな。"),
+    Ln(140, 2, "ダリア。@祈りの本じゃないわよ。"),
+};
+constexpr ScriptLine k2116InCadosPlace[] = {
+    LnP(150, 1, 1, 1, "不思議な書き込みがあります。@書いた人は、きっと学者さんですね。"),
+    Ln(160, 2, "学者の本なら@期待できそうね。"),
+    Ln(170, 1, "上の階を探しましょう。@持ち主に会えるかもしれません。"),
+};
+constexpr auto k2116BeforeBexa = WithLinesOf(k2116, k2116InBexasPlace);
+constexpr auto k2116BeforeCado = WithLinesOf(k2116, k2116InCadosPlace);
+constexpr auto k2116BeforeBoth = WithLinesOf(k2116BeforeBexa, k2116InCadosPlace);
+
+// The lines of 2116 for the members who have joined.
+const ScriptLine* Lines2116(const CEvent& e) {
+    if (Joined(e, 28)) return Joined(e, 29) ? k2116 : k2116BeforeCado.data();
+    return Joined(e, 29) ? k2116BeforeBexa.data() : k2116BeforeBoth.data();
+}
+
+constexpr ScriptLine k2117[] = {
     Late(10, 1, 10, 1, 31, 38, "……誰かに@見られている気がします。"),
     LnP(20, 25, 11, 25, "気のせいじゃないね。@足音を真似てる誰かがいる。"),
     Ln(30, 1, "ヨリンさんにも@分かるのですか？"),
@@ -214,6 +238,16 @@ const ScriptLine k2117[] = {
     Ln(170, 55, "（影の踊りを、@見せてあげるわ。）"),
     Ln(180, 55, "（ふふ……@楽しみね。）"),
 };
+// The mimic (roster 25) joins on floor 4, in a scene the way up does not
+// need: until he has, the mage hears the steps that are copied.
+constexpr ScriptLine k2117InYorinsPlace[] = {
+    LnP(20, 2, 11, 2, "気のせいじゃないわ。@足音を真似てる誰かがいる。"),
+    Ln(30, 1, "ブレンナさんにも@分かるのですか？"),
+    Ln(60, 2, "影の中よ。@でも、捕まえられそうにないわね。"),
+    Ln(80, 2, "返事はなし、ね。"),
+    Ln(100, 2, "魔導で@照らしてみようかしら。"),
+};
+constexpr auto k2117BeforeYorin = WithLinesOf(k2117, k2117InYorinsPlace);
 
 constexpr ScriptLine k2123[] = {
     LnP(10, 1, 11, 1, "アムセルさん、@ここで何をしているのですか？"),
@@ -267,9 +301,58 @@ constexpr ScriptLine k2123[] = {
 constexpr ScriptLine k2123InZornsPlace[] = {
     LnP(200, 4, 1, 4, "皆さん、@何を騒いでいますの？"),
     Ln(210, 1, "ダリアさん！@光る石を探しているんです。"),
-    LnP(410, 4, 0, 4, "町ですわね。@たまに戻るのも悪くありませんわ。"),
+    Ln(410, 1, "町ですか。@たまに戻るのもいいですね。"),
 };
-constexpr auto k2123BeforeZorn = WithLinesOf(k2123, k2123InZornsPlace);
+// The time-turner (44), the bell-ringer (42), the inverter (46) and the
+// arcanist (29) join on floors below, in scenes the way up does not need:
+// until they have, the priestess prays for the stone's light and reads its
+// charm, the mage has picked it up.
+constexpr ScriptLine k2123InSannasPlace[] = {
+    JumpP(91, 4, 10, 4, 100, "それなら、@祈りで石の光を呼んでみますわ。"),
+    Ln(110, 1, "ダリアさんの祈りなら@きっと見つかります。"),
+    LnP(120, 2, 10, 2, "祈りの術なんて@便利ね。"),
+};
+constexpr ScriptLine k2123InUbelsPlace[] = {
+    JumpP(220, 2, 10, 2, 221, "石ならさっき@拾ったけど……。"),
+    Jump(221, 2, 230, "これのこと？"),
+    LnP(250, 2, 10, 2, "わたしが拾ってたなんてね。@あっさり見つかったわ。"),
+    Ln(270, 2, "お礼なんて@いいわよ。"),
+};
+constexpr ScriptLine k2123InPirrasPlace[] = {
+    LnP(230, 4, 1, 4, "まあ、@きれいな石ですわね。"),
+};
+constexpr ScriptLine k2123InCadosPlace[] = {
+    LnP(320, 4, 1, 4, "その石には@守りの祈りが込められていますわ。"),
+    Ln(330, 2, "ダリア、@分かるの？"),
+    Ln(350, 4, "夜の闇を払う光ですわ。@町でも役に立つでしょう。"),
+    Ln(370, 4, "町の広場に@これを待つ方がいるはずですわ。"),
+    Ln(390, 4, "行けば分かりますわ。"),
+    Ln(400, 2, "ダリアまで@もったいぶるのね。"),
+    Ln(430, 4, "それがよろしいですわ。"),
+};
+
+// The lines of 2123 for the members who have joined, each stand-in table
+// over the lines of the one before.
+const ScriptLine* Lines2123(const CEvent& e) {
+    using Lines = std::array<ScriptLine, std::size(k2123)>;
+    static const std::array<Lines, 32> variants = [] {
+        std::array<Lines, 32> all{};
+        for (int away = 0; away < 32; ++away) {
+            Lines v{};
+            std::copy(std::begin(k2123), std::end(k2123), v.begin());
+            if (away & 1) v = WithLinesOf(v, k2123InZornsPlace);
+            if (away & 2) v = WithLinesOf(v, k2123InSannasPlace);
+            if (away & 4) v = WithLinesOf(v, k2123InUbelsPlace);
+            if (away & 8) v = WithLinesOf(v, k2123InPirrasPlace);
+            if (away & 16) v = WithLinesOf(v, k2123InCadosPlace);
+            all[away] = v;
+        }
+        return all;
+    }();
+    const int away = (Joined(e, 50) ? 0 : 1) | (Joined(e, 44) ? 0 : 2) | (Joined(e, 46) ? 0 : 4) |
+                     (Joined(e, 42) ? 0 : 8) | (Joined(e, 29) ? 0 : 16);
+    return variants[away].data();
+}
 
 constexpr ScriptLine k2124[] = {
     Late(10, 1, 10, 1, 41, 48, "この通路、@前より広くなっていませんか？"),
@@ -363,7 +446,7 @@ template <>
 EventResult CSummitEvent<2116>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {180});
     if (SpecialItemSteps(*this, 30, 908, 40, 50)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, k2116, 10, {180});
+    const int closed = story10_19::PlayScene(*this, Lines2116(*this), std::size(k2116), 10, {180});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2212, 1);
@@ -374,7 +457,9 @@ EventResult CSummitEvent<2116>::Run() {
 template <>
 EventResult CSummitEvent<2117>::Run() {
     story10_19::Frame(*this, {}, {190});
-    const int closed = story10_19::PlayScene(*this, k2117, 10, {190});
+    const int closed = Joined(*this, 25)
+                           ? story10_19::PlayScene(*this, k2117, 10, {190})
+                           : story10_19::PlayScene(*this, k2117BeforeYorin.data(), k2117BeforeYorin.size(), 10, {190});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2411, 1);
@@ -386,9 +471,7 @@ template <>
 EventResult CSummitEvent<2123>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {450});
     if (SpecialItemSteps(*this, 290, 909, 50, 310)) return EventResult::EVENT_CONTINUE;
-    const int closed = Joined(*this, 50)
-                           ? story10_19::PlayScene(*this, k2123, 10, {450})
-                           : story10_19::PlayScene(*this, k2123BeforeZorn.data(), k2123BeforeZorn.size(), 10, {450});
+    const int closed = story10_19::PlayScene(*this, Lines2123(*this), std::size(k2123), 10, {450});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 64, 1);
