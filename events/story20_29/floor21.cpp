@@ -1,8 +1,6 @@
 // Floor 21: the four light pillars (2110-2113), the wind device (2115),
 // the found book (2116), the hidden watcher (2117), the lost charm (2123)
 // and the widened path (2124).
-#include <algorithm>
-#include <array>
 #include <iterator>
 
 #include "events/event_list.h"
@@ -331,28 +329,10 @@ constexpr ScriptLine k2123InCadosPlace[] = {
     Ln(430, 4, "それがよろしいですわ。"),
 };
 
-// The lines of 2123 for the members who have joined, each stand-in table
-// over the lines of the one before.
-const ScriptLine* Lines2123(const CEvent& e) {
-    using Lines = std::array<ScriptLine, std::size(k2123)>;
-    static const std::array<Lines, 32> variants = [] {
-        std::array<Lines, 32> all{};
-        for (int away = 0; away < 32; ++away) {
-            Lines v{};
-            std::copy(std::begin(k2123), std::end(k2123), v.begin());
-            if (away & 1) v = WithLinesOf(v, k2123InZornsPlace);
-            if (away & 2) v = WithLinesOf(v, k2123InSannasPlace);
-            if (away & 4) v = WithLinesOf(v, k2123InUbelsPlace);
-            if (away & 8) v = WithLinesOf(v, k2123InPirrasPlace);
-            if (away & 16) v = WithLinesOf(v, k2123InCadosPlace);
-            all[away] = v;
-        }
-        return all;
-    }();
-    const int away = (Joined(e, 50) ? 0 : 1) | (Joined(e, 44) ? 0 : 2) | (Joined(e, 46) ? 0 : 4) |
-                     (Joined(e, 42) ? 0 : 8) | (Joined(e, 29) ? 0 : 16);
-    return variants[away].data();
-}
+// The lines of 2123 for the members who have joined.
+const StandInLines k2123Lines(k2123, {StandInFor(50, k2123InZornsPlace), StandInFor(44, k2123InSannasPlace),
+                                                  StandInFor(46, k2123InUbelsPlace), StandInFor(42, k2123InPirrasPlace),
+                                                  StandInFor(29, k2123InCadosPlace)});
 
 constexpr ScriptLine k2124[] = {
     Late(10, 1, 10, 1, 41, 48, "この通路、@前より広くなっていませんか？"),
@@ -471,7 +451,7 @@ template <>
 EventResult CSummitEvent<2123>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {450});
     if (SpecialItemSteps(*this, 290, 909, 50, 310)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, Lines2123(*this), std::size(k2123), 10, {450});
+    const int closed = story10_19::PlayScene(*this, k2123Lines.For(*this), std::size(k2123), 10, {450});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 64, 1);

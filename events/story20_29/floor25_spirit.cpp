@@ -221,9 +221,9 @@ constexpr ScriptLine k2529[] = {
     L(90, 2, "どっちにしても@戦うことになりそうね。"),
     L(100, 51, "なら盾は@いくらあっても足りないな。"),
     P(110, 44, 11, 44, "急がなくていいわ。@ここでは時が味方をしてくれる。"),
-    L(120, 51, "サンナが言うなら@安心だ。"),
+    L(120, 51, "それなら@安心だ。"),
     P(130, 52, 0, 52, "天秤は@まだ傾いたままよ。"),
-    L(140, 44, "霊を鎮めれば@きっと釣り合うわ。"),
+    L(140, 44, "霊を鎮めれば@きっと元に戻るわ。"),
     P(150, 2, 0, 2, "封印の仕掛けも@あちこちにあるわね。"),
     L(160, 50, "仕掛けを動かすと@別の道が塞がるようだ。"),
     L(170, 51, "行ったり来たり@することになりそうだな。"),
@@ -243,18 +243,25 @@ constexpr ScriptLine k2529InAmselsPlace[] = {
     P(20, 3, 10, 3, "四つの角から@冷たい風が吹いてくるぜ。"),
     L(70, 3, "五つとも@倒さなきゃならないのか。"),
     L(100, 3, "なら腕っぷしは@いくらあっても足りないぜ。"),
-    L(120, 3, "サンナが言うなら@安心だぜ。"),
+    L(120, 3, "それなら@安心だぜ。"),
     L(170, 3, "行ったり来たり@することになりそうだぜ。"),
 };
-constexpr auto k2529BeforeZorn = WithLinesOf(k2529, k2529InZornsPlace);
-constexpr auto k2529BeforeAmsel = WithLinesOf(k2529, k2529InAmselsPlace);
-constexpr auto k2529BeforeBoth = WithLinesOf(k2529BeforeZorn, k2529InAmselsPlace);
+// The time-turner (roster 44) and the balance-keeper (roster 52) join in
+// scenes the way up need not wait for: until they have, the mage feels the
+// stillness of the centre and the heroine the spirits' unrest.
+constexpr ScriptLine k2529InSannasPlace[] = {
+    P(30, 2, 0, 2, "魔力の流れが@ここだけ澱んでいるわ。"),
+    L(110, 2, "急がなくていいわ。@焦ると仕掛けに引っかかるもの。"),
+    L(140, 2, "霊を鎮めれば@きっと元に戻るわよ。"),
+    L(190, 2, "そうね。@それが一番の近道よ。"),
+};
+constexpr ScriptLine k2529InBrisasPlace[] = {
+    L(130, 1, "霊たちは@まだ鎮まっていないのですね。"),
+};
 
 // The lines of 2529 for the members who have joined.
-const ScriptLine* Lines2529(const CEvent& e) {
-    if (Joined(e, 50)) return Joined(e, 51) ? k2529 : k2529BeforeAmsel.data();
-    return Joined(e, 51) ? k2529BeforeZorn.data() : k2529BeforeBoth.data();
-}
+const StandInLines k2529Lines(k2529, {StandInFor(50, k2529InZornsPlace), StandInFor(51, k2529InAmselsPlace),
+                                      StandInFor(44, k2529InSannasPlace), StandInFor(52, k2529InBrisasPlace)});
 
 constexpr char kSealNotice[] = "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。";
 
@@ -330,7 +337,7 @@ template <>
 EventResult CSummitEvent<2529>::Run() {
     late_scene::LoadPictures(*this, {});
     late_scene::SceneFrame(*this, 210);
-    if (late_scene::SceneSteps(*this, Lines2529(*this), std::size(k2529), 210)) {
+    if (late_scene::SceneSteps(*this, k2529Lines.For(*this), std::size(k2529), 210)) {
         FinishOwnFlag(*this);
         return EventResult::EVENT_DONE;
     }

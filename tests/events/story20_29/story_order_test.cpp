@@ -108,6 +108,10 @@ const HeldLine kHeldLines[] = {
     {2123, "ダリア、@分かるの", {Out(29)}, "ダリア reads the charm in his place"},
     {2511, "首の力を@数えてみよう", {In(50)}, "ゾルン is one of the party"},
     {2511, "首の力を@数えてみましょう", {Out(50)}, "ダリア counts the heads' force in his place"},
+    {2529, "時の流れが@ここだけ", {In(44)}, "サンナ is one of the party"},
+    {2529, "魔力の流れが@ここだけ", {Out(44)}, "ブレンナ feels the stillness in her place"},
+    {2529, "天秤は@まだ傾いたまま", {In(52)}, "ブリサ is one of the party"},
+    {2529, "霊たちは@まだ鎮まって", {Out(52)}, "アリア speaks of the spirits in her place"},
     // The machine soldier of the first floor's sphere is the jester's keeper
     // only while she never joined the party.
     {2410, "館の留守番", {Out(8)}, "ヒルデガルト never left her sphere with the party"},
@@ -137,7 +141,7 @@ const StandIns kStandIns[] = {
     {2116, {28}}, {2116, {29}}, {2116, {28, 29}}, {2117, {25}},
     {2123, {50}}, {2123, {44}}, {2123, {46}}, {2123, {42}}, {2123, {29}}, {2123, {29, 42, 44, 46, 50}},
     {2511, {50}}, {2514, {50}}, {2514, {51}}, {2514, {50, 51}}, {2514, {50, 51}, {{2610, 2}}},
-    {2529, {50}}, {2529, {51}}, {2529, {50, 51}}, {2610, {51}},
+    {2529, {50}}, {2529, {51}}, {2529, {50, 51}}, {2529, {44}}, {2529, {52}}, {2529, {44, 50, 51, 52}}, {2610, {51}},
     {2611, {50}}, {2611, {51}}, {2611, {50, 51}}, {2611, {50, 51}, {{2610, 2}}},
 };
 
