@@ -123,24 +123,61 @@ constexpr ScriptLine k2611InAmselsPlace[] = {
     P(320, 4, 10, 4, "杖がいつもより@軽く感じますわ。"),
     P(430, 3, 0, 3, "みんな、@俺の後ろから離れるなよ！"),
 };
+// The other members who rally before the heads join in scenes the summit
+// need not wait for: until they have, the members who are there say their
+// own words in their place.
+constexpr ScriptLine k2611InKeltosPlace[] = {
+    L(70, 3, "こいつは……@腕が鳴るってもんだぜ。"),
+    L(400, 3, "首の一つや二つ、@この腕で押さえてやるぜ。"),
+};
+constexpr ScriptLine k2611InJunasPlace[] = {
+    L(80, 2, "大きければいいって@ものじゃないわ。"),
+    L(390, 2, "魔導の炎で@まとめて焼いてあげる！"),
+};
+constexpr ScriptLine k2611InBrisasPlace[] = {
+    L(90, 4, "竜からも剣からも@強い想いを感じますわ……。"),
+    L(420, 4, "剣鏡よ、@どうか皆を守って。"),
+};
+constexpr ScriptLine k2611InSannasPlace[] = {
+    L(100, 1, "竜さんは@ずっと独りだったのですね……。"),
+};
+constexpr ScriptLine k2611InDenisPlace[] = {
+    L(330, 2, "わたしの魔導も@負けないわよ。"),
+};
+constexpr ScriptLine k2611InUbelsPlace[] = {
+    L(340, 4, "祈りの準備は@できていますわ。"),
+};
+constexpr ScriptLine k2611InPellasPlace[] = {
+    L(350, 1, "きっと、@勝てます！"),
+};
+constexpr ScriptLine k2611InYorinsPlace[] = {
+    L(360, 3, "竜の息吹だろうと@受け止めてやるぜ。"),
+};
+constexpr ScriptLine k2611InXevasPlace[] = {
+    L(370, 2, "炎なら@わたしも負けないわ！"),
+};
+constexpr ScriptLine k2611InWrensPlace[] = {
+    L(380, 3, "よし、@一番乗りは俺だぜ！"),
+};
+constexpr ScriptLine k2611InAlvosPlace[] = {
+    L(410, 4, "傷はわたしが@癒やしますわ。"),
+};
 constexpr auto k2611Unpromised = WithLinesOf(k2611, k2611BeforeTheApparition);
-constexpr auto k2611BeforeZorn = WithLinesOf(k2611, k2611InZornsPlace);
-constexpr auto k2611BeforeAmsel = WithLinesOf(k2611, k2611InAmselsPlace);
-constexpr auto k2611BeforeBoth = WithLinesOf(k2611BeforeZorn, k2611InAmselsPlace);
-constexpr auto k2611UnpromisedBeforeZorn = WithLinesOf(k2611Unpromised, k2611InZornsPlace);
-constexpr auto k2611UnpromisedBeforeAmsel = WithLinesOf(k2611Unpromised, k2611InAmselsPlace);
-constexpr auto k2611UnpromisedBeforeBoth = WithLinesOf(k2611UnpromisedBeforeZorn, k2611InAmselsPlace);
 
 // The lines of 2611 for the promise of 2610 made or not and the members
 // who have joined.
+const std::vector<StandIn> k2611StandIns = {
+    StandInFor(50, k2611InZornsPlace),  StandInFor(51, k2611InAmselsPlace), StandInFor(37, k2611InKeltosPlace),
+    StandInFor(36, k2611InJunasPlace),  StandInFor(52, k2611InBrisasPlace), StandInFor(44, k2611InSannasPlace),
+    StandInFor(30, k2611InDenisPlace),  StandInFor(46, k2611InUbelsPlace),  StandInFor(16, k2611InPellasPlace),
+    StandInFor(25, k2611InYorinsPlace), StandInFor(24, k2611InXevasPlace),  StandInFor(23, k2611InWrensPlace),
+    StandInFor(27, k2611InAlvosPlace),
+};
+const StandInLines k2611Promised(k2611, k2611StandIns);
+const StandInLines k2611NotPromised(k2611Unpromised.data(), k2611Unpromised.size(), k2611StandIns);
+
 const ScriptLine* Lines2611(const CEvent& e) {
-    const bool zorn = Joined(e, 50), amsel = Joined(e, 51);
-    if (story10_19::FlagOf(e, 2610) >= 2) {
-        if (zorn) return amsel ? k2611 : k2611BeforeAmsel.data();
-        return amsel ? k2611BeforeZorn.data() : k2611BeforeBoth.data();
-    }
-    if (zorn) return amsel ? k2611Unpromised.data() : k2611UnpromisedBeforeAmsel.data();
-    return amsel ? k2611UnpromisedBeforeZorn.data() : k2611UnpromisedBeforeBoth.data();
+    return story10_19::FlagOf(e, 2610) >= 2 ? k2611Promised.For(e) : k2611NotPromised.For(e);
 }
 
 constexpr char kCollapse[] = "……見事だ。";

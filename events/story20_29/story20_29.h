@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "events/event.h"
@@ -78,13 +78,15 @@ constexpr StandIn StandInFor(int roster, const ScriptLine (&lines)[M]) {
 }
 // A scene's lines for the members who have joined: each absent member's
 // stand-in rows over the scene's own (the stand-in rows of two members
-// hold different steps). At most 8 members, each set of them absent made
-// once when first asked for.
+// hold different steps). At most 32 members; the lines of each set of
+// them absent are made once, when first asked for.
 class StandInLines {
 public:
     template <std::size_t N>
-    StandInLines(const ScriptLine (&lines)[N], std::initializer_list<StandIn> standIns)
-        : lines_(lines), count_(N), standIns_(standIns) {}
+    StandInLines(const ScriptLine (&lines)[N], std::vector<StandIn> standIns)
+        : lines_(lines), count_(N), standIns_(std::move(standIns)) {}
+    StandInLines(const ScriptLine* lines, std::size_t count, std::vector<StandIn> standIns)
+        : lines_(lines), count_(count), standIns_(std::move(standIns)) {}
     const ScriptLine* For(const CEvent& e) const;
 
 private:

@@ -118,6 +118,12 @@ const HeldLine kHeldLines[] = {
     {2610, "とても長い間", {Out(44)}, "アリア feels the dragon's waiting in her place"},
     {2610, "六つの花に誓って", {In(45)}, "ティエル is one of the party"},
     {2610, "剣を渡すつもりはないぜ", {Out(45)}, "コリン stands by the sword in her place"},
+    {2611, "壊しがいが", {In(36)}, "ジュナ is one of the party"},
+    {2611, "大きければいいって", {Out(36)}, "ブレンナ sizes the dragon up in her place"},
+    {2611, "今夜は勝てる", {In(16)}, "ペラ is one of the party"},
+    {2611, "きっと、@勝てます", {Out(16)}, "アリア says it in her place"},
+    {2611, "一番槍は", {In(23)}, "レン is one of the party"},
+    {2611, "一番乗りは俺だぜ", {Out(23)}, "コリン goes first in his place"},
     // The machine soldier of the first floor's sphere is the jester's keeper
     // only while she never joined the party.
     {2410, "館の留守番", {Out(8)}, "ヒルデガルト never left her sphere with the party"},
