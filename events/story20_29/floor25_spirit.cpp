@@ -134,23 +134,38 @@ constexpr ScriptLine k2514InAmselsPlace[] = {
     P(920, 3, 1, 3, "みんな、@前に立つ準備はできてるぜ。"),
     L(930, 1, "コリンさん、@ありがとうございます。"),
 };
+// The hunter (roster 20) joins in the town's square, a scene the way up
+// does not need: until he has, the tavern leader speaks of the fight and
+// of the voice.
+constexpr ScriptLine k2514InTovinsPlace[] = {
+    P(540, 3, 0, 3, "いい戦いだったぜ。@酒場の喧嘩よりずっと手強かった。"),
+    L(550, 3, "だが、@霊はまだ消えていないぞ。"),
+    L(570, 3, "なら、@話ができるかもしれないな。"),
+    J(630, 3, 631, "ところで、@さっきの声の主だが。"),
+    J(631, 3, 640, "首を操って@何を企んでるんだ？"),
+    L(680, 3, "いや、@ありえない話じゃないぜ。"),
+    L(720, 3, "酒場でも、@強い相手を待つ奴はいるもんだ。"),
+};
+// The same after the dragon's apparition.
+constexpr ScriptLine k2514InTovinsPlaceDragonSeen[] = {
+    P(540, 3, 0, 3, "いい戦いだったぜ。@酒場の喧嘩よりずっと手強かった。"),
+    L(550, 3, "だが、@霊はまだ消えていないぞ。"),
+    L(570, 3, "なら、@話ができるかもしれないな。"),
+    J(630, 3, 631, "ところで、@さっきの声の主だが。"),
+    J(631, 3, 640, "首を操って@何を企んでるんだ？"),
+    L(680, 3, "いや、@俺たちもかもしれないぜ。"),
+    L(720, 3, "酒場でも、@強い相手を待つ奴はいるもんだ。"),
+};
 constexpr auto k2514DragonSeen = WithLinesOf(k2514, k2514AfterTheApparition);
-constexpr auto k2514BeforeZorn = WithLinesOf(k2514, k2514InZornsPlace);
-constexpr auto k2514BeforeAmsel = WithLinesOf(k2514, k2514InAmselsPlace);
-constexpr auto k2514BeforeBoth = WithLinesOf(k2514BeforeZorn, k2514InAmselsPlace);
-constexpr auto k2514DragonSeenBeforeZorn = WithLinesOf(k2514DragonSeen, k2514InZornsPlace);
-constexpr auto k2514DragonSeenBeforeAmsel = WithLinesOf(k2514DragonSeen, k2514InAmselsPlace);
-constexpr auto k2514DragonSeenBeforeBoth = WithLinesOf(k2514DragonSeenBeforeZorn, k2514InAmselsPlace);
 
 // The lines of 2514 for the dragon seen or not and the members who have joined.
+const StandInLines k2514Unseen(k2514, {StandInFor(50, k2514InZornsPlace), StandInFor(51, k2514InAmselsPlace),
+                                       StandInFor(20, k2514InTovinsPlace)});
+const StandInLines k2514Seen(k2514DragonSeen.data(), k2514DragonSeen.size(),
+                             {StandInFor(50, k2514InZornsPlace), StandInFor(51, k2514InAmselsPlace),
+                              StandInFor(20, k2514InTovinsPlaceDragonSeen)});
 const ScriptLine* Lines2514(const CEvent& e) {
-    const bool zorn = Joined(e, 50), amsel = Joined(e, 51);
-    if (story10_19::FlagOf(e, 2610) >= 2) {
-        if (zorn) return amsel ? k2514DragonSeen.data() : k2514DragonSeenBeforeAmsel.data();
-        return amsel ? k2514DragonSeenBeforeZorn.data() : k2514DragonSeenBeforeBoth.data();
-    }
-    if (zorn) return amsel ? k2514 : k2514BeforeAmsel.data();
-    return amsel ? k2514BeforeZorn.data() : k2514BeforeBoth.data();
+    return story10_19::FlagOf(e, 2610) >= 2 ? k2514Seen.For(e) : k2514Unseen.For(e);
 }
 
 // The rule of the water spirit's battle: the lines name state 164 by its
