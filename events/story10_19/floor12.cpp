@@ -1,6 +1,7 @@
 // Floor 12: the flame-hearted man (1210, 1211), the possessed fortress
 // maiden and the sword with its guest battle (1212), the builder or the
 // sage of the battle marks (1213, 1214) and the two boss cells (1216, 1217).
+#include <array>
 #include <iterator>
 
 #include "app/system.h"
@@ -250,6 +251,61 @@ constexpr ScriptLine k1212Unnamed[] = {
     Ln(170, 1, "しっかりしてください！"),
     Ln(220, 1, "あなたが、@あの人を操っていたんですね！"),
 };
+// Before the party has met the mimic (floor 4, 421) he names himself.
+constexpr ScriptLine k1212YorinUnmet[] = {
+    Ln(250, 1, "だ、誰ですか！？"),
+    LnP(270, 25, 9, 25, "僕はヨリン。真似っこが得意でね。@影の真似をしてたのさ。"),
+};
+// Before the party has met the bell and the time-weaver (floor 3, 319, or
+// floor 7, 715) the time-weaver names them both.
+constexpr ScriptLine k1212BellUnmet[] = {
+    Ln(320, 1, "あなたたちは……？"),
+    Ln(330, 44, "わたしはサンナ、こっちはピラ。@時を止めて、ここまで来たの。"),
+};
+// The shrine maiden (met on floor 9 in 912 or 913, or on floor 11 in 1114)
+// and the twin blades (floor 9 in 913 or 915, or 1114): the one not met yet
+// is named by the shrine maiden.
+constexpr ScriptLine k1212TwinUnmet[] = {
+    LnP(410, 1, 9, 1, "ティエルさん！@そちらの方は……？"),
+    Ln(420, 45, "彼はウベル。@ニラは、わたしたちの仲間なの。"),
+};
+constexpr ScriptLine k1212MaidenUnmet[] = {
+    LnP(410, 1, 9, 1, "ウベルさん！@そちらの方は……？"),
+    Ln(420, 45, "わたしはティエル。@ニラは、わたしたちの仲間なの。"),
+};
+constexpr ScriptLine k1212BothUnmet[] = {
+    LnP(410, 1, 9, 1, "あなたたちは……？"),
+    Ln(420, 45, "わたしはティエル、こっちはウベル。@ニラは、わたしたちの仲間なの。"),
+};
+// Each table fits the scene on its own (the build stops where one does not).
+constexpr auto kYorinUnmetFits = WithLinesOf(k1212, k1212YorinUnmet);
+constexpr auto kBellUnmetFits = WithLinesOf(k1212, k1212BellUnmet);
+constexpr auto kTwinUnmetFits = WithLinesOf(k1212, k1212TwinUnmet);
+constexpr auto kMaidenUnmetFits = WithLinesOf(k1212, k1212MaidenUnmet);
+constexpr auto kBothUnmetFits = WithLinesOf(k1212, k1212BothUnmet);
+
+// What the party knows as 1212 starts.
+struct Known1212 {
+    bool named;   // the maiden's name
+    bool gavo;    // the fist fighter has joined
+    bool yorin;   // the mimic was met
+    bool bell;    // the bell and the time-weaver were met
+    bool maiden;  // the shrine maiden was met
+    bool twin;    // the twin blades were met
+};
+
+// The scene's lines for what the party knows: the stand-ins of the members
+// away, then the words of the meetings not had yet.
+std::array<ScriptLine, std::size(k1212)> Lines1212(const Known1212& k) {
+    std::array<ScriptLine, std::size(k1212)> lines = k.gavo ? std::to_array(k1212) : k1212BeforeGavo;
+    if (!k.named) lines = WithLinesOf(lines, k1212Unnamed);
+    if (!k.yorin) lines = WithLinesOf(lines, k1212YorinUnmet);
+    if (!k.bell) lines = WithLinesOf(lines, k1212BellUnmet);
+    if (!k.maiden && !k.twin) lines = WithLinesOf(lines, k1212BothUnmet);
+    if (k.maiden && !k.twin) lines = WithLinesOf(lines, k1212TwinUnmet);
+    if (!k.maiden && k.twin) lines = WithLinesOf(lines, k1212MaidenUnmet);
+    return lines;
+}
 
 const ScriptLine k1213[] = {
     First(10, 1, 10, 1, "床に@戦いの跡がたくさんあります。"),
@@ -489,13 +545,20 @@ EventResult CTreeEvent<1212>::Run() {
             if (RecruitBanner(*this, 1040, 40)) return EventResult::EVENT_CONTINUE;
             break;
     }
-    static constexpr auto kUnnamed = WithLinesOf(k1212, k1212Unnamed);
-    static constexpr auto kUnnamedBeforeGavo = WithLinesOf(k1212BeforeGavo, k1212Unnamed);
-    const bool named = FlagOf(*this, 913) == 2 || FlagOf(*this, 1114) == 2;
-    const bool gavo = Joined(*this, 33);
-    const ScriptLine* lines = named ? (gavo ? k1212 : k1212BeforeGavo.data())
-                                    : (gavo ? kUnnamed.data() : kUnnamedBeforeGavo.data());
-    const int closed = PlayScene(*this, lines, std::size(k1212), 10, {1060});
+    const auto done = [this](int event) { return FlagOf(*this, event) == 2; };
+    // 913 and 1114 name the maiden, and show the shrine maiden and the twin
+    // blades together.
+    const bool bothTwins = done(913) || done(1114);
+    const Known1212 known{
+        done(913) || done(1114),
+        Joined(*this, 33),
+        done(421) || Joined(*this, 25),
+        done(319) || done(715) || Joined(*this, 42) || Joined(*this, 44),
+        bothTwins || done(912) || Joined(*this, 45),
+        bothTwins || done(915) || Joined(*this, 46),
+    };
+    const auto lines = Lines1212(known);
+    const int closed = PlayScene(*this, lines.data(), lines.size(), 10, {1060});
     if (s == 610) DrawBlackBox(SceneCutAlpha(f, 3, 120, 720));
     if (closed != 0) {
         FinishOwnFlag(*this);

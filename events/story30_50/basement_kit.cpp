@@ -28,6 +28,38 @@ bool PlaySceneSteps(CEvent& e, const ScriptLine* lines, std::size_t count, int c
     return false;
 }
 
+namespace {
+bool Holds(const CEvent& e, const SceneMark& m) {
+    switch (m.kind) {
+        case SceneMark::AWAY: return !Joined(e, m.n);
+        case SceneMark::THERE: return Joined(e, m.n);
+        case SceneMark::UNPLAYED: return FlagOf(e, m.n) < 2;
+        case SceneMark::PLAYED: return FlagOf(e, m.n) >= 2;
+        default: return true;
+    }
+}
+}  // namespace
+
+const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine* lines, std::size_t count,
+                                    std::initializer_list<StandIns> standIns, ScriptLine* out) {
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = lines[i];
+        for (const StandIns& table : standIns) {
+            bool holds = true;
+            for (const SceneMark& m : table.when) holds = holds && Holds(e, m);
+            if (!holds) continue;
+            const ScriptLine* row = nullptr;
+            for (std::size_t k = 0; k < table.count && row == nullptr; ++k) {
+                if (table.lines[k].step == lines[i].step) row = &table.lines[k];
+            }
+            if (row == nullptr) continue;
+            out[i] = *row;
+            break;
+        }
+    }
+    return out;
+}
+
 bool PlayBattleSceneSteps(CEvent& e, const BattleScene& s) {
     if (IsFirstFrame(e)) LoadDungeonScript(e, {kAlert, kJoin1, kJoin2});
     LayeredFrame(e, s.closingStep, s.underPortraits, nullptr);
@@ -155,18 +187,25 @@ EventResult IceBlockScript(CEvent& e, int charm, const char* closed, const char*
 }
 
 namespace {
+// The same words at each of the three vines, whichever the party meets
+// first.
 const ScriptLine kThicketOpening[] = {
     At(10, 2, 11, 2, 20, "太いツタね。@根っこが床の下まで伸びてる。"),
-    P(20, 1, 10, 1, "道を塞ぐ茂みも、@このツタから生えているのでしょうか。"),
-    To(30, 2, 50, "たぶんね。@触れてみて、アリア。"),
-    L(50, 2, "……ツタが縮んでいくわ。@茂みも枯れたはずよ。"),
+    P(20, 1, 10, 1, "ツタが、@脈を打っているみたいです。"),
+    To(30, 2, 50, "生きてるのね。@触れてみて、アリア。"),
+    L(50, 2, "……ツタが縮んでいくわ。@繋がった茂みも枯れたはずよ。"),
     P(60, 6, 9, 6, "……道が開けたか。"),
+};
+const ScriptLine kThicketOpeningBeforeFena[] = {
+    P(60, 3, 9, 3, "へっ、@これで道が開けたな。"),
 };
 }  // namespace
 
 EventResult ThicketOpeningScript(CEvent& e, int thicket) {
     SceneFrame(e, {kAlert}, 70);
-    if (!PlaySceneSteps(e, kThicketOpening, std::size(kThicketOpening), 70)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(kThicketOpening)];
+    LinesOfThoseThere(e, kThicketOpening, {WhileAway({6}, kThicketOpeningBeforeFena)}, lines);
+    if (!PlaySceneSteps(e, lines, std::size(lines), 70)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(e);
     SetEventFlag(e, thicket, 2);
     return EventResult::EVENT_DONE;

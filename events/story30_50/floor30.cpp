@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "events/event_list.h"
+#include "events/story30_50/basement.h"
 #include "events/story30_50/floor30.h"
 #include "events/story20_29/late_scene.h"
 #include "platform/platform.h"
@@ -38,12 +39,12 @@ const ScriptLine k3023[] = {
     P(20, 1, 10, 1, "ヒルデガルトさん、@何か見つけたのですか？"),
     L(30, 8, "剣の反応と一致。@ただし出力が桁違いです。"),
     L(40, 1, "剣さんと……@同じ気配？"),
-    L(60, 108, "……よくぞ頂まで来た。"),
+    L(60, 108, "……よくぞ、@大樹の最上層まで来た。"),
     L(70, 1, "剣さん！@その姿は……。"),
     At8(80, 52, "天秤が……@剣の側に大きく傾いている。", 11, 52),
     L(90, 8, "対象は剣本体と判定。@人の形を取っています。"),
     L(100, 52, "竜の牙だった頃の力を@取り戻したのね。"),
-    L(110, 108, "竜が眠りについた今、@我の力は頂に満ちている。"),
+    L(110, 108, "竜が眠りについた今、@我の力はこの層に満ちている。"),
     L(120, 1, "竜さんとの約束は@果たせたのですか？"),
     L(130, 52, "……答えにくそうね。"),
     L(140, 1, "剣さん？"),
@@ -57,7 +58,7 @@ const ScriptLine k3023[] = {
     P(220, 2, 1, 2, "結局こうなるのね。@剣って本当に面倒くさいわ。"),
     L(230, 1, "でも、@剣さんらしいです。"),
     L(240, 2, "まあね。@受けて立つわよ！"),
-    L(250, 108, "頂の光よ、@我に力を。"),
+    L(250, 108, "天の光よ、@我に力を。"),
     L(260, 108, "我が牙、@我が刃、我が魂……。"),
     L(270, 1, "光が……@集まっていきます！"),
     L(280, 108, "見せてやろう。"),
@@ -95,6 +96,32 @@ const ScriptLine k3023[] = {
     L(640, 2, "何度もやるのは@ごめんだけどね。"),
     L(650, 1, "ふふ。@また来ましょう！"),
 };
+// The trial without the members who may not have joined: Dalia reads the
+// sword's power, Corin feels it, Bren hears the trial begin.
+const ScriptLine k3023BeforeHilde[] = {
+    {10, 4, "前方に……@強い魔力を感じますわ。", 1, 4, 0, 20, 28, 1},
+    P(20, 1, 10, 1, "ダリアさん、@何か見つけたのですか？"),
+    L(30, 4, "剣さんの気配に@似ていますわ。"),
+    L(90, 4, "剣さん……@人の形をしていますわ。"),
+};
+const ScriptLine k3023BeforeBrisa[] = {
+    At8(80, 3, "剣さんの方から、@すげえ圧だ……。", 11, 3),
+    L(100, 3, "竜の牙だった頃の力を@取り戻したってわけか。"),
+    L(130, 3, "……答えにくそうだな。"),
+    L(380, 3, "どれも本物だ。@気配で分かる。"),
+};
+const ScriptLine k3023BeforePirra[] = {
+    L(180, 2, "空気が張りつめてきたわ。@試練の始まりね。"),
+};
+const ScriptLine k3023BeforeSanna[] = {
+    At8(510, 3, "剣の周りの空気が、@穏やかになったな。", 11, 3),
+    At8(550, 3, "消えたんじゃねえ。@剣の中へ還ったんだ。"),
+};
+const ScriptLine k3023BeforeFaro[] = {
+    P(600, 3, 11, 3, "見事な@勝負だったぜ。"),
+    L(610, 1, "コリンさん、@ありがとうございます。"),
+    L(620, 3, "ここは何度でも@挑めるみたいだな。"),
+};
 
 const ScriptLine k3025[] = {
     L(30, 122, "……また会ったな、@頂を目指した者たちよ。"),
@@ -102,7 +129,7 @@ const ScriptLine k3025[] = {
     P(50, 2, 0, 2, "還ったんじゃ@なかったの？"),
     P(60, 3, 1, 3, "こいつが噂の剣士か。@なかなかの気迫だな。"),
     P(70, 44, 11, 44, "前よりも@時の流れが強いわ。"),
-    L(80, 122, "頂の光が@我を呼び戻した。"),
+    L(80, 122, "天の光が@我を呼び戻した。"),
     L(90, 1, "どうして@また現れたのですか？"),
     L(100, 122, "前の戦いで@我は力を抑えていた。"),
     L(110, 1, "あれで……@抑えていたのですか。"),
@@ -121,7 +148,7 @@ const ScriptLine k3025[] = {
     P(250, 44, 0, 44, "あなたの時は@ずっと止まっていたのね。"),
     L(260, 1, "サンナさん……？"),
     L(270, 122, "いかにも。@我は頂を前に倒れた。"),
-    L(280, 122, "届かなかった頂に@汝らは立っている。"),
+    L(280, 122, "届かなかった頂の、@さらに上に汝らは立っている。"),
     L(290, 122, "それを見られただけで@十分だ。"),
     P(300, 2, 11, 2, "……なんだか、@しんみりしちゃうわね。"),
     L(310, 122, "湿っぽいのは@好まぬ。"),
@@ -140,6 +167,28 @@ const ScriptLine k3025[] = {
     L(460, 44, "わたしたちも@少し休みましょう。"),
     L(470, 2, "賛成。@くたくたよ。"),
     L(480, 44, "時はたっぷりあるわ。"),
+};
+// The guardian at full strength without the members who may not have
+// joined: those there say their lines where they stand.
+const ScriptLine k3025BeforeSanna[] = {
+    L(70, 1, "前よりも、@気配が強い気がします。"),
+    L(250, 4, "あなたの時間は……@ずっと止まっていたのですね。"),
+    L(260, 1, "ダリアさん……？"),
+    L(360, 4, "光に還っていきますわ。"),
+    L(380, 4, "ええ。@この場所が覚えていますわ。"),
+    L(430, 4, "あの方、@少しだけ笑っていましたわ。"),
+    L(440, 4, "きっと@喜んでいるのですわ。"),
+    L(460, 4, "わたしたちも@少し休みましょう。"),
+    L(480, 4, "時間はたっぷりありますわ。"),
+};
+const ScriptLine k3025BeforeBrisa[] = {
+    L(120, 3, "こいつは……@本気ってことか。"),
+};
+const ScriptLine k3025BeforeZorn[] = {
+    L(180, 3, "魂まで@震えたぜ。"),
+};
+const ScriptLine k3025BeforeAmsel[] = {
+    L(230, 3, "拳が@しびれちまった。"),
 };
 
 constexpr char kShadowStanding[] = "誰かが、@静かにそこに立っている……。";
@@ -238,7 +287,15 @@ EventResult CTopEvent<3023>::Run() {
         }
         default:
             if (step == 450) BeatenAfterBattleStep(*this, {9490, 9491, 9492});
-            if (late_scene::SceneSteps(*this, k3023, 660)) {
+            ScriptLine lines[std::size(k3023)];
+            basement::LinesOfThoseThere(*this, k3023,
+                                        {basement::WhileAway({8}, k3023BeforeHilde),
+                                         basement::WhileAway({52}, k3023BeforeBrisa),
+                                         basement::WhileAway({42}, k3023BeforePirra),
+                                         basement::WhileAway({44}, k3023BeforeSanna),
+                                         basement::WhileAway({56}, k3023BeforeFaro)},
+                                        lines);
+            if (late_scene::SceneSteps(*this, lines, 660)) {
                 RaiseRecordFlag(*this, 3024, true);
                 return EventResult::EVENT_DONE_REMOVE;
             }
@@ -261,7 +318,14 @@ EventResult CTopEvent<3025>::Run() {
         case 410: ApparitionReleaseStep(*this, 420); break;
         default:
             if (step == 160) BeatenAfterBattleStep(*this, {9451, 9452, 9453, 9454});
-            if (late_scene::SceneSteps(*this, k3025, 490)) {
+            ScriptLine lines[std::size(k3025)];
+            basement::LinesOfThoseThere(*this, k3025,
+                                        {basement::WhileAway({44}, k3025BeforeSanna),
+                                         basement::WhileAway({52}, k3025BeforeBrisa),
+                                         basement::WhileAway({50}, k3025BeforeZorn),
+                                         basement::WhileAway({51}, k3025BeforeAmsel)},
+                                        lines);
+            if (late_scene::SceneSteps(*this, lines, 490)) {
                 RaiseRecordFlag(*this, 3026);
                 return EventResult::EVENT_DONE_REMOVE;
             }

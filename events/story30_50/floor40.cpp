@@ -36,6 +36,25 @@ const ScriptLine k4020[] = {
     L(150, 1, "心強いです。@一緒に行きましょう。"),
     L(160, 2, "決まりね。@気を抜かないでよ。"),
 };
+// The arrival without the puppeteer or the librarian: Corin and Bren say
+// their lines, and Aria greets only who came.
+const ScriptLine k4020BeforeBoth[] = {
+    L(100, 3, "地図もねえ、@記録もねえ階か。"),
+    L(110, 2, "上の階の記録にも、@この階のことは無かったわ。"),
+    L(120, 1, "知らない階ですね。@一歩ずつ進みましょう。"),
+    L(130, 3, "おう。@足元に気をつけてな。"),
+    L(140, 2, "未知の階層ね。@腕が鳴るわ。"),
+};
+const ScriptLine k4020BeforeBexa[] = {
+    L(100, 3, "地図もねえ階か。@腕が鳴るぜ。"),
+    L(120, 1, "カドさん。@来てくださったのですね。"),
+    L(130, 3, "学者先生が一緒なら、@心強いぜ。"),
+};
+const ScriptLine k4020BeforeCado[] = {
+    L(110, 2, "怯えるのも@無理ないわね。"),
+    L(120, 1, "ベクサさん。@来てくださったのですね。"),
+    L(140, 2, "人形使いが一緒なら、@賑やかでいいわね。"),
+};
 
 const ScriptLine k4021[] = {
     At(10, 2, 11, 2, 41, "見て……@光の粒が集まってる。"),
@@ -89,6 +108,28 @@ const ScriptLine k4021[] = {
     L(500, 1, "行きましょう！"),
     L(510, 2, "ええ。@行くわよ。"),
 };
+// The great cluster without the elementalist, the bell-ringer or the time
+// mage: Dalia reads the spirits and the light, Corin sees it fly to town.
+const ScriptLine k4021BeforeZorn[] = {
+    P(30, 4, 0, 4, "精霊たちですわ。@こんなに集まるなんて。"),
+    L(60, 2, "ダリア、@あなたには分かるの？"),
+    L(70, 4, "ええ。@火も水も風も、ここにおりますわ。"),
+    L(100, 4, "むしろ、@歓迎されておりますわね。"),
+};
+const ScriptLine k4021BeforePirra[] = {
+    P(160, 4, 0, 4, "とても穏やかな@光ですわ。"),
+    L(170, 4, "怖いものは、@何も感じません。"),
+    L(180, 2, "ダリアがそう言うなら、@安心ね。"),
+    L(190, 4, "この光は、@大樹に還った命のようですわ。"),
+    L(220, 4, "ええ。@そして、また巡らせるのですわ。"),
+    L(350, 4, "精霊たちが、@わたしたちを認めたのですわ。"),
+    P(400, 4, 0, 4, "ええ。@それどころか……。"),
+    L(470, 4, "先へ進みなさいと、@言われている気がしますわ。"),
+};
+const ScriptLine k4021BeforeSanna[] = {
+    P(430, 3, 1, 3, "町の方まで、@光が飛んでいったぞ。"),
+    L(440, 2, "コリン、@どういうこと？"),
+};
 
 // The reward banner of steps 451 and 452: the join pictures with the two
 // lines of the blessing.
@@ -132,7 +173,12 @@ using namespace floor40;
 template <>
 EventResult CBasementEvent<4020>::Run() {
     SceneFrame(*this, {}, 170);
-    if (!PlaySceneSteps(*this, k4020, std::size(k4020), 170)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4020)];
+    LinesOfThoseThere(*this, k4020,
+                      {WhileAway({28, 29}, k4020BeforeBoth), WhileAway({28}, k4020BeforeBexa),
+                       WhileAway({29}, k4020BeforeCado)},
+                      lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 170)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }
@@ -153,7 +199,11 @@ EventResult CBasementEvent<4021>::Run() {
         case 321: WaitStep(*this, 60, step + 9); break;
         case 361: WaitStep(*this, 120, 370); break;
         case 370:
-            if (f == 1) SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            // The light takes the speakers and the box with them.
+            if (f == 1) {
+                SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+                messageShown = 0;
+            }
             WaitStep(*this, 240, 380);
             break;
         case 451:
@@ -168,7 +218,12 @@ EventResult CBasementEvent<4021>::Run() {
             }
             break;
         default:
-            if (PlaySceneSteps(*this, k4021, std::size(k4021), 520)) {
+            ScriptLine lines[std::size(k4021)];
+            LinesOfThoseThere(*this, k4021,
+                              {WhileAway({50}, k4021BeforeZorn), WhileAway({42}, k4021BeforePirra),
+                               WhileAway({44}, k4021BeforeSanna)},
+                              lines);
+            if (PlaySceneSteps(*this, lines, std::size(lines), 520)) {
                 FinishOwnFlag(*this);
                 result = EventResult::EVENT_DONE;
             }

@@ -23,6 +23,16 @@ const ScriptLine k4116[] = {
     L(90, 2, "頼りにしてるわよ。"),
     L(100, 44, "任せて。@時の乱れは、わたしが見抜く。"),
 };
+// The arrival without the time mage: Dalia feels the stale air.
+const ScriptLine k4116BeforeSanna[] = {
+    At(10, 4, 11, 4, 41, "この階……@空気が淀んでいますわ。"),
+    P(20, 1, 10, 1, "ダリアさん、@淀んでいるというのは？"),
+    L(30, 4, "ところどころで、@空気が止まっているのです。"),
+    L(40, 1, "淀みの中に、@何かがいるのでしょうか。"),
+    L(50, 4, "いますわね。@それも、よく知っている気配が。"),
+    L(80, 4, "ええ。@わたしも一緒に確かめますわ。"),
+    L(100, 4, "お任せください。@祈りで道を照らしますわ。"),
+};
 
 const ScriptLine k4112[] = {
     At(10, 1, 11, 1, 61, "あれは……@誰かが立っています。"),
@@ -60,8 +70,8 @@ const ScriptLine k4113[] = {
     At(10, 44, 11, 44, 61, "……やっぱり。@そこにいたのね。"),
     At(20, 1044, 0, 1044, 41, "時を繰る者よ。@わたしはあなた。"),
     L(30, 44, "淀みの正体は、@わたし自身の影だったのね。"),
-    P(40, 35, 10, 35, "サンナさんの影……@聖歌が届くでしょうか。"),
-    L(50, 44, "イヴォ、@歌は後にとっておいて。"),
+    P(40, 35, 10, 35, "時を繰る影……。@聖歌が届くでしょうか。"),
+    L(50, 44, "歌は後に@とっておいて。"),
     L(60, 35, "はい。@今は戦いの時ですね。"),
     L(70, 44, "影のわたしは@時を分けて増えるわ。"),
     L(80, 1044, "時は戻らない。@あなたたちの敗北も。"),
@@ -71,6 +81,32 @@ const ScriptLine k4113[] = {
     L(160, 35, "では、@一曲だけ歌わせてください。"),
     L(170, 44, "ええ。@今なら聴いていられるわ。"),
     L(180, 44, "……いい歌ね。"),
+};
+// The time mage's shadow before she or the cantor has joined: Dalia and
+// Aria say their lines.
+const ScriptLine k4113BeforeBoth[] = {
+    L(50, 4, "気をつけて@くださいまし。"),
+    L(170, 4, "ええ。@少し休みましょう。"),
+    L(180, 4, "……静かになりましたわね。"),
+};
+const ScriptLine k4113BeforeIvo[] = {
+    P(40, 1, 10, 1, "時を繰る影……。@祈りが届くでしょうか。"),
+    L(50, 44, "気をつけて。"),
+    L(60, 1, "はい。@今は戦いの時ですね。"),
+    P(140, 1, 10, 1, "増えた影も、@一緒に消えましたね。"),
+    L(160, 1, "では、@少し休みましょう。"),
+    L(170, 44, "ええ。@今なら休めるわ。"),
+    L(180, 44, "……静かね。"),
+};
+const ScriptLine k4113BeforeSanna[] = {
+    At(10, 4, 11, 4, 61, "……あそこに、@何かがいますわ。"),
+    L(30, 4, "淀みの正体は、@あの影だったのですね。"),
+    L(50, 4, "歌は後に@とっておいてくださいまし。"),
+    L(70, 4, "あの影……@数が増えていきますわ。"),
+    At(130, 4, 11, 4, 61, "淀みが、@消えていきますわ。"),
+    L(150, 4, "分かれた影は、@元に戻ったのですわ。"),
+    L(170, 4, "ええ。@ぜひ聴かせてくださいまし。"),
+    L(180, 4, "……いい歌ですわね。"),
 };
 
 const ScriptLine k4114[] = {
@@ -89,7 +125,7 @@ const ScriptLine k4114[] = {
     P(150, 42, 11, 42, "鐘が、@まだ鳴り止まないわ。"),
     P(160, 46, 10, 46, "ふうん、@派手にやったみたいだな。"),
     L(170, 42, "ウベル。@来ていたの。"),
-    L(180, 1, "ウベルさん、@どうしてここに？"),
+    L(180, 1, "どうして@ここに？"),
     L(190, 42, "剣士の勘、@というところかしら。"),
     L(200, 46, "そんなところさ。@双剣が騒いで仕方なくてな。"),
     L(210, 1, "心強いです。"),
@@ -109,6 +145,34 @@ const ScriptLine k4114[] = {
     L(350, 44, "休んだら、@次の階へ行きましょう。"),
     P(360, 4, 10, 4, "傷の手当ては@わたしにお任せください。"),
 };
+// After the boss without the members who may not have joined: Bren reads
+// the bell's part, Corin comes in the twin blades' place, Dalia feels the
+// stale air lift.
+const ScriptLine k4114BeforePirra[] = {
+    P(150, 2, 11, 2, "……まだ、@何かの気配がするわ。"),
+    L(170, 2, "あなたも@来ていたのね。"),
+    L(190, 2, "勘が働いた、@というところかしら。"),
+    L(260, 2, "あなたの死は、@まだ遠いみたいね。"),
+    L(280, 2, "でも、@油断はしないでよ。"),
+    L(330, 2, "今のうちに、@体を休めて。"),
+};
+const ScriptLine k4114BeforeUbel[] = {
+    P(160, 3, 10, 3, "ふう、@派手にやったもんだな。"),
+    L(170, 42, "コリン。@来ていたの。"),
+    L(190, 42, "酒場の勘、@というところかしら。"),
+    L(200, 3, "そんなところさ。@勘が騒いで仕方なくてな。"),
+    L(240, 3, "強い奴がいるなら、@何度でも挑むさ。"),
+    L(250, 3, "次は、@もっと上手くやってやる。"),
+    L(270, 3, "それは何よりだ。"),
+    L(310, 3, "見張りは@俺に任せろ。"),
+};
+const ScriptLine k4114BeforeSanna[] = {
+    L(80, 4, "淀んだ空気が、@ひとつ晴れましたわ。"),
+    L(140, 4, "あれは何度でも@戻ってくる気がしますわ。"),
+    L(220, 4, "あれとまた戦うなら、@剣は多いほうがいいですわ。"),
+    L(320, 4, "ここなら、@敵も近寄れませんわ。"),
+    L(350, 4, "休んだら、@次の階へ参りましょう。"),
+};
 
 }  // namespace
 }  // namespace floor41
@@ -118,7 +182,9 @@ using namespace floor41;
 template <>
 EventResult CBasementEvent<4116>::Run() {
     SceneFrame(*this, {}, 110);
-    if (!PlaySceneSteps(*this, k4116, std::size(k4116), 110)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4116)];
+    LinesOfThoseThere(*this, k4116, {WhileAway({44}, k4116BeforeSanna)}, lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 110)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }
@@ -134,7 +200,13 @@ template <>
 EventResult CBasementEvent<4113>::Run() {
     static constexpr BattleScene kScene{k4113, std::size(k4113), 90, 250, {{13, 2044, 1}}, 1, {2044}, 1,
                                         110, 1, 190, false};
-    const EventResult result = PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4113)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4113,
+                                    {WhileAway({35, 44}, k4113BeforeBoth), WhileAway({35}, k4113BeforeIvo),
+                                     WhileAway({44}, k4113BeforeSanna)},
+                                    lines);
+    const EventResult result = PlayBattleScene(*this, scene);
     // The two copies the shadow splits off are left out of the encyclopedia.
     if (step == 100 && stepFrame == 1 && eventList != nullptr && eventList->party != nullptr) {
         eventList->party->enemyDefeats[2060] = 0;
@@ -147,7 +219,13 @@ template <>
 EventResult CBasementEvent<4114>::Run() {
     static constexpr BattleScene kScene{k4114, std::size(k4114), 20, 251, {{13, 9440, 1}}, 1,
                                         {9440, 9441, 9442, 9443, 9444, 9445}, 6, 0, 0, 370, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4114)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4114,
+                                    {WhileAway({42}, k4114BeforePirra), WhileAway({46}, k4114BeforeUbel),
+                                     WhileAway({44}, k4114BeforeSanna)},
+                                    lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     if (FlagOf(*this, 4115) == 0) SetEventFlag(*this, 4115, 2);
     if (FlagOf(*this, 3031) == 1) SetEventFlag(*this, 4115, 3);
     return EventResult::EVENT_DONE_REMOVE;

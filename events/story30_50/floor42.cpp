@@ -25,6 +25,10 @@ const ScriptLine k4224[] = {
     At(140, 25, 0, 25, 41, "おや、@僕の出番かな？"),
     P(150, 4, 1, 4, "ヨリンさん！@いつの間に。"),
 };
+const ScriptLine k4224BeforeYorin[] = {
+    At(140, 3, 0, 3, 41, "おっと、@俺の出番か？"),
+    P(150, 4, 1, 4, "コリンさん、@頼りにしていますわ。"),
+};
 
 const ScriptLine k4215[] = {
     At(10, 2, 11, 2, 20, "これが@ツタの根元みたいね。"),
@@ -49,6 +53,25 @@ const ScriptLine k4215[] = {
     L(200, 42, "鐘が、@その道は正しいと告げているわ。"),
     L(210, 6, "……行こう。"),
 };
+// The vine's root without the swordswoman or the bell-ringer: Corin and
+// Dalia say their lines.
+const ScriptLine k4215BeforeFena[] = {
+    P(40, 3, 9, 3, "……斬っちまうか？"),
+    L(50, 1, "待ってください、@コリンさん。"),
+    L(60, 3, "……分かったよ。"),
+    L(80, 3, "守ってる……？"),
+    L(100, 3, "なら、@俺たちはどっちだ。"),
+    L(140, 3, "……認められた、@ってことか。"),
+    L(170, 3, "全部じゃねえ、@ってことだな。"),
+    L(210, 3, "……行こうぜ。"),
+};
+const ScriptLine k4215BeforePirra[] = {
+    P(70, 4, 0, 4, "このツタは、@大樹の根を守っているようですわ。"),
+    L(90, 4, "ええ。@敵とそうでない者を見分けていますわ。"),
+    L(110, 4, "触れてみれば@分かるでしょう。"),
+    L(160, 4, "この根元に@繋がっているものなら。"),
+    L(200, 4, "祈りが、@その道は正しいと告げていますわ。"),
+};
 
 const ScriptLine k4219[] = {
     At(10, 50, 11, 50, 61, "……嫌な予感が@当たったな。"),
@@ -69,6 +92,29 @@ const ScriptLine k4219[] = {
     L(200, 50, "観測者らしい@言い方だな。"),
     L(210, 56, "ぼくは見たままを@言っただけさ。"),
     L(220, 50, "……そうかよ。"),
+};
+// The elementalist's and the observer's shadows before they have joined:
+// Corin and Dalia say their lines.
+const ScriptLine k4219BeforeZorn[] = {
+    At(10, 3, 11, 3, 61, "……嫌な予感が@当たったな。"),
+    L(30, 3, "精霊をまとう影か。@口まで悪いとはな。"),
+    L(40, 3, "もう一つ、@影がいるぞ。"),
+    L(70, 3, "嘘だと@分かるのか？"),
+    L(90, 3, "なら、@叩き割ってやるまでだ！"),
+    At(150, 3, 11, 3, 61, "……片付いたな。"),
+    L(170, 3, "影を殴るのは、@妙な気分だ。"),
+    L(180, 3, "だが、@悪くない。"),
+    L(200, 3, "うまいこと@言うじゃねえか。"),
+    L(220, 3, "……そうかよ。"),
+};
+const ScriptLine k4219BeforeFaro[] = {
+    L(40, 50, "もう一つ、@影がいるな。"),
+    P(60, 4, 10, 4, "あの影の言葉……@嘘のように聞こえますわ。"),
+    L(80, 4, "影の目は、@自分しか映さないものですわ。"),
+    P(160, 4, 10, 4, "影は、@やっぱり欠片に戻りましたわ。"),
+    L(190, 4, "自分に勝つとは、@そういうことですわ。"),
+    L(200, 50, "司祭らしい@言い方だな。"),
+    L(210, 4, "見たままを@申し上げただけですわ。"),
 };
 
 const ScriptLine k4220[] = {
@@ -98,13 +144,23 @@ const ScriptLine k4220[] = {
     L(280, 3, "よし、@行くとするか。"),
     L(290, 3, "影の親玉の顔を@拝みに行こうぜ。"),
 };
+// The reader's shadow before she has joined: Dalia says her lines.
+const ScriptLine k4220BeforeDova[] = {
+    P(40, 4, 10, 4, "頁をめくる影……。@不気味ですわ。"),
+    L(50, 3, "本の影か……。@誰の影だ？"),
+    L(70, 4, "その頁は、@わたしたちが書き直しますわ。"),
+    P(170, 4, 10, 4, "影の結末は、@書き換わりましたわ。"),
+    L(230, 4, "影たちは、@どこから来るのでしょう。"),
+    At(260, 4, 0, 0, 61, "……では、@この先も参りましょう。"),
+    P(270, 1, 1, 1, "はい。@よろしくお願いします。"),
+};
 
 const ScriptLine k4221[] = {
     At(10, 52, 11, 52, 61, "天秤が……@大きく傾いているわ。"),
     At(20, 1052, 0, 1052, 41, "裁きの時よ。"),
     P(30, 1051, 1, 1051, "この鉄板は、@誰にも破れない。"),
     P(40, 1053, 0, 1053, "あはは！@仮面の下を見せてあげる！"),
-    P(50, 51, 10, 51, "俺の影に、@キラの影まで。"),
+    P(50, 51, 10, 51, "俺の影に、@道化の影まで。"),
     P(60, 53, 11, 53, "ぼくの影、@笑い方が下品だね。"),
     P(70, 52, 10, 52, "三つの影……@天秤は釣り合わない。"),
     P(80, 51, 11, 51, "なら、@俺が重りになる。"),
@@ -118,6 +174,28 @@ const ScriptLine k4221[] = {
     L(200, 52, "心の重さは@欠片には残らないのよ。"),
     L(210, 51, "……難しい話は@任せた。"),
     L(220, 53, "さ、行こ行こ！@次の影はどこかな？"),
+};
+// The balance's, the iron plate's and the masked clown's shadows before
+// their members have joined: Bren, Corin and Dalia say their lines.
+const ScriptLine k4221BeforeBrisa[] = {
+    At(10, 2, 11, 2, 61, "妙な影が……@並んでいるわ。"),
+    P(70, 2, 10, 2, "三つの影……@数では負けてるわね。"),
+    L(90, 2, "頼もしいわね。"),
+    P(150, 2, 0, 2, "影の気配が、@消えたわ。"),
+    L(180, 2, "欠片は、@三つ分ね。"),
+    L(200, 2, "心の重さは@欠片には残らないのよ。"),
+};
+const ScriptLine k4221BeforeAmsel[] = {
+    P(50, 3, 10, 3, "盾の影に、@道化の影まで。"),
+    P(80, 3, 11, 3, "なら、@俺が盾になる。"),
+    At(130, 3, 11, 3, 61, "……腕が、@しびれちまった。"),
+    L(190, 3, "重い割に、@軽い欠片だな。"),
+    L(210, 3, "……難しい話は@任せた。"),
+};
+const ScriptLine k4221BeforeCira[] = {
+    P(60, 4, 11, 4, "あの道化の影、@笑い方が不気味ですわ。"),
+    P(140, 4, 10, 4, "影とはいえ、@手強い相手でしたわ。"),
+    L(220, 4, "さあ、@次へ参りましょう。"),
 };
 
 const ScriptLine k4222[] = {
@@ -140,6 +218,24 @@ const ScriptLine k4222[] = {
     P(210, 1, 0, 1, "お二人とも、@お見事でした。"),
     L(220, 55, "影を踏まれたのは、@初めて……。"),
 };
+// The mimic's and the shadow treader's shadows before they have joined:
+// Corin and Bren say their lines.
+const ScriptLine k4222BeforeYorin[] = {
+    At(10, 3, 11, 3, 61, "ふむ。@あれは誰かの真似っこか？"),
+    L(50, 3, "誰の影か知らねえが、@生意気な口だ。"),
+    L(80, 3, "へっ、@面白くなってきた。"),
+    L(90, 3, "どっちが本物か、@確かめてやる。"),
+    P(110, 4, 10, 4, "コリンさん、@援護します。"),
+    L(120, 3, "ありがとよ、@ダリア。"),
+    L(130, 3, "さあ、@始めるぞ。"),
+    P(200, 3, 10, 3, "真似比べは、@俺たちの勝ちだな。"),
+};
+const ScriptLine k4222BeforeEmry[] = {
+    P(40, 2, 10, 2, "影を踏む影……？@変な台詞ね。"),
+    L(70, 2, "影が本物を名乗るなんて、@おかしな話ね。"),
+    At(190, 2, 11, 2, 61, "……影が、@消えたわ。"),
+    L(220, 2, "影を踏む影、@手強かったわ。"),
+};
 
 const ScriptLine k4223[] = {
     At(10, 35, 10, 35, 61, "歌が……@聞こえませんか。"),
@@ -159,6 +255,26 @@ const ScriptLine k4223[] = {
     L(190, 12, "寂しいのは@あたしも嫌だな。"),
     L(200, 12, "さ、@次に行こう！"),
 };
+// The cantor's and the flame gale's shadows before they have joined: Dalia
+// and Corin say their lines.
+const ScriptLine k4223BeforeIvo[] = {
+    At(10, 4, 10, 4, 61, "歌が……@聞こえませんか。"),
+    L(20, 4, "どこか、@寂しげな声ですわ。"),
+    At(30, 4, 1, 1035, 41, "歌う……影？"),
+    L(90, 4, "共に、@参りましょう。"),
+    {160, 4, "……静かに@なりましたわね。", 10, 4, 0, 31, 38, 1},
+    L(180, 4, "影の歌も、@どこか寂しげでしたわ。"),
+};
+const ScriptLine k4223BeforeLumi[] = {
+    P(50, 3, 11, 3, "うおっ、@火を吹く影まで！"),
+    L(60, 3, "ずいぶん@乱暴な影だな。"),
+    L(80, 3, "……疾風みてえな@速さだな。"),
+    L(90, 35, "コリンさん、@共に参りましょう。"),
+    L(100, 3, "歌は苦手だが、@拳なら任せろ！"),
+    P(170, 3, 11, 3, "影の火、@熱かったな。"),
+    L(190, 3, "寂しいのは@俺も嫌だな。"),
+    L(200, 3, "さ、@次に行こうぜ！"),
+};
 
 }  // namespace
 }  // namespace floor42
@@ -173,7 +289,9 @@ EventResult CBasementEvent<4224>::Run() {
         if (stepFrame > 59) GoToStep(*this, 140);
         return EventResult::EVENT_CONTINUE;
     }
-    if (!PlaySceneSteps(*this, k4224, std::size(k4224), 160)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4224)];
+    LinesOfThoseThere(*this, k4224, {WhileAway({25}, k4224BeforeYorin)}, lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 160)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }
@@ -181,7 +299,9 @@ EventResult CBasementEvent<4224>::Run() {
 template <>
 EventResult CBasementEvent<4215>::Run() {
     SceneFrame(*this, {}, 220);
-    if (!PlaySceneSteps(*this, k4215, std::size(k4215), 220)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4215)];
+    LinesOfThoseThere(*this, k4215, {WhileAway({6}, k4215BeforeFena), WhileAway({42}, k4215BeforePirra)}, lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 220)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }
@@ -203,35 +323,60 @@ template <>
 EventResult CBasementEvent<4219>::Run() {
     static constexpr BattleScene kScene{k4219, std::size(k4219), 110, 250, {{13, 2050, 1}, {15, 2056, 1}}, 2, {}, 0,
                                         130, 2, 230, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4219)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4219,
+                                    {WhileAway({50}, k4219BeforeZorn), WhileAway({56}, k4219BeforeFaro)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>
 EventResult CBasementEvent<4220>::Run() {
     static constexpr BattleScene kScene{k4220, std::size(k4220), 110, 250, {{12, 2003, 1}, {14, 2054, 1}}, 2, {}, 0,
                                         130, 2, 300, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4220)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4220,
+                                    {WhileAway({54}, k4220BeforeDova)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>
 EventResult CBasementEvent<4221>::Run() {
     static constexpr BattleScene kScene{
         k4221, std::size(k4221), 110, 250, {{12, 2051, 1}, {13, 2052, 1}, {14, 2053, 1}}, 3, {}, 0, 160, 3, 230, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4221)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4221,
+                                    {WhileAway({52}, k4221BeforeBrisa), WhileAway({51}, k4221BeforeAmsel), WhileAway({53}, k4221BeforeCira)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>
 EventResult CBasementEvent<4222>::Run() {
     static constexpr BattleScene kScene{k4222, std::size(k4222), 150, 250, {{12, 2025, 1}, {14, 2055, 1}}, 2, {}, 0,
                                         170, 2, 230, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4222)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4222,
+                                    {WhileAway({25}, k4222BeforeYorin), WhileAway({55}, k4222BeforeEmry)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>
 EventResult CBasementEvent<4223>::Run() {
     static constexpr BattleScene kScene{k4223, std::size(k4223), 120, 250, {{13, 2035, 1}, {16, 2012, 1}}, 2, {}, 0,
                                         140, 2, 210, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4223)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4223,
+                                    {WhileAway({35}, k4223BeforeIvo), WhileAway({12}, k4223BeforeLumi)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 }  // namespace basement

@@ -20,6 +20,10 @@ const ScriptLine k4312[] = {
     L(60, 2, "上の階のツタも、@これで萎れるはずよ。"),
     L(70, 6, "……戻ったら、@確かめよう。"),
 };
+const ScriptLine k4312BeforeFena[] = {
+    P(40, 3, 9, 3, "……気をつけろよ。"),
+    L(70, 3, "戻ったら、@確かめてみるか。"),
+};
 
 const ScriptLine k4313[] = {
     At(10, 2, 11, 2, 20, "また根元ね。@こっちは少し黒ずんでるわ。"),
@@ -44,12 +48,30 @@ const ScriptLine k4313[] = {
     L(200, 1, "わたしは、@ただ触れただけです。"),
     L(210, 2, "その「ただ」が@大事なのよ。"),
     L(220, 6, "……そういうことだ。"),
-    L(230, 6, "キュレル、@一緒に来るか。"),
+    L(230, 6, "……一緒に来るか。"),
     L(240, 11, "……いや。@まだ見届けるものがある。"),
     L(250, 2, "相変わらず@無口ね。"),
     L(260, 6, "……お前が@言うな、と言われるぞ。"),
     L(270, 1, "ふふっ。"),
     {280, 11, "……また会おう。@大樹の底で。", 11, 11, 0, 161, 168, 101},
+};
+// The reaper met on the way: a stranger before he has joined. Without the
+// swordswoman Corin says her lines.
+const ScriptLine k4313BeforeFena[] = {
+    P(40, 3, 9, 3, "……誰かいるぞ。"),
+    L(70, 3, "……死神さんか。@なんでこんな所に。"),
+    L(90, 3, "……刈りに来たのか？"),
+    L(130, 3, "……なんで分かる？"),
+    L(180, 3, "礼なら、@アリアに言いな。"),
+    L(190, 3, "触れたのは@アリアだからな。"),
+    L(220, 3, "そういうこった。"),
+    L(230, 3, "一緒に来るか？"),
+    L(260, 3, "……お前が言うな、@って言われるぞ。"),
+};
+const ScriptLine k4313BeforeKyrel[] = {
+    L(60, 1, "あなたは……？"),
+    L(70, 6, "……死神か。@なぜここに。"),
+    L(250, 2, "無口な人ね。"),
 };
 
 const ScriptLine k4322[] = {
@@ -127,7 +149,9 @@ using namespace floor43;
 template <>
 EventResult CBasementEvent<4312>::Run() {
     SceneFrame(*this, {kAlert}, 80);
-    if (!PlaySceneSteps(*this, k4312, std::size(k4312), 80)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4312)];
+    LinesOfThoseThere(*this, k4312, {WhileAway({6}, k4312BeforeFena)}, lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 80)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }
@@ -136,7 +160,9 @@ template <>
 EventResult CBasementEvent<4313>::Run() {
     SceneFrame(*this, {kAlert}, 290);
     if (step == 280 && stepFrame == 1) SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    if (!PlaySceneSteps(*this, k4313, std::size(k4313), 290)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4313)];
+    LinesOfThoseThere(*this, k4313, {WhileAway({6}, k4313BeforeFena), WhileAway({11}, k4313BeforeKyrel)}, lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 290)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }

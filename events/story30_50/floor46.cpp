@@ -14,7 +14,7 @@ const ScriptLine k4613[] = {
     P(30, 1015, 1, 15, "霧の毒で、@ゆっくり眠らせてあげる。"),
     P(40, 8, 11, 8, "……わたしと@同じ声です。"),
     P(50, 15, 10, 15, "ぼくの影も@いるみたいだね。"),
-    P(60, 1, 11, 1, "ヒルデガルトさん、@オリンさん、下がって！"),
+    P(60, 1, 11, 1, "二人とも、@下がって！"),
     L(70, 15, "下がらないよ。@自分の毒は自分で消す。"),
     L(80, 1, "……分かりました。"),
     P(90, 1019, 0, 19, "剣舞は、@静かに終わらせるもの。"),
@@ -33,6 +33,29 @@ const ScriptLine k4613[] = {
     L(250, 2, "あなたの影、@結構しつこかったわよ。"),
     L(260, 9, "狩人だからね。"),
     P(270, 15, 1, 15, "毒も、@すっかり抜けたよ。"),
+};
+// Four shadows before their members have joined: strangers' shadows, and
+// Dalia, Corin, Aria and Bren say the members' lines.
+const ScriptLine k4613BeforeHilde[] = {
+    P(40, 4, 11, 4, "からくりの影……？@回路と言っていましたわ。"),
+};
+const ScriptLine k4613BeforeOrrin[] = {
+    P(50, 3, 10, 3, "毒使いの影まで@いやがるな。"),
+    L(70, 3, "下がらねえよ。@毒なら俺が散らす。"),
+    P(270, 3, 1, 3, "毒も、@すっかり抜けたぜ。"),
+};
+const ScriptLine k4613BeforeSefa[] = {
+    P(100, 1, 11, 1, "剣舞の影……。@静かな殺気です。"),
+};
+const ScriptLine k4613BeforeIlsa[] = {
+    P(120, 2, 10, 2, "狩人の影が、@獲物を探してるわね。"),
+    To(130, 2, 131, "でも、@数ならこっちも負けてないわ。"),
+    To(131, 2, 140, "みんな、@行くわよ。"),
+    L(150, 2, "逃がさないわ。"),
+    At(200, 4, 11, 4, 60, "……終わりましたわね。"),
+    L(240, 4, "見事な@戦いでしたわ。"),
+    L(250, 2, "狩人の影、@結構しつこかったわね。"),
+    L(260, 4, "ええ、本当に。"),
 };
 
 const ScriptLine k4614[] = {
@@ -63,6 +86,30 @@ const ScriptLine k4614[] = {
     L(280, 18, "俺は、@もっと速くならないとな。"),
     L(290, 13, "お互い、@精進だね。"),
 };
+const ScriptLine k4614BeforeEdric[] = {
+    At(10, 3, 11, 3, 31, "止まれ。@この先、妙な気配がするぞ。"),
+    L(20, 3, "背中が、@勝手にぞわぞわしやがる。"),
+    P(30, 1, 10, 1, "コリンさん、@どうしたのですか？"),
+    P(80, 3, 11, 3, "銃使いの影か。@随分と口が悪いな。"),
+    P(130, 3, 11, 3, "言わせておけ。@殴れば分かる。"),
+    P(210, 3, 11, 3, "ふう……。@骨が折れたぜ。"),
+};
+const ScriptLine k4614BeforeRosk[] = {
+    P(90, 4, 10, 4, "斥候の影が、@待ち伏せをしていますわ。"),
+    To(110, 4, 111, "お気をつけて。@影はわたしたちの癖を知っています。"),
+    To(111, 4, 120, "でも、@それはお互い様ですわ。"),
+    L(180, 4, "参ります！"),
+    P(230, 4, 0, 4, "……欠片が三つ。@拾っておきますわ。"),
+    L(280, 4, "わたしは、@もっと祈りを磨かないと。"),
+};
+const ScriptLine k4614BeforeMaren[] = {
+    P(100, 2, 11, 2, "あのからくり、@妙に正確な作りね。"),
+    P(150, 2, 11, 2, "からくりの弱点なら、@魔導で狙えるわ。"),
+    L(170, 2, "壊すわよ。@遠慮なくね。"),
+    P(220, 2, 10, 2, "影のからくり、@なかなかの作りだったわ。"),
+    L(270, 2, "次は、@もっと手早く壊さないと。"),
+    L(290, 2, "お互い、@精進ね。"),
+};
 
 const ScriptLine k4615[] = {
     At(10, 1, 11, 1, 31, "森の匂い……？@地下なのに。"),
@@ -74,7 +121,7 @@ const ScriptLine k4615[] = {
     L(70, 2, "もう一人も@いるみたいね。"),
     P(80, 1010, 1, 1010, "癒しなど、@いらない。"),
     L(90, 10, "……癒しのない森は、@寂しいだけです。"),
-    L(100, 43, "ジェッサ、@一緒に森を取り戻そう。"),
+    L(100, 43, "一緒に、@森を取り戻そう。"),
     L(110, 2, "わたしも手伝うわ。@魔導なら任せて。"),
     L(120, 43, "助かるよ、@ブレンナ。"),
     L(130, 43, "緑樹の魔導、@見せてあげよう。"),
@@ -85,6 +132,22 @@ const ScriptLine k4615[] = {
     L(220, 10, "森は、@また芽吹きます。"),
     L(230, 43, "そうだね。@いつか、きっと。"),
     L(240, 10, "さあ、@先へ参りましょう。"),
+};
+const ScriptLine k4615BeforeJessa[] = {
+    P(20, 4, 10, 4, "癒しの森の@気配がしますわ。"),
+    L(30, 1, "ダリアさんにも@分かるのですね。"),
+    L(90, 4, "……癒しのない森は、@寂しいだけですわ。"),
+    P(200, 4, 10, 4, "影の森も、@眠りについたようですわ。"),
+    L(220, 4, "森は、@また芽吹きますわ。"),
+    L(240, 4, "さあ、@先へ参りましょう。"),
+};
+const ScriptLine k4615BeforeRudo[] = {
+    P(50, 3, 9, 3, "誰の影だ……？@森を飲み込む力か。"),
+    L(100, 3, "一緒に、@森を取り戻そうぜ。"),
+    L(120, 3, "助かるぜ、@ブレンナ。"),
+    L(130, 3, "俺の拳も、@見せてやる。"),
+    P(210, 3, 0, 3, "欠片は二つ。@緑の色は、もう残ってねえ。"),
+    L(230, 3, "そうだな。@いつか、きっと。"),
 };
 
 constexpr char kIceClosed4616[] = "謎の青い氷塊が道を塞いでいる。@とても固く、壊すのは難しそうだ。";
@@ -111,21 +174,37 @@ EventResult CBasementEvent<4613>::Run() {
                                         280,
                                         false,
                                         8};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4613)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4613,
+                                    {WhileAway({8}, k4613BeforeHilde), WhileAway({15}, k4613BeforeOrrin),
+                                     WhileAway({19}, k4613BeforeSefa), WhileAway({9}, k4613BeforeIlsa)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>
 EventResult CBasementEvent<4614>::Run() {
     static constexpr BattleScene kScene{k4614, std::size(k4614), 190, 250, {{13, 2005, 1}, {15, 2013, 1}, {16, 2018, 1}},
                                         3, {}, 0, 240, 3, 300, false, 8};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4614)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4614,
+                                    {WhileAway({5}, k4614BeforeEdric), WhileAway({18}, k4614BeforeRosk),
+                                     WhileAway({13}, k4614BeforeMaren)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>
 EventResult CBasementEvent<4615>::Run() {
     static constexpr BattleScene kScene{k4615, std::size(k4615), 150, 250, {{13, 2043, 1}, {16, 2010, 1}}, 2, {}, 0,
                                         170, 2, 250, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4615)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4615, {WhileAway({10}, k4615BeforeJessa), WhileAway({43}, k4615BeforeRudo)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>

@@ -29,6 +29,23 @@ const ScriptLine k4715[] = {
     To(180, 13, 200, "からくり技師の目は@ごまかせないよ。"),
     L(200, 21, "この階のどこかで、@何かが目覚めたようです。"),
 };
+// The green gem without the spirit's supplicant or the mechanic: Dalia
+// prays it out, Corin looks into it.
+const ScriptLine k4715BeforeUlla[] = {
+    At(10, 4, 11, 4, 61, "この辺りに……@何かが隠されていますわ。"),
+    L(20, 4, "祈りを捧げれば、@見つかるかもしれません。"),
+    L(40, 4, "祈りは、@道を示してくれますから。"),
+    L(60, 4, "……見つけましたわ。"),
+    L(110, 4, "翠の宝石……。@祝福が宿っていますわ。"),
+    L(120, 4, "これを持つ者を、@どこかへ導くのでしょう。"),
+    L(140, 4, "それは、@まだ分かりませんわ。"),
+    L(200, 4, "この階のどこかで、@何かが目覚めたようですわ。"),
+};
+const ScriptLine k4715BeforeMaren[] = {
+    P(150, 3, 9, 3, "宝石の中に、@細けえ仕掛けが見えるぞ。"),
+    L(170, 2, "コリン、@分かるの？"),
+    To(180, 3, 200, "酒場の親父の目は、@ごまかせねえよ。"),
+};
 
 const ScriptLine k4716[] = {
     At(10, 3, 11, 3, 21, "おっ、@こんな所に何か落ちてるぞ。"),
@@ -55,10 +72,15 @@ const ScriptLine k4717[] = {
     L(80, 2, "写しがあれば、@あの魔法陣を動かせるかも。"),
     L(90, 2, "一度、@上へ戻ってみましょう。"),
     L(100, 1, "はい。"),
-    P(110, 7, 0, 7, "……ふん。@面白いものを拾ったな。"),
-    L(120, 7, "その陣の先には、@恐怖が待っているぞ。"),
+    P(110, 7, 0, 7, "……あ。@それ、拾ったの……？"),
+    L(120, 7, "……その陣の先、@こわいものが待ってるよ……。"),
     L(130, 2, "ガロットが言うと、@冗談に聞こえないわね。"),
     L(140, 1, "気をつけて行きます。"),
+};
+const ScriptLine k4717BeforeGarrot[] = {
+    P(110, 3, 0, 3, "ほう、@面白いもんを拾ったな。"),
+    L(120, 3, "その陣の先に、@何が待ってるんだろうな。"),
+    L(130, 2, "コリンが言うと、@宝探しに聞こえるわね。"),
 };
 
 const ScriptLine k4718[] = {
@@ -80,6 +102,29 @@ const ScriptLine k4718[] = {
     L(200, 42, "偽りの鐘は、@もう鳴らない。"),
     P(210, 6, 9, 6, "……欠片は二つ。"),
     L(220, 1, "大事に持っていきます。"),
+};
+// The swordswoman's and the bell-ringer's shadows before they have joined:
+// Corin and Dalia say their lines.
+const ScriptLine k4718BeforeBoth[] = {
+    P(20, 3, 10, 3, "……どっちも、@嫌な音だな。"),
+};
+const ScriptLine k4718BeforePirra[] = {
+    P(20, 6, 10, 6, "……一つは、@ただの鐘ではない。"),
+    P(60, 4, 11, 4, "もう一つは、@鐘を鳴らす影ですわ。"),
+    L(80, 4, "ええ。@偽りの鐘は、止めないと。"),
+    L(110, 4, "同じことを@二度おっしゃいましたわ。"),
+    P(180, 4, 11, 4, "鐘の音が、@一つに戻りましたわ。"),
+    L(200, 4, "偽りの鐘は、@もう鳴りませんわ。"),
+};
+const ScriptLine k4718BeforeFena[] = {
+    P(20, 3, 10, 3, "……どっちも、@嫌な音だな。"),
+    L(50, 3, "……剣士の影か。"),
+    L(70, 3, "……ぶっ飛ばす。"),
+    L(90, 3, "一閃だろうが、@返してやる。"),
+    L(100, 3, "……剣士の影か。"),
+    L(110, 42, "同じことを@二度言ったわよ。"),
+    L(120, 3, "……大事なことだ。"),
+    P(210, 3, 9, 3, "……欠片は二つだ。"),
 };
 
 const ScriptLine k4719[] = {
@@ -119,6 +164,51 @@ const ScriptLine k4719[] = {
     L(380, 21, "また会いましょう。"),
     L(390, 49, "……ああ。@またね。"),
 };
+// The berserker joined already (met beside the great hole): no names asked.
+const ScriptLine k4719WithYessa[] = {
+    P(50, 50, 11, 50, "見覚えのある影が@一つ混じってるな。"),
+    L(70, 50, "憤怒の狂戦士……。@イェッサの影だ。"),
+    L(100, 1, "イェッサさん……！"),
+    L(110, 49, "話は後。@まずはあいつを黙らせる。"),
+    L(200, 1, "ありがとうございました、@イェッサさん。"),
+    L(210, 49, "礼はいらないよ。@自分の影だからね。"),
+    L(220, 1, "でも、@一緒に戦えてよかったです。"),
+    L(230, 49, "……まあね。"),
+    P(240, 50, 0, 50, "一人で、@先に来ていたのか？"),
+    L(290, 1, "次は、@一緒に進みましょうね。"),
+    L(380, 21, "これからも、@共に参りましょう。"),
+    L(390, 49, "……ああ。@よろしくね。"),
+};
+// The same before the elementalist has joined: Corin says his lines.
+const ScriptLine k4719WithYessaBeforeZorn[] = {
+    P(50, 3, 11, 3, "見覚えのある影が@一つ混じってるな。"),
+    L(60, 1, "コリンさん、@あの影は……？"),
+    L(70, 3, "憤怒の狂戦士……。@イェッサの影だ。"),
+    P(240, 3, 0, 3, "一人で、@先に来てたのか？"),
+};
+// The same before the spirit's supplicant has joined.
+const ScriptLine k4719WithYessaBeforeUlla[] = {
+    L(380, 4, "これからも、@共に参りましょう。"),
+};
+// Before the elementalist has joined: Corin says his lines.
+const ScriptLine k4719BeforeZorn[] = {
+    P(50, 3, 11, 3, "見覚えのねえ影が@一つ混じってるな。"),
+    L(60, 1, "コリンさん、@あの影は……？"),
+    L(70, 3, "憤怒の狂戦士。@噂には聞いてたぜ。"),
+    P(240, 3, 0, 3, "一人で、@この地下にいたのか？"),
+    L(250, 3, "危ねえ真似するな。"),
+    L(280, 3, "……アリアらしいな。"),
+    L(310, 3, "素直じゃねえな。"),
+};
+// Before the spirit's supplicant has joined: Dalia prays.
+const ScriptLine k4719BeforeUlla[] = {
+    L(130, 4, "祈りよ、@わたしたちに加護を。"),
+    P(330, 4, 1, 4, "あなたの怒りが、@わたしは心配ですわ。"),
+    L(340, 4, "怒りは、@いつか身を焼きますわ。"),
+    L(350, 4, "どうか、@ご自分を大切に。"),
+    L(370, 4, "祈るのは、@わたしの役目ですから。"),
+    L(380, 4, "また会いましょう。"),
+};
 
 const ScriptLine k4721[] = {
     At(10, 2, 11, 2, 20, "とんでもない気配よ。@覚悟はいい？"),
@@ -152,7 +242,11 @@ template <>
 EventResult CBasementEvent<4715>::Run() {
     static constexpr BattleScene kScene{k4715, std::size(k4715), kNoBattle, 0, {}, 0, {}, 0, 80, 1, 210, false, 128,
                                         900, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4715)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4715, {WhileAway({21}, k4715BeforeUlla), WhileAway({13}, k4715BeforeMaren)},
+                                    lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4816, 1);
     return EventResult::EVENT_DONE;
@@ -172,7 +266,10 @@ template <>
 EventResult CBasementEvent<4717>::Run() {
     static constexpr BattleScene kScene{k4717, std::size(k4717), kNoBattle, 0, {}, 0, {}, 0, 20, 1, 150, false, 128,
                                         902, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4717)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4717, {WhileAway({7}, k4717BeforeGarrot)}, lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 2210, 1);
     return EventResult::EVENT_DONE;
@@ -182,14 +279,28 @@ template <>
 EventResult CBasementEvent<4718>::Run() {
     static constexpr BattleScene kScene{k4718, std::size(k4718), 140, 250, {{15, 2006, 1}, {16, 2042, 1}}, 2, {}, 0,
                                         160, 2, 230, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4718)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4718,
+                                    {WhileAway({6, 42}, k4718BeforeBoth), WhileAway({42}, k4718BeforePirra),
+                                     WhileAway({6}, k4718BeforeFena)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>
 EventResult CBasementEvent<4719>::Run() {
     static constexpr BattleScene kScene{
         k4719, std::size(k4719), 140, 250, {{12, 2021, 1}, {13, 2045, 1}, {14, 2049, 1}}, 3, {}, 0, 170, 3, 400, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4719)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4719,
+                                    {WhenAll({There(49), Away(50)}, k4719WithYessaBeforeZorn),
+                                     WhenAll({There(49), Away(21)}, k4719WithYessaBeforeUlla),
+                                     WhenAll({There(49)}, k4719WithYessa), WhileAway({50}, k4719BeforeZorn),
+                                     WhileAway({21}, k4719BeforeUlla)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>

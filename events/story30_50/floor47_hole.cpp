@@ -39,7 +39,7 @@ const ScriptLine k4720[] = {
     P(180, 45, 9, 45, "六華の舞で、@霧を散らします。"),
     P(190, 44, 10, 44, "時の流れは、@わたしが繋ぎ止める。"),
     P(200, 40, 11, 40, "守りなら、@わたしも加わります！"),
-    L(210, 45, "ニラさん、@頼もしいです。"),
+    L(210, 45, "頼もしいです。"),
     L(220, 40, "砦と鉄板、@二枚重ねです。"),
     P(230, 50, 10, 50, "アムセル、@一緒に止めるぞ。"),
     L(240, 51, "……勝手にしろ。"),
@@ -127,6 +127,61 @@ const ScriptLine k4720[] = {
     L(1150, 1, "町に戻りましょう。@みんなが待っています。"),
     L(1160, 2, "ええ。"),
 };
+// The great hole without the members who may not have joined: Corin comes
+// in the elementalist's place, Dalia in the twin blades' and the dancer's,
+// and Aria and Bren say the others' lines.
+const ScriptLine k4720BeforeZorn[] = {
+    P(100, 3, 11, 3, "おい！@一人で何をしてやがる！"),
+    L(170, 3, "なら、@なおさら一人にはできねえ。"),
+    P(230, 3, 10, 3, "おい、@一緒に止めるぞ。"),
+    {250, 3, "素直じゃねえな。", -1, 0, 251},
+    {251, 3, "……来るぞ！", -1, 0, 260},
+    L(270, 3, "踏ん張れ！"),
+    P(660, 3, 9, 3, "剣が、@穴の底にいるってのか。"),
+    P(760, 3, 9, 3, "穴は……@静かになったな。"),
+    {780, 3, "……霧の中へ戻っていったか。", 0, 0, 0, 101, 108, 40},
+    P(870, 3, 8, 3, "この穴は、@どこまで続いてやがるんだ。"),
+    L(930, 3, "挑発だな。"),
+    L(1090, 3, "俺もだ。@あいつの分まで戦うぜ。"),
+    L(1120, 3, "おう。"),
+};
+const ScriptLine k4720BeforeUbel[] = {
+    P(90, 4, 9, 4, "あれは……@鉄の板を構えた方ですわ。"),
+    To(120, 4, 140, "……長くは@もちそうにありませんわ。"),
+};
+const ScriptLine k4720BeforeTiel[] = {
+    P(180, 4, 9, 4, "祈りで、@霧を払いますわ。"),
+    L(210, 4, "頼もしいですわ。"),
+    P(990, 4, 9, 4, "上の階から、@妙な気配がしますわ。"),
+    L(1080, 4, "わたしも@お供しますわ。"),
+};
+const ScriptLine k4720BeforeSanna[] = {
+    {70, 2, "嫌な気配……。@穴の底が騒いでる。", -1, 0, 71},
+    L(190, 1, "わたしも、@力を合わせます！"),
+    L(880, 2, "穴の奥で、@何かがねじれてる。"),
+    L(1010, 1, "剣の欠片が沈んだ時、@上の階も揺らいだのかも。"),
+    L(1030, 1, "はい。@町のみんなにも伝えましょう。"),
+    L(1050, 1, "急ぎましょう。"),
+    L(1070, 1, "ふふ。"),
+    L(1100, 1, "頼もしいです。"),
+    L(1110, 1, "行きましょう。"),
+    L(1130, 1, "穴の底は、@きっと逃げません。"),
+};
+const ScriptLine k4720BeforeNira[] = {
+    L(200, 2, "守りなら、@わたしも加わるわ！"),
+    L(220, 2, "盾は多いほうが@いいものね。"),
+};
+const ScriptLine k4720BeforeTovin[] = {
+    L(40, 1, "霧の奥に、@何かがいます……。"),
+    L(750, 2, "なんとか@生きてるわ。"),
+};
+const ScriptLine k4720BeforePirra[] = {
+    L(860, 2, "遠くで、@何かが鳴っているわ。"),
+};
+// The berserker met here first: a stranger still.
+const ScriptLine k4720BeforeYessa[] = {
+    L(800, 1, "あなたは……？"),
+};
 
 const ScriptLine k4725[] = {
     At(10, 1, 9, 1, 61, "ここが、@あの大穴ですね。"),
@@ -181,6 +236,19 @@ const ScriptLine k4725[] = {
     L(530, 1, "必ず。"),
     L(540, 2, "その意気よ。"),
     To(550, 4, 590, "皆さん、@帰りましょう。"),
+};
+// The descent before the fortress maiden has joined: Corin scouts the way.
+const ScriptLine k4725BeforeNira[] = {
+    P(50, 3, 11, 3, "下りる道は、@俺が確かめといたぜ。"),
+    L(60, 2, "さすがね、コリン。"),
+    L(80, 3, "足元に@気をつけろよ。"),
+    L(110, 3, "無理もねえさ。"),
+    L(190, 3, "妙な所だな。@壁が動いてやがる。"),
+    L(250, 3, "果てが@あるのかどうか。"),
+    L(280, 3, "剣の欠片が、@この奥にあるってわけか。"),
+    L(400, 3, "回廊への道は、@もう開いてるぜ。"),
+    L(440, 3, "準備を整えてから、@また来ようぜ。"),
+    L(490, 3, "ははっ。"),
 };
 
 const char* const kPanel1[] = {"特殊ダンジョン「無限の回廊」が解放されました！", "",
@@ -285,12 +353,21 @@ EventResult CBasementEvent<4720>::Run() {
             if (f > 279) GoToStep(*this, 820);
             break;
         default:
-            if (!PlaySceneSteps(*this, k4720, std::size(k4720), 1170)) break;
+        {
+            ScriptLine lines[std::size(k4720)];
+            LinesOfThoseThere(*this, k4720,
+                              {WhileAway({50}, k4720BeforeZorn), WhileAway({46}, k4720BeforeUbel),
+                               WhileAway({45}, k4720BeforeTiel), WhileAway({44}, k4720BeforeSanna),
+                               WhileAway({40}, k4720BeforeNira), WhileAway({20}, k4720BeforeTovin),
+                               WhileAway({42}, k4720BeforePirra), WhenAll({Away(49), Unplayed(4719)}, k4720BeforeYessa)},
+                              lines);
+            if (!PlaySceneSteps(*this, lines, std::size(lines), 1170)) break;
             if (eventList != nullptr) eventList->EnableEvent4617();
             FinishOwnFlag(*this);
             SetEventFlag(*this, 2213, 1);
             SetEventFlag(*this, 61, 1);
             return EventResult::EVENT_DONE;
+        }
     }
     return EventResult::EVENT_CONTINUE;
 }
@@ -333,14 +410,17 @@ EventResult CBasementEvent<4725>::Run() {
             DrawCorridorPanel(*this, kPanel2);
             AdvanceOnDecide(*this, 7, 610);
             break;
-        default:
-            if (!PlaySceneSteps(*this, k4725, std::size(k4725), 610)) break;
+        default: {
+            ScriptLine lines[std::size(k4725)];
+            LinesOfThoseThere(*this, k4725, {WhileAway({40}, k4725BeforeNira)}, lines);
+            if (!PlaySceneSteps(*this, lines, std::size(lines), 610)) break;
             FinishOwnFlag(*this);
             SetEventFlag(*this, 65, 1);
             SetEventFlag(*this, 66, 1);
             for (int n = 92; n <= 99; ++n) SetEventFlag(*this, n, 1);
             result = EventResult::EVENT_DONE;
             break;
+        }
     }
     // The white of the descent, over everything.
     const int g = stepFrame;

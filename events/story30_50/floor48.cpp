@@ -20,18 +20,34 @@ const ScriptLine k4813[] = {
     L(80, 28, "人形たちも、@その道を怖がってる。"),
     L(90, 2, "調べる価値は@ありそうね。"),
     P(100, 8, 9, 8, "通り道の記録を、@回路に残しました。"),
-    L(110, 28, "ヒルデガルト、@頼りになるわ。"),
+    L(110, 28, "記録があれば、@頼りになるわ。"),
     L(120, 55, "わたしは、@影を追いかける。"),
     L(130, 55, "また会いましょう。"),
     L(150, 2, "行っちゃったわね。"),
     L(160, 8, "影の反応、@消失しました。"),
-    L(170, 28, "相変わらず、@不思議な子。"),
+    L(170, 28, "不思議な子ね。"),
     L(180, 2, "２１Ｆに戻れば、@何か分かるのかしら。"),
     L(190, 2, "一度、@上に行ってみましょう。"),
     L(200, 28, "人形たちも、@行きたがってる。"),
     L(210, 2, "決まりね。"),
     L(220, 8, "了解。@経路を記録します。"),
     L(230, 28, "ふふ、@楽しみね。"),
+};
+// The shadow treader's message without the puppeteer or the machine
+// soldier: Aria and Dalia say their lines.
+const ScriptLine k4813BeforeBexa[] = {
+    P(40, 1, 11, 1, "影の通り道……？"),
+    L(60, 1, "地下から、@上の階へ……？"),
+    L(80, 1, "なんだか、@怖い道ですね。"),
+    L(110, 1, "記録があれば、@心強いです。"),
+    L(170, 1, "不思議な子でした。"),
+    L(200, 1, "わたしも、@行ってみたいです。"),
+    L(230, 1, "はい、@楽しみです。"),
+};
+const ScriptLine k4813BeforeHilde[] = {
+    P(100, 4, 9, 4, "通り道のことは、@わたしが覚えておきますわ。"),
+    L(160, 4, "影の気配が、@消えましたわ。"),
+    L(220, 4, "承知しましたわ。@道のりも覚えておきます。"),
 };
 
 const ScriptLine k4814[] = {
@@ -46,8 +62,8 @@ const ScriptLine k4814[] = {
     L(110, -1, "魔物が消えた跡に、@冷たく輝く封印が残されていた。"),
     L(120, 2, "氷の封印ね。"),
     L(150, 1, "触れると、@指先が冷たくなります。"),
-    L(160, 2, "大樹の上の階にも、@同じ冷気の扉があったわね。"),
-    L(170, 1, "２８Ｆの、@あの岩でしょうか。"),
+    L(160, 2, "大樹の上の階にも、@冷気の扉があるのかしら。"),
+    L(170, 1, "２８Ｆの方から、@同じ冷気を感じます。"),
     L(180, 2, "たぶんね。@持っていけば開くはずよ。"),
     L(190, 1, "大切に持っていきます。"),
 };
@@ -94,6 +110,36 @@ const ScriptLine k4815[] = {
     L(430, 28, "ありがとう、@みんな。"),
     L(440, 29, "どういたしまして。"),
 };
+// The elementalist not met yet: he gives his name.
+const ScriptLine k4815BeforeZorn[] = {
+    To(160, 2, 180, "誰？@精霊をまとってるわ。"),
+    L(180, 50, "ゾルンだ。@精霊が騒ぐから、見に来た。"),
+};
+// The puppeteer's shadow before she or the librarian has joined: Aria,
+// Bren and Dalia say their lines.
+const ScriptLine k4815BeforeBexa[] = {
+    P(20, 1, 10, 1, "人形の糸……？@誰かが操っています。"),
+    L(50, 1, "糸の先に、@誰かがいます。"),
+    L(60, 1, "……人の気配です。"),
+    L(80, 1, "たぶん……。"),
+    L(110, 1, "人形を、@無理に操るなんて。"),
+    L(130, 1, "……悲しいです。"),
+    L(210, 50, "お前たちは、@影の相手をしろ。"),
+    At(230, 1, 1, 0, 91, "……はい。@やってみます。"),
+    L(250, 1, "ありがとうございます。"),
+    L(290, 1, "はい。@これで終わりにします。"),
+    P(320, 1, 10, 1, "みなさん、@大丈夫ですか？"),
+    P(350, 2, 11, 2, "影の、@心のかけらね。"),
+    L(400, 2, "ええ。@すっきりしたわ。"),
+    L(410, 2, "人形たちも、@静かになったわね。"),
+    L(430, 1, "ありがとうございました、@みなさん。"),
+};
+const ScriptLine k4815BeforeCado[] = {
+    P(240, 4, 9, 4, "祈りの援護なら、@わたしにお任せください。"),
+    L(250, 28, "……ありがとう。"),
+    P(390, 4, 0, 4, "糸は、@もう絡んでいませんわ。"),
+    L(440, 4, "どういたしまして。"),
+};
 
 const ScriptLine k4817[] = {
     At(10, 4, 10, 4, 31, "盾を構えた影が、@道を塞いでいます。"),
@@ -120,6 +166,17 @@ const ScriptLine k4817[] = {
     P(260, 2, 8, 2, "欠片、@ちゃんと数えてる？"),
     L(270, 1, "もちろんです。"),
 };
+// Dalia's shadow beside a shield's before the shield bearer has joined:
+// Corin fights beside her.
+const ScriptLine k4817BeforeQuill[] = {
+    P(50, 3, 11, 3, "盾を構えた影か。@しぶとそうだな。"),
+    L(70, 3, "ダリア、@二人で叩くぞ。"),
+    L(90, 4, "コリンさん、@守りはお任せします。"),
+    L(120, 3, "盾なんざ、@叩き割ってやる。"),
+    At(160, 3, 11, 3, 31, "……倒れなかったぜ。@影の奴、しぶといな。"),
+    L(180, 3, "二つとも、@ずしりと重いぜ。"),
+    L(240, 3, "先へ進もう。"),
+};
 
 const ScriptLine k4822[] = {
     At(10, 1, 10, 1, 20, "茂みが、@道を塞いでいます。"),
@@ -129,11 +186,17 @@ const ScriptLine k4822[] = {
     L(50, 1, "太いツタを@探してみましょう。"),
     L(60, 2, "この階か、@上の階にありそうね。"),
 };
+const ScriptLine k4822BeforeFena[] = {
+    P(20, 3, 9, 3, "……剣じゃ@斬れそうにねえな。"),
+    L(40, 3, "根元を探すか。"),
+};
 
 // A thicket: its six lines and EVENT_DONE; it stays until its opening has run.
 EventResult ThicketScript(CEvent& e) {
     SceneFrame(e, {kAlert}, 70);
-    return PlaySceneSteps(e, k4822, std::size(k4822), 70) ? EventResult::EVENT_DONE : EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4822)];
+    LinesOfThoseThere(e, k4822, {WhileAway({6}, k4822BeforeFena)}, lines);
+    return PlaySceneSteps(e, lines, std::size(lines), 70) ? EventResult::EVENT_DONE : EventResult::EVENT_CONTINUE;
 }
 
 }  // namespace
@@ -149,7 +212,9 @@ EventResult CBasementEvent<4813>::Run() {
         WaitStep(*this, 90, 150);
         return EventResult::EVENT_CONTINUE;
     }
-    if (!PlaySceneSteps(*this, k4813, std::size(k4813), 240)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4813)];
+    LinesOfThoseThere(*this, k4813, {WhileAway({28}, k4813BeforeBexa), WhileAway({8}, k4813BeforeHilde)}, lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 240)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 2117, 1);
     return EventResult::EVENT_DONE;
@@ -166,14 +231,23 @@ template <>
 EventResult CBasementEvent<4815>::Run() {
     static constexpr BattleScene kScene{k4815, std::size(k4815), 300, 250, {{13, 2028, 1}}, 1, {}, 0, 370, 1, 450,
                                         false, 0};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4815)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4815,
+                                    {WhenAll({Away(50), Unplayed(4911)}, k4815BeforeZorn),
+                                     WhileAway({28}, k4815BeforeBexa), WhileAway({29}, k4815BeforeCado)},
+                                    lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>
 EventResult CBasementEvent<4817>::Run() {
     static constexpr BattleScene kScene{k4817, std::size(k4817), 140, 250, {{12, 2004, 1}, {14, 2017, 1}}, 2, {}, 0,
                                         200, 2, 280, false};
-    return PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k4817)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4817, {WhileAway({17}, k4817BeforeQuill)}, lines);
+    return PlayBattleScene(*this, scene);
 }
 
 template <>

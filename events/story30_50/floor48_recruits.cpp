@@ -66,6 +66,42 @@ const ScriptLine k4816[] = {
     L(500, 13, "よろしく。"),
     P(510, 21, 11, 21, "神霊の加護が、@ありますように。"),
 };
+// Beside the hole without the members who may not have joined: Dalia, Corin,
+// Bren and Aria say their lines.
+const ScriptLine k4816BeforeUlla[] = {
+    P(110, 4, 9, 4, "怒りに満ちた@気配がしますわ。"),
+    L(120, 4, "でも、@その奥に寂しさも。"),
+    L(130, 2, "ダリアは@何でもお見通しね。"),
+    L(160, 4, "手伝う前に、@終わってしまいましたわ。"),
+    L(170, 4, "お怪我は@ありませんか？"),
+    L(360, 4, "わたしも、@あなたを案じていますわ。"),
+    L(370, 4, "一人で背負わなくても@いいのですよ。"),
+    P(510, 4, 11, 4, "あなたに、@加護がありますように。"),
+};
+const ScriptLine k4816BeforeZorn[] = {
+    P(230, 3, 11, 3, "穴から湧く魔物に、@恨みでもあるのか？"),
+};
+const ScriptLine k4816BeforeTiel[] = {
+    P(290, 2, 11, 2, "怒りだけじゃ、@いつか自分が崩れるわよ。"),
+    L(380, 2, "わたしたちと、@一緒に来ない？"),
+    L(400, 2, "なら、@暴れてくれればいいのよ。"),
+    L(420, 2, "本気よ。"),
+    L(450, 2, "穴の底まで、@一緒にね。"),
+};
+const ScriptLine k4816BeforeMaren[] = {
+    P(310, 1, 10, 1, "説教じゃありません。@でも……。"),
+    L(320, 1, "力だけで進むと、@いつか壊れてしまいます。"),
+    L(340, 1, "支えてくれる人が@いれば、話は別です。"),
+    L(480, 2, "仲間が、@一人増えたわね。"),
+    L(500, 2, "よろしくね。"),
+};
+// The berserker not met yet (her shadow's fight not seen): she gives her
+// name.
+const ScriptLine k4816BeforeYessa[] = {
+    L(100, 1, "いいえ。@でも、すごい気迫です。"),
+    At(140, 49, 0, 49, 41, "……ふう。@片付いた。"),
+    L(180, 49, "あたしはイェッサ。@こんなの、かすり傷さ。"),
+};
 
 const ScriptLine k4818[] = {
     At(10, 1, 11, 1, 41, "精霊たちが、@ざわめいています。"),
@@ -147,6 +183,27 @@ const ScriptLine k4818[] = {
     L(800, 1, "では、@出発です！"),
     L(810, 2, "ええ。"),
 };
+// The elementalist's awakening without the members who may not have joined.
+const ScriptLine k4818BeforeNira[] = {
+    P(390, 3, 11, 3, "見張りは、@俺がしてたぜ。"),
+};
+const ScriptLine k4818BeforeUbel[] = {
+    P(450, 3, 10, 3, "まったく、@心配させやがって。"),
+};
+const ScriptLine k4818BeforeYorin[] = {
+    P(430, 4, 11, 4, "お気になさらず。"),
+    L(440, 4, "皆さん、@心配しておりましたわ。"),
+    P(450, 46, 10, 46, "……まあ、@無事で何よりだ。"),
+};
+const ScriptLine k4818BeforeBexa[] = {
+    P(760, 4, 10, 4, "皆さん、@嬉しそうですわ。"),
+    L(770, 2, "ダリアも、@楽しそうね。"),
+};
+// The elementalist not met yet: he gives his name.
+const ScriptLine k4818BeforeZorn[] = {
+    L(50, 2, "あなた、誰？@こんな所で何をしてるの。"),
+    L(60, 50, "ゾルンという。@お前たちを待っていた。"),
+};
 
 // The closing of a recruit scene: the own flag finished and the roster
 // character joins (once) with the party's recruit EXP and 3 skill points.
@@ -177,7 +234,16 @@ EventResult CBasementEvent<4816>::Run() {
         case 540:
             if (RecruitClosing(*this, 49)) return EventResult::EVENT_DONE;
             break;
-        default: PlaySceneSteps(*this, k4816, std::size(k4816), 540); break;
+        default: {
+            ScriptLine lines[std::size(k4816)];
+            LinesOfThoseThere(*this, k4816,
+                              {WhenAll({Away(49), Unplayed(4719)}, k4816BeforeYessa), WhileAway({21}, k4816BeforeUlla),
+                               WhileAway({50}, k4816BeforeZorn), WhileAway({45}, k4816BeforeTiel),
+                               WhileAway({13}, k4816BeforeMaren)},
+                              lines);
+            PlaySceneSteps(*this, lines, std::size(lines), 540);
+            break;
+        }
     }
     return EventResult::EVENT_CONTINUE;
 }
@@ -209,7 +275,16 @@ EventResult CBasementEvent<4818>::Run() {
         case 840:
             if (RecruitClosing(*this, 50)) return EventResult::EVENT_DONE;
             break;
-        default: PlaySceneSteps(*this, k4818, std::size(k4818), 840); break;
+        default: {
+            ScriptLine lines[std::size(k4818)];
+            LinesOfThoseThere(*this, k4818,
+                              {WhenAll({Away(50), Unplayed(4911), Unplayed(4815)}, k4818BeforeZorn),
+                               WhileAway({40}, k4818BeforeNira), WhileAway({46}, k4818BeforeUbel),
+                               WhileAway({25}, k4818BeforeYorin), WhileAway({28}, k4818BeforeBexa)},
+                              lines);
+            PlaySceneSteps(*this, lines, std::size(lines), 840);
+            break;
+        }
     }
     return EventResult::EVENT_CONTINUE;
 }

@@ -29,27 +29,59 @@ const ScriptLine k4900[] = {
     L(130, 40, "頼りにしてください。"),
     L(140, 36, "頼りにしてる！"),
 };
+// The arrival without the fortress maiden or the breaker: Dalia and Corin
+// say their lines.
+const ScriptLine k4900BeforeBoth[] = {
+    At(10, 4, 0, 4, 21, "地下の二階……。@空気が冷たいですわね。"),
+    P(20, 1, 11, 1, "ダリアさん、@足元に気をつけてください。"),
+    L(30, 4, "ええ。@アリアさんも。"),
+    P(60, 3, 10, 3, "影なら、@ぶっ飛ばせばいいんだろ？"),
+    L(70, 4, "コリンさん、@まずは様子を見ましょう。"),
+    L(90, 3, "仕掛けも、@ぶっ飛ばせばいいよな！"),
+    L(100, 4, "……コリンさん。"),
+    L(110, 3, "冗談だよ。"),
+    L(120, 4, "仕掛けの切り替えは、@わたしが覚えておきますわ。"),
+    L(130, 4, "頼りにしてくださいまし。"),
+    L(140, 3, "頼りにしてるぜ！"),
+};
+const ScriptLine k4900BeforeNira[] = {
+    At(10, 4, 0, 4, 21, "地下の二階……。@空気が冷たいですわね。"),
+    P(20, 1, 11, 1, "ダリアさん、@足元に気をつけてください。"),
+    L(30, 4, "ええ。@アリアさんも。"),
+    L(70, 4, "ジュナさん、@まずは様子を見ましょう。"),
+    L(100, 4, "……ジュナさん。"),
+    L(120, 4, "仕掛けの切り替えは、@わたしが覚えておきますわ。"),
+    L(130, 4, "頼りにしてくださいまし。"),
+};
+const ScriptLine k4900BeforeJuna[] = {
+    P(60, 3, 10, 3, "影なら、@ぶっ飛ばせばいいんだろ？"),
+    L(70, 40, "コリンさん、@まずは様子を見ましょう。"),
+    L(90, 3, "仕掛けも、@ぶっ飛ばせばいいよな！"),
+    L(100, 40, "……コリンさん。"),
+    L(110, 3, "冗談だよ。"),
+    L(140, 3, "頼りにしてるぜ！"),
+};
 
 const ScriptLine k4911[] = {
     At(10, 1, 10, 1, 21, "誰か、@立っています。"),
     P(20, 1007, 0, 1007, "恐れろ……。@恐れて、跪け。"),
-    P(30, 7, 11, 7, "……俺の影か。"),
+    P(30, 7, 11, 7, "……わたしの、影……。"),
     L(40, 1, "ガロットさんの影……。"),
     L(50, 1, "とても、@冷たい目をしています。"),
     L(60, 1007, "恐怖こそが、@力だ。"),
-    L(70, 7, "……違うな。"),
+    L(70, 7, "……ちがう。"),
     L(80, 1, "ガロットさん？"),
     P(90, 32, 9, 32, "風が、@影の周りで渦を巻いてる。"),
-    L(100, 7, "恐怖は、@使う者を蝕む。"),
+    L(100, 7, "……こわいのは、@使う人も、食べちゃうの。"),
     L(110, 1, "……知っているのですね。"),
-    L(120, 7, "知りすぎている。"),
+    L(120, 7, "……うん。@よく、知ってる。"),
     P(130, 36, 10, 36, "じゃあ、@影をぶっ壊そう！"),
-    L(140, 7, "……ああ。"),
+    L(140, 7, "……うん。"),
     P(150, 2, 9, 2, "みんな、@構えて。"),
-    L(160, 7, "俺の恐怖は、@俺が始末する。"),
+    L(160, 7, "……わたしのこわいのは、@わたしが、止める。"),
     L(170, 36, "行くよ！"),
     {190, 1, "……終わりました。", 10, 1, 0, 120, 128, 120},
-    P(200, 7, 11, 7, "……影が、@崩れていく。"),
+    P(200, 7, 11, 7, "……影が、@くずれていく……。"),
     L(210, 1, "何か、@光っています。"),
     L(230, 1, "黒き欠片……。"),
     L(240, -1, "欠片は、@ほのかに冷たい光を放っている。"),
@@ -80,6 +112,43 @@ const ScriptLine k4911[] = {
     L(500, 30, "精霊の匂いだけ。"),
     L(510, 2, "デニ、@いつからいたの。"),
     L(520, 1, "先へ進みましょう。"),
+};
+// Without the umbrella girl: Corin says her lines, and her shadow is a
+// stranger's.
+const ScriptLine k4911BeforeGarrot[] = {
+    P(30, 3, 11, 3, "……誰の影だ？@見覚えがねえな。"),
+    L(40, 1, "女の子の影……？"),
+    L(70, 3, "……違うな。"),
+    L(80, 1, "コリンさん？"),
+    L(100, 3, "恐怖ってのは、@使う奴を蝕むもんだ。"),
+    L(120, 3, "酒場じゃ、@そういう奴を何人も見てきた。"),
+    L(140, 3, "……ああ。"),
+    L(160, 3, "さっさと@片付けちまおうぜ。"),
+    P(200, 3, 11, 3, "……影が、@崩れていくぜ。"),
+};
+// The elementalist met already (he has joined, or the party fought beside
+// him at the puppeteer's shadow): no names asked.
+const ScriptLine k4911MetZorn[] = {
+    L(330, 2, "ゾルンじゃない。@ここにいたの？"),
+    L(340, 1, "ゾルンさん！"),
+    L(350, 1, "お一人で、@見回りですか？"),
+    L(360, 2, "相変わらず、@精霊をまとわせてるわね。"),
+    L(370, 2, "頼もしいわ。"),
+    L(380, 50, "精霊が騒ぐから、@様子を見ていた。"),
+    L(390, 1, "そうだったのですね。"),
+    L(470, 1, "ゾルンさんらしいです。"),
+};
+const ScriptLine k4911BeforeFirn[] = {
+    P(90, 2, 9, 2, "影の周りで、@風が渦を巻いてるわ。"),
+};
+const ScriptLine k4911BeforeJuna[] = {
+    P(130, 4, 10, 4, "では、@参りましょう。"),
+    L(170, 4, "参ります！"),
+};
+const ScriptLine k4911BeforeDeni[] = {
+    {480, 4, "あの方、@悪い気配はしませんでしたわ。", 8, 4, 500},
+    L(500, 4, "精霊の気配だけ。"),
+    L(510, 2, "ダリアも@そう思う？"),
 };
 
 const ScriptLine k4912[] = {
@@ -112,6 +181,29 @@ const ScriptLine k4912[] = {
     L(370, 4, "欠片も二つ、@確かにございます。"),
     L(380, 50, "先へ進もう。"),
 };
+// The mirror shadows before the mirror mage or the storyteller has joined:
+// Bren, Corin and Dalia say their lines.
+const ScriptLine k4912BeforeBoth[] = {
+    P(50, 2, 11, 2, "鏡の術を使う影ね。@厄介だわ。"),
+    P(60, 3, 11, 3, "悲劇だと？@勝手に決めんなよ。"),
+    L(70, 1, "二人の影……。@行きましょう！"),
+    P(160, 3, 11, 3, "悲劇は、@書き換えてやったぜ。"),
+    P(170, 4, 9, 4, "鏡の影も、@もう映っていませんわ。"),
+    L(190, 3, "続きは、@俺たちで書こうぜ。"),
+    P(310, 3, 11, 3, "悲劇は、@書き換えてやったぜ。"),
+};
+const ScriptLine k4912BeforeVesna[] = {
+    P(50, 2, 11, 2, "鏡の術を使う影ね。@厄介だわ。"),
+    L(70, 1, "ノエルさん、@力を貸してください。"),
+    P(170, 4, 9, 4, "鏡の影も、@もう映っていませんわ。"),
+};
+const ScriptLine k4912BeforeNoell[] = {
+    P(60, 3, 11, 3, "悲劇だと？@勝手に決めんなよ。"),
+    L(70, 1, "ヴェスナさん、@力を貸してください。"),
+    P(160, 3, 11, 3, "悲劇は、@書き換えてやったぜ。"),
+    L(190, 3, "続きは、@俺たちで書こうぜ。"),
+    P(310, 3, 11, 3, "悲劇は、@書き換えてやったぜ。"),
+};
 
 const ScriptLine k4913[] = {
     At(10, 2, 11, 2, 21, "あら、@何か落ちてるわ。"),
@@ -131,6 +223,19 @@ const ScriptLine k4913[] = {
     P(170, 45, 1, 45, "では、@下の階へ参りましょう。"),
     L(180, 21, "はい。"),
 };
+// The blue gem without the spirit's supplicant: Dalia knows the legend.
+const ScriptLine k4913BeforeUlla[] = {
+    P(20, 4, 10, 4, "神聖な気配が@宿っていますわ。"),
+    L(40, 4, "持っていっても@よさそうですわ。"),
+    L(100, 4, "蒼の宝石……。"),
+    L(120, 4, "古い言い伝えに@出てくる宝石ですわ。"),
+    L(140, 4, "蒼と翠の宝石が@揃う時、道が開くと。"),
+    L(160, 4, "下の階で、@何かが待っているようですわ。"),
+    L(180, 4, "はい。"),
+};
+const ScriptLine k4913BeforeTiel[] = {
+    P(170, 1, 1, 1, "では、@下の階へ行きましょう。"),
+};
 
 const ScriptLine k4914[] = {
     At(10, 2, 11, 2, 21, "冷たい……。@ここだけ霜が降りてるわ。"),
@@ -146,6 +251,9 @@ const ScriptLine k4914[] = {
     P(130, 4, 1, 4, "２１Ｆのあたりで@ございますね。"),
     L(140, 3, "戻って確かめるか。"),
     L(150, 4, "お供いたします。"),
+};
+const ScriptLine k4914BeforeFena[] = {
+    P(120, 1, 0, 1, "この冷気……@上の階でも感じました。"),
 };
 
 // Steps 10-120 of the boss scripts of floors 49 and 50.
@@ -164,7 +272,7 @@ const ScriptLine kBossOpening[] = {
 
 const ScriptLine k4915[] = {
     L(150, 1, "あたたかい……。@炎の力を感じます。"),
-    L(160, 2, "焔の封印ね。@２７Ｆにも、炎の扉があったわ。"),
+    L(160, 2, "焔の封印ね。@２７Ｆのどこかに、炎の扉があるのかも。"),
     L(170, 1, "これで@開くのでしょうか。"),
     L(180, 2, "たぶんね。"),
     L(190, 1, "大切に持っていきます。"),
@@ -185,7 +293,12 @@ using namespace floor49;
 template <>
 EventResult CBasementEvent<4900>::Run() {
     SceneFrame(*this, {kAlert}, 150);
-    if (!PlaySceneSteps(*this, k4900, std::size(k4900), 150)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4900)];
+    LinesOfThoseThere(*this, k4900,
+                      {WhileAway({36, 40}, k4900BeforeBoth), WhileAway({40}, k4900BeforeNira),
+                       WhileAway({36}, k4900BeforeJuna)},
+                      lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 150)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }
@@ -203,7 +316,16 @@ EventResult CBasementEvent<4911>::Run() {
             if (step == 221) ItemBannerShowStep(*this, 861, 1, 222);
             if (step == 222) ItemBannerHideStep(*this, 861, 1, 230);
             return EventResult::EVENT_CONTINUE;
-        default: return PlayBattleScene(*this, kScene);
+        default: {
+            ScriptLine lines[std::size(k4911)];
+            BattleScene scene = kScene;
+            scene.lines = LinesOfThoseThere(*this, k4911,
+                                            {WhileAway({7}, k4911BeforeGarrot), WhenAll({There(50)}, k4911MetZorn),
+                                             WhenAll({Played(4815)}, k4911MetZorn), WhileAway({32}, k4911BeforeFirn),
+                                             WhileAway({36}, k4911BeforeJuna), WhileAway({30}, k4911BeforeDeni)},
+                                            lines);
+            return PlayBattleScene(*this, scene);
+        }
     }
 }
 
@@ -230,7 +352,15 @@ EventResult CBasementEvent<4912>::Run() {
             if (!ClosingStep(*this, false)) return EventResult::EVENT_CONTINUE;
             FinishOwnFlag(*this);
             return EventResult::EVENT_DONE;
-        default: return PlayBattleScene(*this, kScene);
+        default: {
+            ScriptLine lines[std::size(k4912)];
+            BattleScene scene = kScene;
+            scene.lines = LinesOfThoseThere(*this, k4912,
+                                            {WhileAway({14, 22}, k4912BeforeBoth), WhileAway({22}, k4912BeforeVesna),
+                                             WhileAway({14}, k4912BeforeNoell)},
+                                            lines);
+            return PlayBattleScene(*this, scene);
+        }
     }
 }
 
@@ -238,7 +368,11 @@ template <>
 EventResult CBasementEvent<4913>::Run() {
     static constexpr BattleScene kScene{k4913, std::size(k4913), kNoBattle, 0, {}, 0, {}, 0, 70, 1, 190, false, 128,
                                         899, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4913)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4913, {WhileAway({21}, k4913BeforeUlla), WhileAway({45}, k4913BeforeTiel)},
+                                    lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4715, 1);
     return EventResult::EVENT_DONE;
@@ -248,7 +382,10 @@ template <>
 EventResult CBasementEvent<4914>::Run() {
     static constexpr BattleScene kScene{k4914, std::size(k4914), kNoBattle, 0, {}, 0, {}, 0, 50, 1, 160, false, 128,
                                         906, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k4914)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k4914, {WhileAway({6}, k4914BeforeFena)}, lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4716, 1);
     return EventResult::EVENT_DONE;

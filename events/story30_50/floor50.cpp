@@ -30,6 +30,26 @@ const ScriptLine k5000[] = {
     L(130, 1, "はい！"),
     L(140, 2, "行くわよ。"),
 };
+// The arrival without the members who may not have joined yet: Dalia,
+// Corin and Aria say their lines.
+const ScriptLine k5000BeforeSanna[] = {
+    P(30, 4, 0, 4, "空気の流れが、@上とは少し違いますわね。"),
+    L(40, 1, "ダリアさんにも@分かるのですね。"),
+    L(70, 4, "気を引き締めて@参りましょう。"),
+};
+const ScriptLine k5000BeforePirra[] = {
+    L(60, 1, "鐘のような音が、@低く響いています。"),
+};
+const ScriptLine k5000BeforeJessa[] = {
+    L(90, 1, "あっ、@走ると危ないですよ！"),
+};
+const ScriptLine k5000BeforeWren[] = {
+    P(80, 3, 1, 3, "よっしゃ、@一番乗りは俺だ！"),
+    P(90, 10, 10, 10, "コリンさん、@走ると危ないですよ。"),
+};
+const ScriptLine k5000BeforeRudo[] = {
+    P(100, 4, 0, 4, "大樹の根が、@ここまで伸びていますわ。"),
+};
 
 const ScriptLine k5010[] = {
     P(10, 1020, 0, 1020, "……狩る。@獣も、人も。"),
@@ -67,7 +87,7 @@ const ScriptLine k5010[] = {
     L(350, 42, "あの影は、@誰かに呼ばれていた。"),
     L(360, 20, "呼ばれた？"),
     P(370, 46, 8, 46, "地下の奥から、@影を呼ぶ声がするらしい。"),
-    L(380, 42, "ウベルの言う通りよ。"),
+    L(380, 42, "その声が、@影を呼んでいるのよ。"),
     L(390, 20, "……声の主を、@狩ればいいのか。"),
     L(400, 1, "もっと下の階に、@何かがあるのですね。"),
     L(410, 1, "確かめに行きましょう。"),
@@ -90,11 +110,56 @@ const ScriptLine k5010[] = {
     L(580, 1, "頼りにしています。"),
     L(590, 1, "では、@進みましょう。"),
     L(600, 20, "……ああ。"),
-    L(610, 1, "ピラさんも、@ウベルさんも。"),
+    L(610, 1, "みなさんも、@よろしくお願いします。"),
     L(620, 20, "行くぞ。"),
     L(630, 42, "鐘が、@導いてくれるわ。"),
     L(640, 46, "楽しみだな。"),
     L(650, 1, "はい！"),
+};
+// The hunter's shadow before the hunter has joined: a stranger's, and Corin
+// says the hunter's lines.
+const ScriptLine k5010BeforeTovin[] = {
+    P(30, 1, 9, 1, "あの姿……@誰でしょう？"),
+    P(50, 3, 11, 3, "……狩人の影、@ってところか。"),
+    L(60, 2, "コリン、@知ってるの？"),
+    L(80, 3, "獣を狩る奴の目だ。@酒場で何度も見た。"),
+    L(90, 1, "影は、@誰かを待っていたのでしょうか？"),
+    L(100, 3, "たぶんな。"),
+    L(140, 1, "コリンさん……。"),
+    L(150, 3, "心配すんな。"),
+    L(160, 3, "影くらい、@まとめて片付けてやる。"),
+    L(180, 3, "やってやるぜ。"),
+    L(240, 3, "行くぞ。"),
+    P(270, 3, 11, 3, "……ふう。"),
+    L(290, 3, "……あばよ。"),
+    L(300, 1, "コリンさん……。"),
+    L(320, 3, "……終わったな。"),
+    L(360, 3, "呼ばれた？"),
+    L(390, 3, "……声の主を、@叩けばいいのか。"),
+    L(460, 3, "影ってのは、@自分の弱さなんだろ。"),
+    L(510, 3, "ああ。"),
+    L(520, 3, "影の欠片も、@集めておこうぜ。"),
+    L(550, 3, "この先も、@俺たちで行こう。"),
+    L(560, 1, "はい！"),
+    L(570, 3, "見張りは、@任せておけ。"),
+    L(600, 3, "……ああ。"),
+    L(620, 3, "行くぞ。"),
+};
+const ScriptLine k5010BeforePirra[] = {
+    P(340, 4, 9, 4, "影の気配が、@少し変わりましたわ。"),
+    L(350, 4, "あの影は、@誰かに呼ばれていたようですわ。"),
+    L(380, 4, "声の主が、@この先にいるのですわね。"),
+    L(420, 4, "この階にも、@影はまだおりますわ。"),
+    L(440, 4, "いるでしょうね。"),
+    L(470, 4, "そして、@自分の強さでもありますわ。"),
+    L(490, 4, "影に勝てば、@その分強くなれるのですわ。"),
+    L(530, 4, "欠片は、@封印を開く鍵にもなりますわ。"),
+    L(630, 4, "祈りが、@導いてくれますわ。"),
+};
+const ScriptLine k5010BeforeUbel[] = {
+    L(370, 2, "地下の奥から、@影を呼ぶ声がするのかも。"),
+    L(430, 2, "わたしの影も@いるかもね。"),
+    L(640, 2, "楽しみね。"),
 };
 
 const ScriptLine k5011[] = {
@@ -108,12 +173,12 @@ const ScriptLine k5011[] = {
     L(70, 1, "あれは……。"),
     {80, 1034, "鬼を討つ。@鬼でなくとも。", 1, 1034, 0, 21, 28, 21},
     P(90, 1026, 0, 1026, "鉄壁は、@誰も通さない。"),
-    At(100, 1, -1, 0, 21, "ヘッサさんと、@ゼラさんの影……。"),
+    At(100, 1, -1, 0, 21, "他の二人も、@影……。"),
     P(110, 44, 11, 44, "時が、@影の周りで止まっているわ。"),
     P(120, 4, 10, 4, "祈りで、@影を照らします。"),
     P(130, 34, 11, 34, "あたしの影か。@剣筋まで同じとはね。"),
     P(140, 26, 10, 26, "鉄壁には、@鉄壁で応えます。"),
-    L(150, 26, "ヘッサさん、@前は任せてください。"),
+    L(150, 26, "前は、@任せてください。"),
     P(160, 20, 11, 20, "俺の影は、@俺が狩る。"),
     P(170, 1020, 0, 1020, "狩れ。@狩れるものなら。"),
     P(180, 1, 10, 1, "みなさん、@行きましょう！"),
@@ -157,6 +222,59 @@ const ScriptLine k5011[] = {
     L(620, 3, "よし、@任せとけ！"),
     L(630, 1, "はい！"),
 };
+// The three shadows and the hearts' light without the members who may not
+// have joined: Dalia, Bren and Aria say their lines.
+const ScriptLine k5011BeforeTovin[] = {
+    P(10, 4, 11, 4, "……また、@影の気配ですわ。"),
+    L(20, 4, "三つありますわ。"),
+    L(50, 4, "影は、@一つではなかったのですね。"),
+    P(160, 4, 11, 4, "あの影は、@わたしたちが祓いますわ。"),
+    L(210, 4, "……今度こそ、@終わらせますわ。"),
+    L(220, 4, "参ります！"),
+    P(270, 4, 11, 4, "……ええ。@今度こそ、終わりですわ。"),
+};
+// The hunter's shadow met here first (its own fight on this floor not yet
+// won): no talk of it as met before.
+const ScriptLine k5011FirstWithoutTovin[] = {
+    L(50, 4, "影が……@三つも。"),
+    L(210, 4, "……ここで、@終わらせますわ。"),
+    P(270, 4, 11, 4, "……ええ。@終わりですわ。"),
+};
+const ScriptLine k5011First[] = {
+    {31, 1020, "……狩る。@獣も、人も。", 0, 1020, 40, 21, 28, 21},
+    L(40, 1, "あの影……@何者でしょう！？"),
+    L(50, 20, "……俺の影か。"),
+    L(210, 20, "……ここで、@終わらせる。"),
+    {260, 1020, "……狩られたか。", 0, 1020, 0, 120, 128, 120},
+    P(270, 20, 11, 20, "……ああ。@終わりだ。"),
+};
+const ScriptLine k5011BeforeSanna[] = {
+    P(110, 2, 11, 2, "影の周りで、@何かが止まっているわ。"),
+    L(300, 1, "……待ってください。@何かが、動き出しました。"),
+    L(380, 1, "光が、@影たちを送っているようです。"),
+    L(440, 1, "光が、@集まっていきます。"),
+    L(520, 1, "欠片は、@ずっと残るのですね。"),
+    L(570, 2, "ちょうどよかったわ。"),
+    L(610, 2, "行きましょう。"),
+};
+const ScriptLine k5011BeforeHessa[] = {
+    P(130, 2, 11, 2, "剣客の影ね。@剣筋が鋭いわ。"),
+};
+const ScriptLine k5011BeforeZella[] = {
+    P(140, 1, 10, 1, "鉄壁の影……。@崩してみせます。"),
+    L(150, 1, "前は、@任せてください。"),
+};
+const ScriptLine k5011BeforePirra[] = {
+    P(310, 4, 11, 4, "光が……@大きく広がっていきますわ！"),
+    At(340, 4, -1, 0, 31, "……今の光は、@影たちの心ですわ。"),
+    To(400, 4, 401, "影は、@誰かの心から生まれますの。"),
+    To(401, 4, 410, "だから、@倒されると心へ還るのですわ。"),
+    L(420, 4, "ええ。@そして、欠片が残りますわ。"),
+    L(430, 4, "心の重さの分だけ。"),
+    L(480, 4, "三人分の、@心の重さですわ。"),
+    At(510, 4, -1, 0, 21, "大事にしてあげてくださいまし。"),
+    L(600, 4, "祈りも、@そう告げていますわ。"),
+};
 
 const ScriptLine k5021[] = {
     At(10, 2, 10, 2, 21, "あら、@砂が積もってるわ。"),
@@ -168,10 +286,16 @@ const ScriptLine k5021[] = {
     L(90, 3, "砂漠の薔薇ってやつか。"),
     L(100, 28, "地下に砂漠？"),
     L(110, 3, "昔は、@ここも砂漠だったのかもな。"),
-    L(120, 2, "下の階にも、@似た砂があったわね。"),
-    L(130, 3, "下の階を、@もう一度調べてみるか。"),
+    L(120, 2, "下の階にも、@似た砂があるかもしれないわ。"),
+    L(130, 3, "下の階を、@調べてみるか。"),
     L(140, 28, "人形たちも、@行きたがってる。"),
     L(150, 3, "決まりだな。"),
+};
+const ScriptLine k5021BeforeBexa[] = {
+    P(20, 1, 1, 1, "砂の中に、@何か埋まっています。"),
+    L(40, 1, "わたしも@手伝います。"),
+    L(100, 1, "地下に砂漠、@ですか？"),
+    L(140, 1, "行ってみましょう。"),
 };
 
 const ScriptLine k5022[] = {
@@ -186,6 +310,19 @@ const ScriptLine k5022[] = {
     L(110, 2, "たぶんね。"),
     L(120, 1, "行きましょう。"),
 };
+// The shadow treader met on the way: before she has joined the party knows
+// neither her name nor what she is after.
+const ScriptLine k5022BeforeBoth[] = {
+    P(30, 3, 11, 3, "なんだ、@影みてえな嬢ちゃんだな。"),
+    L(40, 1, "あの、@待ってください！"),
+};
+const ScriptLine k5022BeforeEmry[] = {
+    P(30, 25, 11, 25, "あの子……@影を追いかけてるね。"),
+    L(40, 1, "あの、@待ってください！"),
+};
+const ScriptLine k5022BeforeYorin[] = {
+    P(30, 3, 11, 3, "あの影踏みの@嬢ちゃんか。"),
+};
 
 const ScriptLine k5023[] = {
     At(10, 28, 11, 28, 21, "人形が、@何か拾ってきたわ。"),
@@ -197,6 +334,14 @@ const ScriptLine k5023[] = {
     L(90, 28, "行ってみる？"),
     L(100, 2, "ええ。"),
     L(110, 28, "人形たちも、@張り切ってるわ。"),
+};
+const ScriptLine k5023BeforeBexa[] = {
+    At(10, 1, 11, 1, 21, "あっ、@何か落ちています。"),
+    L(50, 1, "どこの鍵でしょう。"),
+    L(70, 1, "下の階の扉に、@合うかもしれません。"),
+    L(80, 2, "そうね。@下の階で探してみましょう。"),
+    L(90, 1, "行ってみますか？"),
+    L(110, 1, "はい、@行きましょう！"),
 };
 
 // The second black veil of 5011 under the portraits, in steps 290-320.
@@ -213,7 +358,13 @@ using namespace floor50;
 template <>
 EventResult CBasementEvent<5000>::Run() {
     SceneFrame(*this, {}, 150);
-    if (!PlaySceneSteps(*this, k5000, std::size(k5000), 150)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k5000)];
+    LinesOfThoseThere(*this, k5000,
+                      {WhileAway({44}, k5000BeforeSanna), WhileAway({42}, k5000BeforePirra),
+                       WhileAway({10}, k5000BeforeJessa), WhileAway({23}, k5000BeforeWren),
+                       WhileAway({43}, k5000BeforeRudo)},
+                      lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 150)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE;
 }
@@ -230,7 +381,13 @@ EventResult CBasementEvent<5010>::Run() {
         WaitStep(*this, 240, 320);
         return EventResult::EVENT_CONTINUE;
     }
-    const EventResult result = PlayBattleScene(*this, kScene);
+    ScriptLine lines[std::size(k5010)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k5010,
+                                    {WhileAway({20}, k5010BeforeTovin), WhileAway({42}, k5010BeforePirra),
+                                     WhileAway({46}, k5010BeforeUbel)},
+                                    lines);
+    const EventResult result = PlayBattleScene(*this, scene);
     // The shadow of this battle is recorded as met once.
     if (step == 260 && stepFrame == 1 && eventList != nullptr && eventList->party != nullptr) {
         eventList->party->enemyDefeats[2020] = 1;
@@ -253,7 +410,19 @@ EventResult CBasementEvent<5011>::Run() {
             if (step == 320 && stepFrame == 60) SetPortrait(0, 0);
             WaitStep(*this, step == 450 ? 40 : 60, step == 290 ? 300 : step + 10);
             break;
-        default: result = PlayBattleScene(*this, kScene); break;
+        default: {
+            ScriptLine lines[std::size(k5011)];
+            BattleScene scene = kScene;
+            scene.lines = LinesOfThoseThere(*this, k5011,
+                                            {WhenAll({Unplayed(5010), Away(20)}, k5011FirstWithoutTovin),
+                                             WhenAll({Unplayed(5010)}, k5011First), WhileAway({20}, k5011BeforeTovin),
+                                             WhileAway({44}, k5011BeforeSanna),
+                                             WhileAway({34}, k5011BeforeHessa), WhileAway({26}, k5011BeforeZella),
+                                             WhileAway({42}, k5011BeforePirra)},
+                                            lines);
+            result = PlayBattleScene(*this, scene);
+            break;
+        }
     }
     // The white of the hearts' light, over everything.
     const int f = stepFrame;
@@ -267,7 +436,10 @@ template <>
 EventResult CBasementEvent<5021>::Run() {
     static constexpr BattleScene kScene{k5021, std::size(k5021), kNoBattle, 0, {}, 0, {}, 0, 60, 1, 160, false, 128,
                                         905, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k5021)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k5021, {WhileAway({28}, k5021BeforeBexa)}, lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4914, 1);
     return EventResult::EVENT_DONE;
@@ -281,7 +453,12 @@ EventResult CBasementEvent<5022>::Run() {
         WaitStep(*this, 90, step + 10);
         return EventResult::EVENT_CONTINUE;
     }
-    if (!PlaySceneSteps(*this, k5022, std::size(k5022), 130)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k5022)];
+    LinesOfThoseThere(*this, k5022,
+                      {WhileAway({25, 55}, k5022BeforeBoth), WhileAway({55}, k5022BeforeEmry),
+                       WhileAway({25}, k5022BeforeYorin)},
+                      lines);
+    if (!PlaySceneSteps(*this, lines, std::size(lines), 130)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4813, 1);
     return EventResult::EVENT_DONE;
@@ -291,7 +468,10 @@ template <>
 EventResult CBasementEvent<5023>::Run() {
     static constexpr BattleScene kScene{k5023, std::size(k5023), kNoBattle, 0, {}, 0, {}, 0, 20, 1, 120, false, 128,
                                         903, true};
-    if (!PlayBattleSceneSteps(*this, kScene)) return EventResult::EVENT_CONTINUE;
+    ScriptLine lines[std::size(k5023)];
+    BattleScene scene = kScene;
+    scene.lines = LinesOfThoseThere(*this, k5023, {WhileAway({28}, k5023BeforeBexa)}, lines);
+    if (!PlayBattleSceneSteps(*this, scene)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 4717, 1);
     return EventResult::EVENT_DONE;

@@ -138,28 +138,51 @@ constexpr ScriptLine kWithoutTheShieldBearer[] = {
     {940, 40, "また賑やかになるわね。", 9, 40},
 };
 
+// The fortress maiden joins on floor 12, which the party may have passed
+// by: then the one possessed by the sword is not one of them, and those on
+// the scene say her lines, each already shown where her line comes.
+constexpr ScriptLine kWithoutTheMaiden[] = {
+    {210, 1, "わたしたちが戦った、あの剣ですか？"},
+    {320, 1, "剣の意志……。@今も、何かを語りかけているのでしょうか。"},
+    {430, 2, "両方を知る者でなければ、ってことね。"},
+    {640, 2, "責任重大ね。", 11, 2},
+    {650, 2, "わたしの魔法で、その刃ごと皆を守るわ。"},
+    {710, 2, "思っていたより……穏やかな声ね。"},
+};
+// Neither she nor the shield-bearer: roster 3 says his lines, and the
+// blade is the one found at the door.
+constexpr ScriptLine kWithoutTheMaidenNorTheShieldBearer[] = {
+    {40, 3, "……あの、白と黒に分かれた広間のことか。", 10, 3},
+    {120, 3, "簡単に言ってくれるな。"},
+    {300, 52, "扉の前で拾った、砕けた刃よ。@剣の意志は、まだこの中に眠っている。"},
+    {940, 3, "また賑やかになりそうだな。", 9, 3},
+};
+
 using BalanceTable = std::array<ScriptLine, std::size(kBalance)>;
 // The lines in state `bits`: 1 the hunter away, 2 the healer away, 4 the
-// swordswoman one of the party, 8 the shield-bearer away.
+// swordswoman one of the party, 8 the shield-bearer away, 16 the fortress
+// maiden away.
 constexpr BalanceTable BalanceOf(int bits) {
     BalanceTable out{};
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = kBalance[i];
     if (bits & 1) out = WithLinesOf(out, kWithoutTheHunter);
     if (bits & 2) out = WithLinesOf(out, kWithoutTheHealer);
     if (bits & 4) out = WithLinesOf(out, kWithTheSwordswoman);
+    if (bits & 16) out = WithLinesOf(out, kWithoutTheMaiden);
+    if ((bits & 8) && (bits & 16)) return WithLinesOf(out, kWithoutTheMaidenNorTheShieldBearer);
     if (bits & 8) out = WithLinesOf(out, kWithoutTheShieldBearer);
     return out;
 }
 constexpr auto kBalanceByState = [] {
-    std::array<BalanceTable, 16> t{};
-    for (int bits = 0; bits < 16; ++bits) t[static_cast<std::size_t>(bits)] = BalanceOf(bits);
+    std::array<BalanceTable, 32> t{};
+    for (int bits = 0; bits < 32; ++bits) t[static_cast<std::size_t>(bits)] = BalanceOf(bits);
     return t;
 }();
 
 // The lines of the scene for the members who have joined.
 const ScriptLine* BalanceLines(const CEvent& e) {
     const int bits = (Joined(e, 20) ? 0 : 1) | (Joined(e, 30) ? 0 : 2) | (Joined(e, 34) ? 4 : 0) |
-                     (Joined(e, 51) ? 0 : 8);
+                     (Joined(e, 51) ? 0 : 8) | (Joined(e, 40) ? 0 : 16);
     return kBalanceByState[static_cast<std::size_t>(bits)].data();
 }
 

@@ -137,6 +137,27 @@ constexpr ScriptLine kShieldBearerMeetsTheHunter[] = {
     {180, 2, "顔が広いのね、ニラ。"},
 };
 constexpr auto kShieldBearerBeforeTheHunter = WithLinesOf(kShieldBearer, kShieldBearerMeetsTheHunter);
+// The fortress maiden joins on floor 12, which the party may have passed
+// by: then roster 3 brings the shield-bearer to the square and says her
+// lines, and the hunter knows him.
+constexpr ScriptLine kShieldBearerWithoutTheMaiden[] = {
+    {20, 3, "ああ。ほら、あそこにいるのがうちの連中だ。", 11, 3},
+    {40, 3, "見た目で判断すんなよ。"},
+    {50, 3, "大樹の最奥まで行って帰ってきた連中なんだからな。"},
+    {80, 2, "コリンじゃない。そちらの方は？", 9, 2},
+    {90, 3, "紹介するぜ。地下の階層で会った盾兵だ。"},
+    {120, 3, "住んでたっていうか……。@本人から聞いたほうが早えな。"},
+    {140, 3, "ほら、自己紹介だ。"},
+    {160, 20, "コリン、こんな所にいたのか。", 11, 20},
+};
+constexpr ScriptLine kShieldBearerMeetsTheHunterWithoutTheMaiden[] = {
+    {160, 20, "俺はトヴィン。獣狩りだ。@……コリン、こんな所にいたのか。", 11, 20},
+    {170, 1, "コリンさんのお知り合いですか？"},
+    {180, 2, "顔が広いのね、コリン。"},
+};
+constexpr auto kShieldBearerBeforeTheMaiden = WithLinesOf(kShieldBearer, kShieldBearerWithoutTheMaiden);
+constexpr auto kShieldBearerBeforeBoth =
+    WithLinesOf(kShieldBearerBeforeTheMaiden, kShieldBearerMeetsTheHunterWithoutTheMaiden);
 
 const ScriptLine kGemExchange[] = {
     {10, 1, "ファロさん、こんにちは。", 10, 1, 0, 20, 28, 1},
@@ -337,9 +358,10 @@ EventResult CStoryEvent<61>::Run() {
         RecruitCharacter(*this, 51);
     }
     const bool met = Joined(*this, 20) || (eventList != nullptr && eventList->FlagOf(52) == 2);
-    const bool played = met ? PlayTownScene(*this, kShieldBearer, 450)
-                                          : PlayTownScene(*this, kShieldBearerBeforeTheHunter.data(),
-                                                          kShieldBearerBeforeTheHunter.size(), 450);
+    const bool maiden = Joined(*this, 40);
+    const ScriptLine* lines = maiden ? (met ? kShieldBearer : kShieldBearerBeforeTheHunter.data())
+                                     : (met ? kShieldBearerBeforeTheMaiden.data() : kShieldBearerBeforeBoth.data());
+    const bool played = PlayTownScene(*this, lines, std::size(kShieldBearer), 450);
     if (!played) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     SetEventFlag(*this, 2123, 1);

@@ -116,6 +116,12 @@ void BarriersBUp(GameObjects& g) {
 // lines once they have joined.
 void ElementalAndShieldBearerJoined(StoryTest&, GameObjects& g) { g.party->joined[50] = g.party->joined[51] = 1; }
 
+// The members who speak in the trials of floor 30, joined: their scenes as
+// the whole party hears them.
+void JoinTheTopFloorCast(GameObjects& g) {
+    for (int n : {8, 42, 44, 50, 51, 52, 56}) g.party->joined[n] = 1;
+}
+
 // Floors 25-30.
 const LaterCase kFloors25To30[] = {
     {"2514", 2514, 25, [](StoryTest& t, GameObjects& g) { ElementalAndShieldBearerJoined(t, g); g.party->joined[20] = 1; }, {{2514, 2}}, {Boss13(9424)},
@@ -178,17 +184,29 @@ const LaterCase kFloors25To30[] = {
      {0, 10, 20}},
     {"3021", 3021, 30, nullptr, {{3021, 2}}, {}, {0, 10, 20, 30}},
     {"3022", 3022, 30, nullptr, {{3022, 2}}, {}, {0, 10, 20, 30}},
-    {"3023", 3023, 30, nullptr, {{3024, 1}}, {{0, 9490, 0, 9491, 9492}},
+    {"3023", 3023, 30, [](StoryTest&, GameObjects& g) { JoinTheTopFloorCast(g); }, {{3024, 1}}, {{0, 9490, 0, 9491, 9492}},
      {0, 10, 40, 50, 60, 290, 300, 310, 340, 350, 360, 430, 440, 450, 470, 480, 650, 660},
      {{9490, 100}, {9491, 100}, {9492, 100}}, EventResult::EVENT_DONE_REMOVE},
-    {"3023 in strong-boss mode", 3023, 30, [](StoryTest&, GameObjects& g) { g.eventList->flags[3031] = 1; },
+    {"3023 in strong-boss mode", 3023, 30,
+     [](StoryTest&, GameObjects& g) {
+         JoinTheTopFloorCast(g);
+         g.eventList->flags[3031] = 1;
+     },
      {{3024, 2}}, {{0, 9490, 0, 9491, 9492}}, {440, 450, 470, 660}, {}, EventResult::EVENT_DONE_REMOVE},
-    {"3023 after a strong win", 3023, 30, [](StoryTest&, GameObjects& g) { g.eventList->flags[3024] = 2; },
+    {"3023 after a strong win", 3023, 30,
+     [](StoryTest&, GameObjects& g) {
+         JoinTheTopFloorCast(g);
+         g.eventList->flags[3024] = 2;
+     },
      {{3024, 2}}, {{0, 9490, 0, 9491, 9492}}, {440, 450, 470, 660}, {}, EventResult::EVENT_DONE_REMOVE},
-    {"3025", 3025, 30, nullptr, {{3026, 1}}, {Boss13(9451)},
+    {"3025", 3025, 30, [](StoryTest&, GameObjects& g) { JoinTheTopFloorCast(g); }, {{3026, 1}}, {Boss13(9451)},
      {0, 10, 20, 30, 140, 150, 160, 170, 390, 400, 410, 420, 480, 490},
      {{9451, 100}, {9452, 100}, {9453, 100}, {9454, 100}}, EventResult::EVENT_DONE_REMOVE},
-    {"3025 in strong-boss mode", 3025, 30, [](StoryTest&, GameObjects& g) { g.eventList->flags[3031] = 1; },
+    {"3025 in strong-boss mode", 3025, 30,
+     [](StoryTest&, GameObjects& g) {
+         JoinTheTopFloorCast(g);
+         g.eventList->flags[3031] = 1;
+     },
      {{3026, 2}}, {Boss13(9451)}, {150, 160, 490}, {}, EventResult::EVENT_DONE_REMOVE},
     {"3027 of roster 56", 3027, 30, nullptr, {}, {Boss13(2256)}, {0, 10, 20, 30, 40, 50}, {{2256, 100}},
      EventResult::EVENT_DONE_REMOVE, 56},

@@ -1,7 +1,9 @@
 // Every basement script played to its end: its result, the flags it
 // writes (and no other), its battles, items and counters, the steps it
 // passes and every line against the speaker table.
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "app/system.h"
 #include "tests/events/story30_50/basement_env.h"
@@ -203,12 +205,17 @@ const Case kCases[] = {
 class BasementScriptTest : public BasementTest {
 protected:
     CParty& Party() { return *game->party; }
+    // The whole roster joined: each scene with every member there.
+    void JoinEveryone() {
+        for (int n = 1; n <= 56; ++n) Party().joined[n] = 1;
+    }
 };
 
 TEST_F(BasementScriptTest, EachScriptPlaysItsLinesAndWritesItsFlagsItemsAndBattles) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Fresh(c.floor);
+        JoinEveryone();
         Flag(c.number) = 1;
         if (c.setup) c.setup(*game);
         const std::vector<int> before(game->eventList->flags, game->eventList->flags + EVENT_FLAG_COUNT);
@@ -535,6 +542,130 @@ namespace {
 
 // A recruit joins once with the party's recruit EXP and three skill points;
 // one who had joined keeps what it had.
+// A scene played with every member there and again with some not joined:
+// the lines of the ones away go to members who are there, whose own lines
+// stay theirs; the ones away neither speak, nor show, nor are named.
+TEST_F(BasementScriptTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
+    struct WhileAway {
+        int scene;
+        int floor;
+        std::vector<int> away;
+    };
+    const WhileAway cases[] = {
+        {4316, 43, {23}},     {4316, 43, {24}},     {4316, 43, {25}},         {4316, 43, {23, 24}},
+        {4316, 43, {23, 25}}, {4316, 43, {24, 25}}, {4316, 43, {23, 24, 25}}, {4714, 47, {6}},
+        {4820, 48, {6}},      {4821, 48, {6}},      {4822, 48, {6}},          {4823, 48, {6}},
+        {4824, 48, {6}},      {4717, 47, {7}},      {4911, 49, {7}},          {5000, 50, {44}},
+        {5000, 50, {42}},     {5000, 50, {10}},     {5000, 50, {23}},         {5000, 50, {43}},
+        {5000, 50, {10, 23}}, {5000, 50, {10, 23, 42}}, {5000, 50, {43, 44}}, {4020, 40, {28}},
+        {4020, 40, {29}},     {4020, 40, {28, 29}},     {4021, 40, {50}},         {4021, 40, {42}},
+        {4021, 40, {44}},     {4021, 40, {42, 44, 50}}, {4900, 49, {36}},         {4900, 49, {40}},
+        {4900, 49, {36, 40}}, {5021, 50, {28}},         {5022, 50, {25}},         {5023, 50, {28}},
+        {4116, 41, {44}},     {4224, 42, {25}},         {4312, 43, {6}},          {5010, 50, {20}},
+        {5010, 50, {42}},     {5010, 50, {46}},         {5010, 50, {20, 42, 46}}, {4913, 49, {21}},
+        {4913, 49, {45}},     {4913, 49, {21, 45}},     {4914, 49, {6}},          {4715, 47, {21}},
+        {4715, 47, {13}},     {4715, 47, {13, 21}},     {4813, 48, {28}},         {4813, 48, {8}},
+        {4813, 48, {8, 28}},  {4817, 48, {17}},         {4719, 47, {50}},         {4719, 47, {21}},
+        {4719, 47, {21, 50}}, {4725, 47, {40}},         {4816, 47, {21}},         {4816, 47, {50}},
+        {4816, 47, {45}},     {4816, 47, {13}},         {4816, 47, {13, 21, 45, 50}}, {4818, 48, {40}},
+        {4818, 48, {46}},     {4818, 48, {25}},         {4818, 48, {28}},         {4818, 48, {25, 28, 40, 46}},
+        {4114, 41, {42}},     {4114, 41, {46}},         {4114, 41, {44}},         {4114, 41, {42, 44, 46}},
+        {4720, 47, {50}},     {4720, 47, {46}},         {4720, 47, {45}},         {4720, 47, {44}},
+        {4720, 47, {40}},     {4720, 47, {20}},         {4720, 47, {42}},
+        {4720, 47, {20, 40, 42, 44, 45, 46, 50}}, {4911, 49, {32}}, {4911, 49, {36}}, {4911, 49, {30}},
+        {4911, 49, {7, 30, 32, 36}}, {4912, 49, {22}}, {4912, 49, {14}}, {4912, 49, {14, 22}},
+        {4614, 46, {5}},      {4614, 46, {18}},         {4614, 46, {13}},         {4614, 46, {5, 13, 18}},
+        {4615, 46, {10}},     {4615, 46, {43}},         {4615, 46, {10, 43}},     {4512, 45, {30}},
+        {4512, 45, {31}},     {4512, 45, {30, 31}},     {4513, 45, {44}},         {4513, 45, {47}},
+        {4513, 45, {48}},     {4513, 45, {47, 48}},     {4513, 45, {44, 47, 48}}, {4514, 45, {46}},
+        {4412, 44, {36}},     {4412, 44, {29}},         {4412, 44, {27}},         {4412, 44, {41}},
+        {4412, 44, {27, 29, 36, 41}}, {4413, 44, {32}}, {4413, 44, {38}},         {4413, 44, {39}},
+        {4413, 44, {32, 38, 39}}, {4313, 43, {6}},      {4314, 43, {40}},         {4314, 43, {33}},
+        {4314, 43, {33, 40}}, {4315, 43, {36}},         {4315, 43, {37}},         {4315, 43, {36, 37}},
+        {4215, 42, {6}},      {4215, 42, {42}},         {4215, 42, {6, 42}},      {4219, 42, {50}},
+        {4219, 42, {56}},     {4219, 42, {50, 56}},     {4220, 42, {54}},         {4221, 42, {52}},
+        {4221, 42, {51}},     {4221, 42, {53}},         {4221, 42, {51, 52, 53}}, {4222, 42, {25}},
+        {4222, 42, {55}},     {4222, 42, {25, 55}},     {4223, 42, {35}},         {4223, 42, {12}},
+        {4223, 42, {12, 35}}, {4113, 41, {44}},         {4113, 41, {35}},         {4113, 41, {35, 44}},
+        {4718, 47, {6}},      {4718, 47, {42}},         {4718, 47, {6, 42}},      {4815, 48, {28}},
+        {4815, 48, {29}},     {4815, 48, {28, 29}},     {5011, 50, {20}},         {5011, 50, {44}},
+        {5011, 50, {34}},     {5011, 50, {26}},         {5011, 50, {42}},         {5011, 50, {20, 26, 34, 42, 44}},
+        {3023, 30, {8}},      {3023, 30, {52}},         {3023, 30, {42}},         {3023, 30, {44}},
+        {3023, 30, {56}},     {3023, 30, {8, 42, 44, 52, 56}}, {3025, 30, {44}},  {3025, 30, {52}},
+        {3025, 30, {50}},     {3025, 30, {51}},         {3025, 30, {44, 50, 51, 52}},
+    };
+    for (const WhileAway& w : cases) {
+        SCOPED_TRACE(::testing::Message() << "event " << w.scene << " without " << ::testing::PrintToString(w.away));
+        const auto play = [&](bool away) {
+            Fresh(w.floor);
+            JoinEveryone();
+            if (away) {
+                for (int n : w.away) Party().joined[n] = 0;
+            }
+            Flag(w.scene) = 1;
+            return Run(w.scene);
+        };
+        const ScriptRun everyone = play(false);
+        const ScriptRun run = play(true);
+        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, run, w.away);
+        EXPECT_NE(run.result, EventResult::EVENT_CONTINUE);
+        EXPECT_EQ(run.result, everyone.result);
+        EXPECT_EQ(run.lines.size(), everyone.lines.size());
+        for (const ShownLine& line : run.lines) {
+            SCOPED_TRACE(::testing::Message() << "step " << line.step);
+            EXPECT_TRUE(IsFullWidthDialogue(line.text));
+            ExpectFitsTheBox(line.text, "");
+            for (int n : w.away) {
+                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0);
+                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos);
+            }
+        }
+    }
+}
+
+// With only the first four joined, every scene of the set is played by
+// them and the people the party meets on the way (and the shadows).
+TEST_F(BasementScriptTest, WithOnlyTheFirstFourEveryScenePlaysWithoutTheOthers) {
+    const std::map<int, std::vector<int>> metOnTheWay = {
+        {4322, {25}}, {4313, {11}}, {4514, {11}}, {4719, {49}}, {4816, {49}}, {4720, {49, 51}},
+        {4911, {50}}, {4815, {50}}, {4818, {50}}, {4813, {55}}, {5022, {55}},
+    };
+    // The floor-46 shadows are drawn with their members' own faces.
+    const std::map<int, std::vector<int>> shadowFaces = {{4613, {8, 9, 15, 19}}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Fresh(c.floor);
+        Flag(c.number) = 1;
+        if (c.setup) c.setup(*game);
+        for (int n = 5; n <= 56; ++n) Party().joined[n] = 0;
+        const ScriptRun run = Run(c.number);
+        EXPECT_NE(run.result, EventResult::EVENT_CONTINUE);
+        const auto met = metOnTheWay.find(c.number);
+        const auto isMet = [&](int n) {
+            return met != metOnTheWay.end() && std::count(met->second.begin(), met->second.end(), n) != 0;
+        };
+        for (const ShownLine& line : run.lines) {
+            SCOPED_TRACE(::testing::Message() << "step " << line.step);
+            const bool speaks = line.speaker >= 5 && line.speaker <= 56;
+            EXPECT_TRUE(!speaks || isMet(line.speaker)) << "speaker " << line.speaker;
+            const auto faces = shadowFaces.find(c.number);
+            for (int id : line.portraits) {
+                const bool shadow = faces != shadowFaces.end() &&
+                                    std::count(faces->second.begin(), faces->second.end(), id) != 0;
+                EXPECT_TRUE(id < 5 || id > 56 || isMet(id) || shadow) << "portrait " << id;
+            }
+            // Bren's name holds the spearman's.
+            std::string text = line.text;
+            const std::string bren = GetCharacterIdentity(2)->shortName;
+            for (std::size_t at = text.find(bren); at != std::string::npos; at = text.find(bren)) text.erase(at, bren.size());
+            for (int n = 5; n <= 56; ++n) {
+                if (isMet(n)) continue;
+                EXPECT_EQ(text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "names " << n;
+            }
+        }
+    }
+}
+
 TEST_F(BasementScriptTest, TheRecruitScenesJoinTheirCharacterOnce) {
     struct Row {
         int number, floor, roster;

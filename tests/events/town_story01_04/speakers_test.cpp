@@ -68,9 +68,38 @@ const int kScenes[] = {30,  31,  32,  33,  34,  35,  37,  40,  41,  42,  43,  44
 // member who is there says her lines (the table gives the joined form).
 struct WhileAbsent {
     int scene, member, standIn, step;  // standIn speaks the member's line of step
+    int alsoJoined = 0;                // a later member joined in both runs (0: none)
 };
-const WhileAbsent kWhileAbsent[] = {{48, 6, 4, 30}, {68, 20, 3, 240}, {68, 30, 3, 140}, {68, 30, 3, 510}, {68, 30, 3, 570},
-                               {68, 51, 40, 40}, {68, 51, 40, 120}, {68, 51, 40, 940}};
+const WhileAbsent kWhileAbsent[] = {
+    {48, 6, 4, 30},
+    {68, 20, 3, 240},
+    {68, 30, 3, 140},
+    {68, 30, 3, 510},
+    {68, 30, 3, 570},
+    // The shield-bearer's lines: the fortress maiden's while she is one of
+    // the party, else roster 3's.
+    {68, 51, 40, 40, 40},
+    {68, 51, 40, 120, 40},
+    {68, 51, 40, 940, 40},
+    {68, 51, 3, 40},
+    {68, 51, 3, 120},
+    {68, 51, 3, 940},
+    // The fortress maiden's, with the shield-bearer away and one of the party.
+    {68, 40, 1, 320},
+    {68, 40, 2, 430},
+    {68, 40, 2, 640},
+    {68, 40, 2, 650},
+    {68, 40, 2, 710},
+    {68, 40, 2, 640, 51},
+    {68, 40, 2, 710, 51},
+    {61, 40, 3, 20},
+    {61, 40, 3, 40},
+    {61, 40, 3, 50},
+    {61, 40, 3, 90},
+    {61, 40, 3, 120},
+    {61, 40, 3, 140},
+    {61, 40, 3, 140, 20},
+};
 
 bool SpokenOnlyOnceJoined(int scene) {
     for (const WhileAbsent& w : kWhileAbsent) {
@@ -96,7 +125,7 @@ protected:
             for (int n = 1; n <= 12; ++n) party.joined[n] = 1;
             // The later members whose lines the town's late scenes give to
             // others while they are away.
-            for (int n : {20, 30, 51}) party.joined[n] = 1;
+            for (int n : {20, 30, 40, 51}) party.joined[n] = 1;
             Flag(111) = Flag(112) = 2;
         }
         Flag(number) = 1;
@@ -146,12 +175,14 @@ TEST_F(SpeakersTest, EveryLineHasItsSpeakerAndPortraits) {
 TEST_F(SpeakersTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
     CParty& party = *game->party;
     for (const WhileAbsent& w : kWhileAbsent) {
-        SCOPED_TRACE("event " + std::to_string(w.scene));
-        const std::string name = Utf8ToSjis("フェナ");
+        SCOPED_TRACE("event " + std::to_string(w.scene) + " member " + std::to_string(w.member) + " step " +
+                     std::to_string(w.step) + " with " + std::to_string(w.alsoJoined));
         for (bool joined : {false, true}) {
             NewGame();
             PastTheFirstVisits();
+            const std::string name = party.characters[w.member]->shortName;
             for (int n = 1; n <= 4; ++n) party.joined[n] = 1;
+            if (w.alsoJoined != 0) party.joined[w.alsoJoined] = 1;
             party.joined[w.member] = joined ? 1 : 0;
             party.deepestFloor = 2;
             Flag(w.scene) = 0;

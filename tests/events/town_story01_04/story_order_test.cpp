@@ -26,9 +26,26 @@ const HeldLine kHeldLines[] = {
     // The shield-bearer joins in town scene 61, which may come after the
     // great door: the fortress maiden who held the shield there speaks for him.
     {68, "また賑やかになるな", {In(51)}, "アムセル is one of the party"},
-    {68, "また賑やかになるわね", {Out(51)}, "ニラ says the absent shield-bearer's line"},
+    {68, "また賑やかになるわね", {Out(51), In(40)}, "ニラ says the absent shield-bearer's line"},
+    {68, "また賑やかになりそうだな", {Out(51), Out(40)}, "コリン says it while both are away"},
     {68, "アムセルが扉の前で拾った", {In(51)}, "アムセル stood at the door in 2213 only once joined"},
-    {68, "ニラが扉の前で拾った", {Out(51)}, "ニラ held the shield at the door in his place"},
+    {68, "ニラが扉の前で拾った", {Out(51), In(40)}, "ニラ held the shield at the door in his place"},
+    // The fortress maiden joins on floor 12 (1212), which may have been
+    // passed by: only then was she held by the sword, and speaks of it.
+    {68, "ニラさんを操っていた", {In(40)}, "ニラ was freed from the sword in 1212"},
+    {68, "わたしたちが戦った、あの剣", {Out(40)}, "ニラ has not been met"},
+    {68, "わたしを操った剣", {In(40)}, "ニラ was held by the sword"},
+    {68, "あの時とは違う", {In(40)}, "ニラ heard the sword's voice while it held her"},
+    {68, "わたしの盾で", {In(40)}, "ニラ is one of the party"},
+    {68, "わたしの魔法で", {Out(40)}, "ブレンナ says the absent maiden's line"},
+    // Scene 61 plays after floor 47: the maiden brings the shield-bearer
+    // only once she has joined, roster 3 otherwise.
+    {61, "あそこにいるのが噂の一行", {In(40)}, "ニラ brings アムセル to the square"},
+    {61, "あそこにいるのがうちの連中", {Out(40)}, "コリン brings アムセル while ニラ is away"},
+    {61, "ニラ、こんな所にいたのか", {In(40)}, "the hunter finds ニラ"},
+    {61, "コリン、こんな所にいたのか", {Out(40)}, "the hunter finds コリン"},
+    {61, "顔が広いのね、ニラ", {In(40), Out(20)}, "the hunter is met through ニラ"},
+    {61, "顔が広いのね、コリン", {Out(40), Out(20)}, "the hunter is met through コリン"},
 };
 
 class TownOrderTest : public StoryOrderTest {};
