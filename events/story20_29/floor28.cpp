@@ -167,7 +167,13 @@ constexpr ScriptLine k2830InAmselsPlace[] = {
     L(100, 52, "コリンは@いつも大げさね。"),
 };
 constexpr auto k2821BeforeZorn = WithLinesOf(k2821, k2821InZornsPlace);
-constexpr auto k2830BeforeAmsel = WithLinesOf(k2830, k2830InAmselsPlace);
+// The time-turner (roster 44) joins on floor 15, in a scene the way up
+// does not need: until she has, the priestess feels the tangled presences.
+constexpr ScriptLine k2830InSannasPlace[] = {
+    P(70, 4, 11, 4, "祈りが@いくつもの気配に乱されますわ。"),
+    L(130, 4, "急ぐ必要はありませんわ。@一歩ずつ参りましょう。"),
+};
+const StandInLines k2830Lines(k2830, {StandInFor(51, k2830InAmselsPlace), StandInFor(44, k2830InSannasPlace)});
 
 void Under2821(CEvent& e) {
     if (e.step >= 22 && e.step <= 371) DrawImage(0, 0, e.imageHandles[24], 1);
@@ -246,8 +252,7 @@ template <>
 EventResult CSummitEvent<2830>::Run() {
     late_scene::LoadPictures(*this, {});
     late_scene::SceneFrame(*this, 170);
-    if (Joined(*this, 51) ? late_scene::SceneSteps(*this, k2830, 170)
-                          : late_scene::SceneSteps(*this, k2830BeforeAmsel.data(), k2830BeforeAmsel.size(), 170)) {
+    if (late_scene::SceneSteps(*this, k2830Lines.For(*this), std::size(k2830), 170)) {
         FinishOwnFlag(*this);
         return EventResult::EVENT_DONE;
     }

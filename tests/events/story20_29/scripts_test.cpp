@@ -167,7 +167,7 @@ const LaterCase kFloors25To30[] = {
      {Boss13(9446)}, {0, 10, 20, 80, 90, 100, 150, 160}, {{9446, 100}}},
     {"2824 at the cap", 2824, 28, [](StoryTest&, GameObjects& g) { g.eventList->flags[2850] = 200; },
      {{2824, 2}, {2850, 200}}, {Boss13(9446)}, {0, 10, 20, 60, 70, 80, 130, 140}, {{9446, 100}}},
-    {"2830", 2830, 28, ElementalAndShieldBearerJoined, {{2830, 2}}, {}, {0, 10, 160, 170}},
+    {"2830", 2830, 28, [](StoryTest& t, GameObjects& g) { ElementalAndShieldBearerJoined(t, g); g.party->joined[44] = 1; }, {{2830, 2}}, {}, {0, 10, 160, 170}},
     {"2920", 2920, 29, nullptr, {{2920, 2}, {2930, 1}}, {{9460, 0, 9461, 0, 0}}, {0, 10, 20, 30, 40, 50},
      {{9460, 100}, {9461, 100}}},
     {"2920 in strong-boss mode", 2920, 29, [](StoryTest&, GameObjects& g) { g.eventList->flags[3031] = 1; },
