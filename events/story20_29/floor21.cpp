@@ -19,7 +19,7 @@ using story10_19::LnP;
 
 // The pillars: the first-pillar scene (10-340), the middle scene (500-530)
 // and the last-pillar scene (1000-1230).
-const ScriptLine kPillar[] = {
+constexpr ScriptLine kPillar[] = {
     LnP(10, 1, 10, 1, "柱が……@淡く光っています。"),
     Ln(20, -1, "光の柱は、一行が近づくと@静かに脈打ち始めた。"),
     LnP(30, 2, 11, 2, "下の階から@力が流れ込んでるみたいね。"),
@@ -84,6 +84,42 @@ const ScriptLine kPillar[] = {
     Ln(1230, 44, "時はまだある。@焦らずにね。"),
 };
 
+// The time-turner (roster 44) and the arcanist (roster 29) join on floors
+// below, in scenes the way up does not need: until they have, the
+// priestess reads the first pillar's force and the tavern leader, who has
+// heard of such pillars in his tavern, holds the light; at the last pillar
+// the tavern leader guesses what the rising force may mean.
+constexpr ScriptLine kPillarInSannasPlace[] = {
+    LnP(50, 4, 0, 4, "お待ちください。@この柱、力が渦巻いていますわ。"),
+    Ln(90, 4, "剣のいた頂より、@さらに上ですわね。@あの力の源かもしれませんわ。"),
+    Ln(180, 4, "柱の力が@一気に溢れていますわ……！"),
+    Ln(320, 4, "お気をつけて。@力が集まるほど、何かが目を覚ましますわ。"),
+    LnP(530, 4, 0, 4, "これで一つ進みましたわ。@残りも急ぎましょう。"),
+    LnP(1120, 3, 0, 3, "四本の柱の力が@一つになったってわけか。"),
+    Ln(1130, 1, "いったい、@何が起きたのでしょう？"),
+    Ln(1150, 3, "ああ。@頂で眠るものが、強くなったんだろう。"),
+    Ln(1170, 3, "砕けた剣の残りかもしれないぜ。@集まった力を喰らってるのかもな。"),
+    Ln(1190, 3, "前より手強いだろうな。@だが、倒せばその力も消えるはずだ。"),
+    Ln(1230, 3, "焦らずに行こうぜ。@時間はまだある。"),
+};
+constexpr ScriptLine kPillarInCadosPlace[] = {
+    LnP(60, 3, 1, 3, "酒場で聞いたことがあるぜ。@力を溜める柱だってな。"),
+    Ln(100, 3, "四本あれば@四倍の力が集まるって寸法だ。"),
+    Ln(200, 3, "手を離すな！@力が逃げちまうぞ！"),
+    Ln(240, 3, "溜まってた力が@どこかへ流れていったぜ。"),
+    Ln(310, 3, "柱はあと三本だ。@全部解き放てば分かるだろうぜ。"),
+    Ln(340, 3, "いい覚悟だぜ。@残りの柱を探そう。"),
+};
+constexpr auto kPillarBeforeSanna = WithLinesOf(kPillar, kPillarInSannasPlace);
+constexpr auto kPillarBeforeCado = WithLinesOf(kPillar, kPillarInCadosPlace);
+constexpr auto kPillarBeforeBoth = WithLinesOf(kPillarBeforeSanna, kPillarInCadosPlace);
+
+// The pillars' lines for the members who have joined.
+const ScriptLine* PillarLines(const CEvent& e) {
+    if (Joined(e, 44)) return Joined(e, 29) ? kPillar : kPillarBeforeCado.data();
+    return Joined(e, 29) ? kPillarBeforeSanna.data() : kPillarBeforeBoth.data();
+}
+
 constexpr int kPillarFlags[] = {2110, 2111, 2112, 2113};
 
 // The white of a pillar's flash steps (0 outside them).
@@ -114,7 +150,7 @@ EventResult PillarScript(CEvent& e) {
         GoToStep(e, 220);
         return EventResult::EVENT_CONTINUE;
     }
-    const int closed = story10_19::PlayScene(e, kPillar, 10, {350, 540, 1240});
+    const int closed = story10_19::PlayScene(e, PillarLines(e), std::size(kPillar), 10, {350, 540, 1240});
     if (closed != 0) FinishOwnFlag(e);
     return story10_19::DoneWhen(closed);
 }
@@ -140,7 +176,7 @@ constexpr auto k2115BeforeAmsel = WithLinesOf(k2115, k2115InAmselsPlace);
 
 constexpr char kWindText[] = "フロア内の「風」の力が強まった。";
 
-const ScriptLine k2116[] = {
+constexpr ScriptLine k2116[] = {
     {10, 3, "おっ、@何か落ちてるぞ。", 11, 3, 0, 21, 28, 1},
     Ln(20, 3, "古い本だな。@間に何か挟まってる。"),
     Ln(50, 3, "押し花みたいだな。@まだ光ってやがる。"),
@@ -158,7 +194,29 @@ const ScriptLine k2116[] = {
     Ln(170, 29, "上の階を探そう。@持ち主に会えるかもしれない。"),
 };
 
-const ScriptLine k2117[] = {
+// The puppeteer (roster 28) and the arcanist (roster 29) join on floors
+// below, in scenes the way up does not need: until they have, the
+// priestess asks to see the book and the heroine reads its notes.
+constexpr ScriptLine k2116InBexasPlace[] = {
+    LnP(130, 4, 0, 4, "その本、@わたしにも見せてくださいな。"),
+    Ln(140, 2, "ダリア。@祈りの本じゃないわよ。"),
+};
+constexpr ScriptLine k2116InCadosPlace[] = {
+    LnP(150, 1, 1, 1, "不思議な書き込みがあります。@書いた人は、きっと学者さんですね。"),
+    Ln(160, 2, "学者の本なら@期待できそうね。"),
+    Ln(170, 1, "上の階を探しましょう。@持ち主に会えるかもしれません。"),
+};
+constexpr auto k2116BeforeBexa = WithLinesOf(k2116, k2116InBexasPlace);
+constexpr auto k2116BeforeCado = WithLinesOf(k2116, k2116InCadosPlace);
+constexpr auto k2116BeforeBoth = WithLinesOf(k2116BeforeBexa, k2116InCadosPlace);
+
+// The lines of 2116 for the members who have joined.
+const ScriptLine* Lines2116(const CEvent& e) {
+    if (Joined(e, 28)) return Joined(e, 29) ? k2116 : k2116BeforeCado.data();
+    return Joined(e, 29) ? k2116BeforeBexa.data() : k2116BeforeBoth.data();
+}
+
+constexpr ScriptLine k2117[] = {
     Late(10, 1, 10, 1, 31, 38, "……誰かに@見られている気がします。"),
     LnP(20, 25, 11, 25, "気のせいじゃないね。@足音を真似てる誰かがいる。"),
     Ln(30, 1, "ヨリンさんにも@分かるのですか？"),
@@ -178,8 +236,18 @@ const ScriptLine k2117[] = {
     Ln(170, 55, "（影の踊りを、@見せてあげるわ。）"),
     Ln(180, 55, "（ふふ……@楽しみね。）"),
 };
+// The mimic (roster 25) joins on floor 4, in a scene the way up does not
+// need: until he has, the mage hears the steps that are copied.
+constexpr ScriptLine k2117InYorinsPlace[] = {
+    LnP(20, 2, 11, 2, "気のせいじゃないわ。@足音を真似てる誰かがいる。"),
+    Ln(30, 1, "ブレンナさんにも@分かるのですか？"),
+    Ln(60, 2, "影の中よ。@でも、捕まえられそうにないわね。"),
+    Ln(80, 2, "返事はなし、ね。"),
+    Ln(100, 2, "魔導で@照らしてみようかしら。"),
+};
+constexpr auto k2117BeforeYorin = WithLinesOf(k2117, k2117InYorinsPlace);
 
-const ScriptLine k2123[] = {
+constexpr ScriptLine k2123[] = {
     LnP(10, 1, 11, 1, "アムセルさん、@ここで何をしているのですか？"),
     LnP(20, 51, 0, 51, "アリアか。@少し探し物をしていてな。"),
     Ln(30, 1, "探し物？"),
@@ -225,6 +293,46 @@ const ScriptLine k2123[] = {
     Ln(430, 29, "それがいい。"),
     Ln(440, 2, "じゃあ、@寄り道して帰りましょうか。"),
 };
+// The elemental (roster 50) joins on basement floor 48, which this floor
+// need not wait for: until he has, the priestess asks what the noise is
+// and looks forward to the town.
+constexpr ScriptLine k2123InZornsPlace[] = {
+    LnP(200, 4, 1, 4, "皆さん、@何を騒いでいますの？"),
+    Ln(210, 1, "ダリアさん！@光る石を探しているんです。"),
+    Ln(410, 1, "町ですか。@たまに戻るのもいいですね。"),
+};
+// The time-turner (44), the bell-ringer (42), the inverter (46) and the
+// arcanist (29) join on floors below, in scenes the way up does not need:
+// until they have, the priestess prays for the stone's light and reads its
+// charm, the mage has picked it up.
+constexpr ScriptLine k2123InSannasPlace[] = {
+    JumpP(91, 4, 10, 4, 100, "それなら、@祈りで石の光を呼んでみますわ。"),
+    Ln(110, 1, "ダリアさんの祈りなら@きっと見つかります。"),
+    LnP(120, 2, 10, 2, "祈りの術なんて@便利ね。"),
+};
+constexpr ScriptLine k2123InUbelsPlace[] = {
+    JumpP(220, 2, 10, 2, 221, "石ならさっき@拾ったけど……。"),
+    Jump(221, 2, 230, "これのこと？"),
+    LnP(250, 2, 10, 2, "わたしが拾ってたなんてね。@あっさり見つかったわ。"),
+    Ln(270, 2, "お礼なんて@いいわよ。"),
+};
+constexpr ScriptLine k2123InPirrasPlace[] = {
+    LnP(230, 4, 1, 4, "まあ、@きれいな石ですわね。"),
+};
+constexpr ScriptLine k2123InCadosPlace[] = {
+    LnP(320, 4, 1, 4, "その石には@守りの祈りが込められていますわ。"),
+    Ln(330, 2, "ダリア、@分かるの？"),
+    Ln(350, 4, "夜の闇を払う光ですわ。@町でも役に立つでしょう。"),
+    Ln(370, 4, "町の広場に@これを待つ方がいるはずですわ。"),
+    Ln(390, 4, "行けば分かりますわ。"),
+    Ln(400, 2, "ダリアまで@もったいぶるのね。"),
+    Ln(430, 4, "それがよろしいですわ。"),
+};
+
+// The lines of 2123 for the members who have joined.
+const StandInLines k2123Lines(k2123, {StandInFor(50, k2123InZornsPlace), StandInFor(44, k2123InSannasPlace),
+                                                  StandInFor(46, k2123InUbelsPlace), StandInFor(42, k2123InPirrasPlace),
+                                                  StandInFor(29, k2123InCadosPlace)});
 
 constexpr ScriptLine k2124[] = {
     Late(10, 1, 10, 1, 41, 48, "この通路、@前より広くなっていませんか？"),
@@ -318,7 +426,7 @@ template <>
 EventResult CSummitEvent<2116>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {180});
     if (SpecialItemSteps(*this, 30, 908, 40, 50)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, k2116, 10, {180});
+    const int closed = story10_19::PlayScene(*this, Lines2116(*this), std::size(k2116), 10, {180});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2212, 1);
@@ -329,7 +437,9 @@ EventResult CSummitEvent<2116>::Run() {
 template <>
 EventResult CSummitEvent<2117>::Run() {
     story10_19::Frame(*this, {}, {190});
-    const int closed = story10_19::PlayScene(*this, k2117, 10, {190});
+    const int closed = Joined(*this, 25)
+                           ? story10_19::PlayScene(*this, k2117, 10, {190})
+                           : story10_19::PlayScene(*this, k2117BeforeYorin.data(), k2117BeforeYorin.size(), 10, {190});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2411, 1);
@@ -341,7 +451,7 @@ template <>
 EventResult CSummitEvent<2123>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {450});
     if (SpecialItemSteps(*this, 290, 909, 50, 310)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, k2123, 10, {450});
+    const int closed = story10_19::PlayScene(*this, k2123Lines.For(*this), std::size(k2123), 10, {450});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 64, 1);

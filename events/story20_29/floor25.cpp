@@ -78,7 +78,7 @@ constexpr ScriptLine k2510[] = {
     Ln(610, 51, "首の数を@確かめておこう。"),
 };
 
-const ScriptLine k2511[] = {
+constexpr ScriptLine k2511[] = {
     Late(10, 46, 11, 46, 41, 48, "熱いな……。@炎の首の巣か。"),
     LnP(20, 11, 10, 11, "……死の匂いがする。"),
     Ln(30, 46, "死神が言うと@洒落にならない。"),
@@ -276,7 +276,13 @@ constexpr ScriptLine k2513InAmselsPlace[] = {
     Ln(770, 3, "告げさせてみせるぜ。"),
     Ln(800, 3, "行くぞ。"),
 };
+// The elemental (roster 50) joins on basement floor 48: until he has, the
+// priestess counts the heads' force at the fire head.
+constexpr ScriptLine k2511InZornsPlace[] = {
+    LnP(630, 4, 10, 4, "首の力を@数えてみましょう。"),
+};
 constexpr auto k2510BeforeAmsel = WithLinesOf(k2510, k2510InAmselsPlace);
+constexpr auto k2511BeforeZorn = WithLinesOf(k2511, k2511InZornsPlace);
 constexpr auto k2512BeforeAmsel = WithLinesOf(k2512, k2512InAmselsPlace);
 constexpr auto k2513BeforeAmsel = WithLinesOf(k2513, k2513InAmselsPlace);
 
@@ -337,7 +343,8 @@ struct Head {
     std::size_t glowCount;
     const TimedRow* timed;
     std::size_t timedCount;
-    const ScriptLine* beforeAmsel = nullptr;  // the lines before the shield-bearer has joined
+    const ScriptLine* beforeJoined = nullptr;  // the lines before `absent` has joined
+    int absent = 51;
 };
 
 constexpr char kEachTurn[] = "」を得ているキャラに行動順が回ってくるたび、";
@@ -349,7 +356,7 @@ const Head kHeads[] = {
     {2511, k2511, std::size(k2511), 9421, 161, "img3/Event/EventGraph24.png", 112, "img3/Chara/FireHead_S.png",
      true, 81, 90, 320, 0, 300, 310, 320, 330, 340, 630, 1200, 1200,
      "」を得ているキャラが戦闘不能に陥った場合", "５０％の確率で、ＨＰ１で戦闘不能から踏みとどまります！",
-     k2511Glows, std::size(k2511Glows), k2511Timed, std::size(k2511Timed)},
+     k2511Glows, std::size(k2511Glows), k2511Timed, std::size(k2511Timed), k2511BeforeZorn.data(), 50},
     {2512, k2512, std::size(k2512), 9422, 162, "img3/Event/EventGraph25.png", 114, "img3/Chara/EarthHead_S.png",
      true, 80, 90, 220, 0, 200, 210, 220, 230, 240, 350, 900, 910, kEachTurn, "そのキャラの全能力が２５％上昇します！",
      k2512Glows, std::size(k2512Glows), k2512Timed, std::size(k2512Timed), k2512BeforeAmsel.data()},
@@ -367,7 +374,7 @@ const Head& HeadOf(const CEvent& e) {
 
 // The head's lines for the members who have joined.
 const ScriptLine* LinesOf(const CEvent& e, const Head& h) {
-    return h.beforeAmsel != nullptr && !Joined(e, 51) ? h.beforeAmsel : h.lines;
+    return h.beforeJoined != nullptr && !Joined(e, h.absent) ? h.beforeJoined : h.lines;
 }
 
 constexpr int kOpaque = 256;

@@ -2,6 +2,7 @@
 // two seal groups of floors 25 and 26 (switches, markers and barriers
 // 2520-2528) and the scene at the centre of the floor (2529).
 #include <cstdio>
+#include <iterator>
 
 #include "battle/state_texts.h"
 #include "events/story20_29/late_scene.h"
@@ -115,7 +116,57 @@ constexpr ScriptLine k2514AfterTheApparition[] = {
     L(680, 20, "いや、@俺たちもかもしれないぞ。"),
     L(710, 1, "あの竜が確かめたいのは、@剣さんのはずなのに。"),
 };
+// The elemental (roster 50) joins on basement floor 48 and the
+// shield-bearer (roster 51) in the town after the basement's gate, neither
+// of which these floors wait for: until they have, the priestess feels the
+// water's force in the elemental's place and the tavern leader readies the
+// front line in the shield-bearer's.
+constexpr ScriptLine k2514InZornsPlace[] = {
+    P(790, 4, 0, 4, "水の首の力が@まだ辺りに残っていますわ。"),
+    L(800, 52, "ダリア、@あなたにも分かるのね。"),
+    L(810, 2, "司祭様には@ごちそうかしら。"),
+    L(830, 4, "悪くありませんわ。@清らかな水の力ですもの。"),
+    L(860, 4, "魔導書に@水を染み込ませるおつもり？"),
+    L(880, 4, "紙が@ふやけるだけですわ。"),
+    L(900, 4, "……冗談には@聞こえませんでしたわ。"),
+};
+constexpr ScriptLine k2514InAmselsPlace[] = {
+    P(920, 3, 1, 3, "みんな、@前に立つ準備はできてるぜ。"),
+    L(930, 1, "コリンさん、@ありがとうございます。"),
+};
+// The hunter (roster 20) joins in the town's square, a scene the way up
+// does not need: until he has, the tavern leader speaks of the fight and
+// of the voice.
+constexpr ScriptLine k2514InTovinsPlace[] = {
+    P(540, 3, 0, 3, "いい戦いだったぜ。@酒場の喧嘩よりずっと手強かった。"),
+    L(550, 3, "だが、@霊はまだ消えていないぞ。"),
+    L(570, 3, "なら、@話ができるかもしれないな。"),
+    J(630, 3, 631, "ところで、@さっきの声の主だが。"),
+    J(631, 3, 640, "首を操って@何を企んでるんだ？"),
+    L(680, 3, "いや、@ありえない話じゃないぜ。"),
+    L(720, 3, "酒場でも、@強い相手を待つ奴はいるもんだ。"),
+};
+// The same after the dragon's apparition.
+constexpr ScriptLine k2514InTovinsPlaceDragonSeen[] = {
+    P(540, 3, 0, 3, "いい戦いだったぜ。@酒場の喧嘩よりずっと手強かった。"),
+    L(550, 3, "だが、@霊はまだ消えていないぞ。"),
+    L(570, 3, "なら、@話ができるかもしれないな。"),
+    J(630, 3, 631, "ところで、@さっきの声の主だが。"),
+    J(631, 3, 640, "首を操って@何を企んでるんだ？"),
+    L(680, 3, "いや、@俺たちもかもしれないぜ。"),
+    L(720, 3, "酒場でも、@強い相手を待つ奴はいるもんだ。"),
+};
 constexpr auto k2514DragonSeen = WithLinesOf(k2514, k2514AfterTheApparition);
+
+// The lines of 2514 for the dragon seen or not and the members who have joined.
+const StandInLines k2514Unseen(k2514, {StandInFor(50, k2514InZornsPlace), StandInFor(51, k2514InAmselsPlace),
+                                       StandInFor(20, k2514InTovinsPlace)});
+const StandInLines k2514Seen(k2514DragonSeen.data(), k2514DragonSeen.size(),
+                             {StandInFor(50, k2514InZornsPlace), StandInFor(51, k2514InAmselsPlace),
+                              StandInFor(20, k2514InTovinsPlaceDragonSeen)});
+const ScriptLine* Lines2514(const CEvent& e) {
+    return story10_19::FlagOf(e, 2610) >= 2 ? k2514Seen.For(e) : k2514Unseen.For(e);
+}
 
 // The rule of the water spirit's battle: the lines name state 164 by its
 // display name.
@@ -173,7 +224,7 @@ void Flash2514(const CEvent& e) {
     if (e.step == 280) DrawWhiteFlashBox(300 - 5 * f);
 }
 
-const ScriptLine k2529[] = {
+constexpr ScriptLine k2529[] = {
     T(10, 1, 41, "ここが@この階層の真ん中ですね。", 11, 1),
     P(20, 51, 10, 51, "四つの角から@冷たい風が吹いてくる。"),
     P(30, 44, 0, 44, "時の流れが@ここだけ澱んでいるわ。"),
@@ -185,9 +236,9 @@ const ScriptLine k2529[] = {
     L(90, 2, "どっちにしても@戦うことになりそうね。"),
     L(100, 51, "なら盾は@いくらあっても足りないな。"),
     P(110, 44, 11, 44, "急がなくていいわ。@ここでは時が味方をしてくれる。"),
-    L(120, 51, "サンナが言うなら@安心だ。"),
+    L(120, 51, "それなら@安心だ。"),
     P(130, 52, 0, 52, "天秤は@まだ傾いたままよ。"),
-    L(140, 44, "霊を鎮めれば@きっと釣り合うわ。"),
+    L(140, 44, "霊を鎮めれば@きっと元に戻るわ。"),
     P(150, 2, 0, 2, "封印の仕掛けも@あちこちにあるわね。"),
     L(160, 50, "仕掛けを動かすと@別の道が塞がるようだ。"),
     L(170, 51, "行ったり来たり@することになりそうだな。"),
@@ -195,6 +246,37 @@ const ScriptLine k2529[] = {
     L(190, 44, "そうね。@それが一番の近道よ。"),
     L(200, 1, "では、@行きましょう！"),
 };
+
+// Before the elemental has joined the priestess reads the five forces,
+// before the shield-bearer the tavern leader speaks for the front line.
+constexpr ScriptLine k2529InZornsPlace[] = {
+    P(40, 4, 9, 4, "四隅に@強い属性の気配がありますわ。"),
+    L(60, 4, "ええ。@木、火、土、金、水ですわ。"),
+    L(160, 4, "仕掛けを動かすと@別の道が塞がるようですわ。"),
+};
+constexpr ScriptLine k2529InAmselsPlace[] = {
+    P(20, 3, 10, 3, "四つの角から@冷たい風が吹いてくるぜ。"),
+    L(70, 3, "五つとも@倒さなきゃならないのか。"),
+    L(100, 3, "なら腕っぷしは@いくらあっても足りないぜ。"),
+    L(120, 3, "それなら@安心だぜ。"),
+    L(170, 3, "行ったり来たり@することになりそうだぜ。"),
+};
+// The time-turner (roster 44) and the balance-keeper (roster 52) join in
+// scenes the way up need not wait for: until they have, the mage feels the
+// stillness of the centre and the heroine the spirits' unrest.
+constexpr ScriptLine k2529InSannasPlace[] = {
+    P(30, 2, 0, 2, "魔力の流れが@ここだけ澱んでいるわ。"),
+    L(110, 2, "急がなくていいわ。@焦ると仕掛けに引っかかるもの。"),
+    L(140, 2, "霊を鎮めれば@きっと元に戻るわよ。"),
+    L(190, 2, "そうね。@それが一番の近道よ。"),
+};
+constexpr ScriptLine k2529InBrisasPlace[] = {
+    L(130, 1, "霊たちは@まだ鎮まっていないのですね。"),
+};
+
+// The lines of 2529 for the members who have joined.
+const StandInLines k2529Lines(k2529, {StandInFor(50, k2529InZornsPlace), StandInFor(51, k2529InAmselsPlace),
+                                      StandInFor(44, k2529InSannasPlace), StandInFor(52, k2529InBrisasPlace)});
 
 constexpr char kSealNotice[] = "謎の仕掛けにより通路が封鎖されている。@無理やり突破するのは難しそうだ。";
 
@@ -224,8 +306,7 @@ EventResult CSummitEvent<2514>::Run() {
         case 500: late_scene::BossBattle(*this, 240, {{13, 9424, 1}}, 510); break;
         case 510: late_scene::AfterBattleFor(*this, {9424}, 120, 520); break;
         default:
-            if (story10_19::FlagOf(*this, 2610) >= 2 ? late_scene::SceneSteps(*this, k2514DragonSeen.data(), k2514DragonSeen.size(), 950)
-                                                     : late_scene::SceneSteps(*this, k2514, 950)) {
+            if (late_scene::SceneSteps(*this, Lines2514(*this), std::size(k2514), 950)) {
                 FinishOwnFlag(*this);
                 return EventResult::EVENT_DONE;
             }
@@ -271,7 +352,7 @@ template <>
 EventResult CSummitEvent<2529>::Run() {
     late_scene::LoadPictures(*this, {});
     late_scene::SceneFrame(*this, 210);
-    if (late_scene::SceneSteps(*this, k2529, 210)) {
+    if (late_scene::SceneSteps(*this, k2529Lines.For(*this), std::size(k2529), 210)) {
         FinishOwnFlag(*this);
         return EventResult::EVENT_DONE;
     }

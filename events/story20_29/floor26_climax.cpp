@@ -3,6 +3,7 @@
 // the sword given to the chosen character, the collapsing dragon and the
 // white-out that ends the climax. The epilogue follows in its own file.
 #include <cstdio>
+#include <iterator>
 
 #include "app/system.h"
 #include "battle/battle.h"
@@ -108,7 +109,76 @@ constexpr ScriptLine k2611[] = {
 constexpr ScriptLine k2611BeforeTheApparition[] = {
     L(40, 108, "……久しいな、竜よ。@我を覚えているか。"),
 };
+// The elemental (roster 50) joins on basement floor 48 and the
+// shield-bearer (roster 51) in the town after the basement's gate, neither
+// of which the summit waits for: until they have, the mage and the
+// priestess read the five forces in the elemental's place and the tavern
+// leader stands in the front line in the shield-bearer's.
+constexpr ScriptLine k2611InZornsPlace[] = {
+    P(50, 2, 11, 2, "五つの属性が@一つの体に渦巻いてるわ……。"),
+    P(530, 4, 0, 4, "属性の渦が@竜の体に集まっていきますわ。"),
+    L(610, 4, "全ての属性が@炎に変わりましたわ……！"),
+};
+constexpr ScriptLine k2611InAmselsPlace[] = {
+    P(320, 4, 10, 4, "杖がいつもより@軽く感じますわ。"),
+    P(430, 3, 0, 3, "みんな、@俺の後ろから離れるなよ！"),
+};
+// The other members who rally before the heads join in scenes the summit
+// need not wait for: until they have, the members who are there say their
+// own words in their place.
+constexpr ScriptLine k2611InKeltosPlace[] = {
+    L(70, 3, "こいつは……@腕が鳴るってもんだぜ。"),
+    L(400, 3, "首の一つや二つ、@この腕で押さえてやるぜ。"),
+};
+constexpr ScriptLine k2611InJunasPlace[] = {
+    L(80, 2, "大きければいいって@ものじゃないわ。"),
+    L(390, 2, "魔導の炎で@まとめて焼いてあげる！"),
+};
+constexpr ScriptLine k2611InBrisasPlace[] = {
+    L(90, 4, "竜からも剣からも@強い想いを感じますわ……。"),
+    L(420, 4, "剣鏡よ、@どうか皆を守って。"),
+};
+constexpr ScriptLine k2611InSannasPlace[] = {
+    L(100, 1, "竜さんは@ずっと独りだったのですね……。"),
+};
+constexpr ScriptLine k2611InDenisPlace[] = {
+    L(330, 2, "わたしの魔導も@負けないわよ。"),
+};
+constexpr ScriptLine k2611InUbelsPlace[] = {
+    L(340, 4, "祈りの準備は@できていますわ。"),
+};
+constexpr ScriptLine k2611InPellasPlace[] = {
+    L(350, 1, "きっと、@勝てます！"),
+};
+constexpr ScriptLine k2611InYorinsPlace[] = {
+    L(360, 3, "竜の息吹だろうと@受け止めてやるぜ。"),
+};
+constexpr ScriptLine k2611InXevasPlace[] = {
+    L(370, 2, "炎なら@わたしも負けないわ！"),
+};
+constexpr ScriptLine k2611InWrensPlace[] = {
+    L(380, 3, "よし、@一番乗りは俺だぜ！"),
+};
+constexpr ScriptLine k2611InAlvosPlace[] = {
+    L(410, 4, "傷はわたしが@癒やしますわ。"),
+};
 constexpr auto k2611Unpromised = WithLinesOf(k2611, k2611BeforeTheApparition);
+
+// The lines of 2611 for the promise of 2610 made or not and the members
+// who have joined.
+const std::vector<StandIn> k2611StandIns = {
+    StandInFor(50, k2611InZornsPlace),  StandInFor(51, k2611InAmselsPlace), StandInFor(37, k2611InKeltosPlace),
+    StandInFor(36, k2611InJunasPlace),  StandInFor(52, k2611InBrisasPlace), StandInFor(44, k2611InSannasPlace),
+    StandInFor(30, k2611InDenisPlace),  StandInFor(46, k2611InUbelsPlace),  StandInFor(16, k2611InPellasPlace),
+    StandInFor(25, k2611InYorinsPlace), StandInFor(24, k2611InXevasPlace),  StandInFor(23, k2611InWrensPlace),
+    StandInFor(27, k2611InAlvosPlace),
+};
+const StandInLines k2611Promised(k2611, k2611StandIns);
+const StandInLines k2611NotPromised(k2611Unpromised.data(), k2611Unpromised.size(), k2611StandIns);
+
+const ScriptLine* Lines2611(const CEvent& e) {
+    return story10_19::FlagOf(e, 2610) >= 2 ? k2611Promised.For(e) : k2611NotPromised.For(e);
+}
 
 constexpr char kCollapse[] = "……見事だ。";
 constexpr char kAnswer[] = "……はい。@この剣で、全部受け止めます！";
@@ -316,8 +386,7 @@ EventResult CSummitEvent<2611>::Run() {
         case 840: DialogueStep(*this, 1, kFarewell, chosen, 850); break;
         case 870: WhiteOut(*this); break;
         default:
-            if (story10_19::FlagOf(*this, 2610) >= 2) late_scene::SceneSteps(*this, k2611, -1);
-            else late_scene::SceneSteps(*this, k2611Unpromised.data(), k2611Unpromised.size(), -1);
+            late_scene::SceneSteps(*this, Lines2611(*this), std::size(k2611), -1);
             break;
     }
     return EventResult::EVENT_CONTINUE;

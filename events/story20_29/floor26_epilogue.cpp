@@ -22,7 +22,7 @@ constexpr ScriptLine Late(int step, int speaker, int show, int decide, const cha
     return {step, speaker, text, slot, id, 0, show, decide, slot >= 0 ? portraitFrame : 0};
 }
 
-const ScriptLine kLines[] = {
+constexpr ScriptLine kLines[] = {
     Late(880, 1, 121, 128, "……終わったのですね。", 10, 1, 61),
     P(890, 52, 0, 52, "天秤が@ようやく静かになったわ。"),
     P(900, 2, 11, 2, "竜は……@眠ったのね。"),
@@ -301,6 +301,40 @@ const ScriptLine kLines[] = {
     L(3750, 0, "こうして、大樹の頂をめぐる物語は、@ひとつの終わりを迎えた。"),
 };
 
+// The elemental (roster 50) and the shield-bearer (roster 51) join after
+// the basement's floors, which the summit need not wait for: until they
+// have, the priestess talks shields with the shield-bearer of the party,
+// and the mage joins the time-turner and the bell-ringer in the
+// elemental's place.
+constexpr ScriptLine kInAmselsPlace[] = {
+    L(2030, 4, "鍛冶屋さんには@わたしも付いていきますわ。"),
+    L(2040, 17, "ダリアか。@お前も盾を見てくれるのか。"),
+    L(2050, 4, "クイルさんは@盾が大好きなのですね。"),
+    L(2080, 4, "わたしの剣鏡も@同じですわ。"),
+    L(2100, 52, "盾と鏡の二人は@天秤の重りみたいね。"),
+    L(2110, 4, "重り、ですの……？@褒めていらっしゃるの？"),
+    L(2140, 4, "それなら@うれしいですわ。"),
+    L(2160, 4, "ブリサさんは@何を守っていましたの？"),
+    L(2180, 4, "……難しいですわね。"),
+    L(2220, 4, "ええ、@参りましょう。"),
+};
+constexpr ScriptLine kInZornsPlace[] = {
+    Late(2420, 2, 61, 68, "話し声がすると思えば、@ここだったのね。", 10, 2),
+    L(2430, 44, "ブレンナ。@魔導の力はもう落ち着いた？"),
+    L(2450, 2, "ええ。@竜の属性は大樹に還ったわ。"),
+    L(2470, 2, "五行の加護も@消えちゃったけどね。"),
+    L(2520, 2, "言われなくても@そのつもりよ。"),
+};
+constexpr auto kLinesBeforeAmsel = WithLinesOf(kLines, kInAmselsPlace);
+constexpr auto kLinesBeforeZorn = WithLinesOf(kLines, kInZornsPlace);
+constexpr auto kLinesBeforeBoth = WithLinesOf(kLinesBeforeAmsel, kInZornsPlace);
+
+// The epilogue's lines for the members who have joined.
+const ScriptLine* EpilogueLines(const CEvent& e) {
+    if (Joined(e, 50)) return Joined(e, 51) ? kLines : kLinesBeforeAmsel.data();
+    return Joined(e, 51) ? kLinesBeforeZorn.data() : kLinesBeforeBoth.data();
+}
+
 // Steps in which portraits leave on their frames and the step ends by itself.
 struct Leaving {
     int step;
@@ -381,7 +415,7 @@ bool EpilogueStep(CEvent& e) {
             return false;
         }
     }
-    PlayScriptLine(e, kLines, std::size(kLines));
+    PlayScriptLine(e, EpilogueLines(e), std::size(kLines));
     return false;
 }
 

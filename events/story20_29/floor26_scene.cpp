@@ -1,5 +1,7 @@
 // Floor 26's story scene (2610): the dragon shows itself as an apparition,
 // argues with the sword and withdraws to wait for the party.
+#include <iterator>
+
 #include "events/story20_29/late_scene.h"
 #include "events/story20_29/story20_29.h"
 #include "platform/platform.h"
@@ -12,7 +14,7 @@ using late_scene::L;
 using late_scene::P;
 using late_scene::T;
 
-const ScriptLine k2610[] = {
+constexpr ScriptLine k2610[] = {
     T(10, 1, 41, "この階層……@空がとても近く感じます。", 10, 1),
     P(20, 2, 11, 2, "頂はもうすぐね。@でも、何か嫌な予感がするわ。"),
     L(30, 1, "首たちが繋がっていた竜が@この先にいるのでしょうか。"),
@@ -96,6 +98,51 @@ const ScriptLine k2610[] = {
     L(830, 2, "ええ。@準備はしっかりね。"),
 };
 
+// The shield-bearer (roster 51) joins in the town after the basement's
+// gate, which this floor need not wait for: until he has, the priestess
+// trembles in his place (the tavern leader's wider figure would stand over
+// the dragon's face).
+constexpr ScriptLine k2610InAmselsPlace[] = {
+    P(90, 4, 0, 4, "体が震えますわ……。@あれが、この階層の竜……。"),
+};
+// The arcanist (29), the balance-keeper (52), the time-turner (44), the
+// flower-reader (45), the wind-hunter (32), the inverter (46) and the
+// bell-ringer (42) join in scenes the way up need not wait for: until they
+// have, the members who are there say what the apparition makes them feel.
+constexpr ScriptLine k2610InCadosPlace[] = {
+    L(100, 2, "待って。@あれは実体じゃない、幻影よ。"),
+    L(110, 2, "魔導で映した姿ね。@本体は別の場所にいるわ。"),
+    L(140, 2, "幻影に声を乗せるなんて。@相当な術者ね。"),
+};
+constexpr ScriptLine k2610InBrisasPlace[] = {
+    L(180, 4, "祈りが押し返されますわ。@とても大きな力です。"),
+    L(230, 4, "待っているのは@わたしたちではありませんわ。"),
+};
+constexpr ScriptLine k2610InSannasPlace[] = {
+    L(210, 1, "この竜……@とても長い間、ここに……。"),
+    L(220, 1, "ずっと@何かを待ち続けているのですね。"),
+    L(720, 2, "……受けて立つしかないわね。"),
+};
+constexpr ScriptLine k2610InTielsPlace[] = {
+    L(370, 3, "剣を渡すつもりはないぜ。@俺たちの仲間だからな。"),
+    L(690, 3, "気にするな、剣。@俺たちは好きで来てるんだぜ。"),
+};
+constexpr ScriptLine k2610InFirnsPlace[] = {
+    L(390, 2, "魔物の気配とは違う。@でも、風がひどく荒れてるわ。"),
+    L(400, 1, "ブレンナさん……。"),
+    L(410, 2, "竜の息ひとつで@この階層が吹き飛びそうよ。"),
+};
+constexpr ScriptLine k2610InUbelsPlace[] = {
+    L(700, 3, "竜の試しだろうと@受けて立つぜ。"),
+};
+constexpr ScriptLine k2610InPirrasPlace[] = {
+    L(710, 2, "あの声、@怒っているだけじゃないわ。"),
+};
+const StandInLines k2610Lines(k2610, {StandInFor(51, k2610InAmselsPlace), StandInFor(29, k2610InCadosPlace),
+                                      StandInFor(52, k2610InBrisasPlace), StandInFor(44, k2610InSannasPlace),
+                                      StandInFor(45, k2610InTielsPlace), StandInFor(32, k2610InFirnsPlace),
+                                      StandInFor(46, k2610InUbelsPlace), StandInFor(42, k2610InPirrasPlace)});
+
 // Under the portraits: the apparition, revealed in step 60, standing
 // through step 750 and fading in step 760.
 void Under2610(CEvent& e) {
@@ -136,7 +183,7 @@ EventResult CSummitEvent<2610>::Run() {
         case 60: WaitStep(*this, 450, 70); break;
         case 760: AdvanceOnDecide(*this, 239, 770); break;
         default:
-            if (late_scene::SceneSteps(*this, k2610, 840)) {
+            if (late_scene::SceneSteps(*this, k2610Lines.For(*this), std::size(k2610), 840)) {
                 FinishOwnFlag(*this);
                 return EventResult::EVENT_DONE;
             }

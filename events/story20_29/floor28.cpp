@@ -22,7 +22,7 @@ constexpr char kOrbNotice[] =
     "魔法球に触った瞬間、魔法球がはじけて消滅し@この階層のどこかに強い魔力を撃ち出すのを感じた。@"
     "この階層の封印に変化があったかもしれない……。";
 
-const ScriptLine k2821[] = {
+constexpr ScriptLine k2821[] = {
     T(10, 44, 41, "この先の気配……@時の流れが鋭く研がれているわ。", 11, 44),
     J(20, 44, 21, "誰かが@ここで待っている。"),
     P(30, 2, 0, 2, "何よ、@この光……！"),
@@ -130,7 +130,7 @@ struct Rematch {
     int closingStep;
 };
 
-const ScriptLine k2830[] = {
+constexpr ScriptLine k2830[] = {
     T(10, 51, 41, "ここが二十八階層か。@風が強いな。", 1, 51),
     P(20, 1, 10, 1, "頂まで@あと二つの階層ですね。"),
     P(30, 52, 0, 52, "天秤がずっと@揺れているわ。"),
@@ -148,6 +148,32 @@ const ScriptLine k2830[] = {
     L(150, 1, "はい！"),
     L(160, 2, "さあ、@頂を目指すわよ。"),
 };
+
+// The elemental (roster 50) joins on basement floor 48 and the
+// shield-bearer (roster 51) in the town after the basement's gate, neither
+// of which these floors wait for: until they have, the priestess feels the
+// swordsman's soul leave and the tavern leader worries about the climb.
+constexpr ScriptLine k2821InZornsPlace[] = {
+    L(340, 4, "魂の気配が@薄れていきますわ……。"),
+    L(380, 4, "消えてしまわれましたわ。"),
+    L(410, 4, "あの剣士の残した力が@遠くに流れていきましたわ。"),
+    L(440, 4, "ええ。@底の底まで届いたかもしれませんわ。"),
+};
+constexpr ScriptLine k2830InAmselsPlace[] = {
+    T(10, 3, 41, "ここが二十八階層か。@風が強いぜ。", 1, 3),
+    L(40, 3, "嫌な感じなのか？"),
+    L(80, 3, "どうも@腕っぷしが足りなくなりそうだぜ。"),
+    L(90, 3, "酒場の連中も@連れてくるべきだったか。"),
+    L(100, 52, "コリンは@いつも大げさね。"),
+};
+constexpr auto k2821BeforeZorn = WithLinesOf(k2821, k2821InZornsPlace);
+// The time-turner (roster 44) joins on floor 15, in a scene the way up
+// does not need: until she has, the priestess feels the tangled presences.
+constexpr ScriptLine k2830InSannasPlace[] = {
+    P(70, 4, 11, 4, "祈りが@いくつもの気配に乱されますわ。"),
+    L(130, 4, "急ぐ必要はありませんわ。@一歩ずつ参りましょう。"),
+};
+const StandInLines k2830Lines(k2830, {StandInFor(51, k2830InAmselsPlace), StandInFor(44, k2830InSannasPlace)});
 
 void Under2821(CEvent& e) {
     if (e.step >= 22 && e.step <= 371) DrawImage(0, 0, e.imageHandles[24], 1);
@@ -199,7 +225,8 @@ EventResult CSummitEvent<2821>::Run() {
         case 372: ApparitionReleaseStep(*this, 380); break;
         default:
             if (step == 290) BeatenAfterBattleStep(*this, {9450});
-            if (late_scene::SceneSteps(*this, k2821, 570)) {
+            if (Joined(*this, 50) ? late_scene::SceneSteps(*this, k2821, 570)
+                                  : late_scene::SceneSteps(*this, k2821BeforeZorn.data(), k2821BeforeZorn.size(), 570)) {
                 FinishOwnFlag(*this);
                 return EventResult::EVENT_DONE;
             }
@@ -225,7 +252,7 @@ template <>
 EventResult CSummitEvent<2830>::Run() {
     late_scene::LoadPictures(*this, {});
     late_scene::SceneFrame(*this, 170);
-    if (late_scene::SceneSteps(*this, k2830, 170)) {
+    if (late_scene::SceneSteps(*this, k2830Lines.For(*this), std::size(k2830), 170)) {
         FinishOwnFlag(*this);
         return EventResult::EVENT_DONE;
     }

@@ -1,4 +1,6 @@
 // What the scripts of floors 20-29 share beyond the kit of floors 10-19.
+#include <utility>
+
 #include "events/story20_29/story20_29.h"
 #include "events/story_steps.h"
 
@@ -20,6 +22,26 @@ bool FlashStep(CEvent& e, int step, const Glow& glow, int lastFrame, int next) {
     DrawGlow(glow.alpha, glow.r, glow.g, glow.b);
     if (e.stepFrame >= lastFrame) GoToStep(e, next);
     return true;
+}
+
+const ScriptLine* StandInLines::For(const CEvent& e) const {
+    unsigned away = 0;
+    for (std::size_t i = 0; i < standIns_.size(); ++i) {
+        if (!Joined(e, standIns_[i].roster)) away |= 1u << i;
+    }
+    if (away == 0) return lines_;
+    auto found = made_.find(away);
+    if (found != made_.end()) return found->second.data();
+    std::vector<ScriptLine> lines(lines_, lines_ + count_);
+    for (std::size_t i = 0; i < standIns_.size(); ++i) {
+        if ((away & (1u << i)) == 0) continue;
+        for (std::size_t k = 0; k < standIns_[i].count; ++k) {
+            for (ScriptLine& line : lines) {
+                if (line.step == standIns_[i].lines[k].step) line = standIns_[i].lines[k];
+            }
+        }
+    }
+    return made_.emplace(away, std::move(lines)).first->second.data();
 }
 
 EventResult ElementScript(CEvent& e, const ElementScene& scene) {

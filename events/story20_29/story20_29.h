@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "events/event.h"
 #include "events/story10_19/story10_19.h"
@@ -61,6 +64,37 @@ struct ElementScene {
     bool sword;
 };
 EventResult ElementScript(CEvent& e, const ElementScene& scene);
+
+// A member's stand-in rows: the lines others say in their place, by step,
+// until roster `roster` has joined.
+struct StandIn {
+    int roster;
+    const ScriptLine* lines;
+    std::size_t count;
+};
+template <std::size_t M>
+constexpr StandIn StandInFor(int roster, const ScriptLine (&lines)[M]) {
+    return {roster, lines, M};
+}
+// A scene's lines for the members who have joined: each absent member's
+// stand-in rows over the scene's own (the stand-in rows of two members
+// hold different steps). At most 32 members; the lines of each set of
+// them absent are made once, when first asked for.
+class StandInLines {
+public:
+    template <std::size_t N>
+    StandInLines(const ScriptLine (&lines)[N], std::vector<StandIn> standIns)
+        : lines_(lines), count_(N), standIns_(std::move(standIns)) {}
+    StandInLines(const ScriptLine* lines, std::size_t count, std::vector<StandIn> standIns)
+        : lines_(lines), count_(count), standIns_(std::move(standIns)) {}
+    const ScriptLine* For(const CEvent& e) const;
+
+private:
+    const ScriptLine* lines_;
+    std::size_t count_;
+    std::vector<StandIn> standIns_;
+    mutable std::map<unsigned, std::vector<ScriptLine>> made_;
+};
 
 // Every event number of the set, ascending.
 extern const int* const kEventNumbers;
