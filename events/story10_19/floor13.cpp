@@ -42,8 +42,8 @@ constexpr ScriptLine k1300[] = {
 // before the freed maiden (40) has, roster 3 finds the magic circles in her
 // lines, and the two who spoke to her say other words.
 constexpr ScriptLine k1300InGavosPlace[] = {
-    LnP(20, 4, 10, 4, "森が……@燃えていますわ。"),
-    Ln(80, 4, "剣の気配も@この先へ続いていますわ。"),
+    LnP(20, 4, 10, 4, "森が……@燃えています。"),
+    Ln(80, 4, "剣の気配も@この先へ続いています。"),
     Ln(140, 4, "無理はなさらないで。"),
 };
 constexpr ScriptLine k1300InNirasPlace[] = {

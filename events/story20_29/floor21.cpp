@@ -90,11 +90,11 @@ constexpr ScriptLine kPillar[] = {
 // heard of such pillars in his tavern, holds the light; at the last pillar
 // the tavern leader guesses what the rising force may mean.
 constexpr ScriptLine kPillarInSannasPlace[] = {
-    LnP(50, 4, 0, 4, "お待ちください。@この柱、力が渦巻いていますわ。"),
-    Ln(90, 4, "剣のいた頂より、@さらに上ですわね。@あの力の源かもしれませんわ。"),
-    Ln(180, 4, "柱の力が@一気に溢れていますわ……！"),
-    Ln(320, 4, "お気をつけて。@力が集まるほど、何かが目を覚ましますわ。"),
-    LnP(530, 4, 0, 4, "これで一つ進みましたわ。@残りも急ぎましょう。"),
+    LnP(50, 4, 0, 4, "お待ちください。@この柱、力が渦巻いています。"),
+    Ln(90, 4, "剣のいた頂より、@さらに上ですね。@あの力の源かもしれません。"),
+    Ln(180, 4, "柱の力が@一気に溢れています……！"),
+    Ln(320, 4, "お気をつけて。@力が集まるほど、何かが目を覚まします。"),
+    LnP(530, 4, 0, 4, "これで一つ進みました。@残りも急ぎましょう。"),
     LnP(1120, 3, 0, 3, "四本の柱の力が@一つになったってわけか。"),
     Ln(1130, 1, "いったい、@何が起きたのでしょう？"),
     Ln(1150, 3, "ああ。@頂で眠るものが、強くなったんだろう。"),
@@ -297,7 +297,7 @@ constexpr ScriptLine k2123[] = {
 // need not wait for: until he has, the priestess asks what the noise is
 // and looks forward to the town.
 constexpr ScriptLine k2123InZornsPlace[] = {
-    LnP(200, 4, 1, 4, "皆さん、@何を騒いでいますの？"),
+    LnP(200, 4, 1, 4, "皆さん、@何を騒いでいるのですか？"),
     Ln(210, 1, "ダリアさん！@光る石を探しているんです。"),
     Ln(410, 1, "町ですか。@たまに戻るのもいいですね。"),
 };
@@ -306,7 +306,7 @@ constexpr ScriptLine k2123InZornsPlace[] = {
 // until they have, the priestess prays for the stone's light and reads its
 // charm, the mage has picked it up.
 constexpr ScriptLine k2123InSannasPlace[] = {
-    JumpP(91, 4, 10, 4, 100, "それなら、@祈りで石の光を呼んでみますわ。"),
+    JumpP(91, 4, 10, 4, 100, "それなら、@祈りで石の光を呼んでみます。"),
     Ln(110, 1, "ダリアさんの祈りなら@きっと見つかります。"),
     LnP(120, 2, 10, 2, "祈りの術なんて@便利ね。"),
 };
@@ -317,16 +317,16 @@ constexpr ScriptLine k2123InUbelsPlace[] = {
     Ln(270, 2, "お礼なんて@いいわよ。"),
 };
 constexpr ScriptLine k2123InPirrasPlace[] = {
-    LnP(230, 4, 1, 4, "まあ、@きれいな石ですわね。"),
+    LnP(230, 4, 1, 4, "まあ、@きれいな石ですね。"),
 };
 constexpr ScriptLine k2123InCadosPlace[] = {
-    LnP(320, 4, 1, 4, "その石には@守りの祈りが込められていますわ。"),
+    LnP(320, 4, 1, 4, "その石には@守りの祈りが込められています。"),
     Ln(330, 2, "ダリア、@分かるの？"),
-    Ln(350, 4, "夜の闇を払う光ですわ。@町でも役に立つでしょう。"),
-    Ln(370, 4, "町の広場に@これを待つ方がいるはずですわ。"),
-    Ln(390, 4, "行けば分かりますわ。"),
+    Ln(350, 4, "夜の闇を払う光です。@町でも役に立つでしょう。"),
+    Ln(370, 4, "町の広場に@これを待つ方がいるはずです。"),
+    Ln(390, 4, "行けば分かります。"),
     Ln(400, 2, "ダリアまで@もったいぶるのね。"),
-    Ln(430, 4, "それがよろしいですわ。"),
+    Ln(430, 4, "それがよろしいです。"),
 };
 
 // The lines of 2123 for the members who have joined.

@@ -84,14 +84,14 @@ constexpr ScriptLine k2316[] = {
 // these floors: until he has, the priestess reads the five forces in her
 // mirror.
 constexpr ScriptLine k2316InZornsPlace[] = {
-    LnP(20, 4, 10, 4, "空気に@五つの力が混ざっていますわ。"),
+    LnP(20, 4, 10, 4, "空気に@五つの力が混ざっています。"),
     Ln(30, 1, "ダリアさん、@分かるのですか？"),
     LnP(40, 2, 9, 2, "剣鏡の司祭だものね。"),
     Ln(50, 4, "ええ。@木、火、土、金、水。"),
-    Ln(60, 4, "この階には@そのすべてが流れ込んでいますわ。"),
+    Ln(60, 4, "この階には@そのすべてが流れ込んでいます。"),
     Ln(150, 4, "だから@この階に力が集まっているのですね。"),
-    Ln(440, 4, "五つの力の場所は@わたしの鏡に映してみせますわ。"),
-    Ln(520, 4, "まずは@火の力からですわね。"),
+    Ln(440, 4, "五つの力の場所は@わたしの鏡に映してみせます。"),
+    Ln(520, 4, "まずは@火の力からですね。"),
     Ln(600, 4, "参りましょう。"),
 };
 constexpr auto k2316BeforeZorn = WithLinesOf(k2316, k2316InZornsPlace);
@@ -232,11 +232,11 @@ constexpr ScriptLine k2315[] = {
 // basement's gate. The priestess reads the forces in the elemental's
 // place, the tavern leader takes the weight in the shield-bearer's.
 constexpr ScriptLine k2315InZornsPlace[] = {
-    Late(10, 4, 11, 4, 41, 48, "最後は@金の力ですわね。"),
-    LnP(510, 4, 11, 4, "結界の奥で@何かがまだ蠢いていますわ。"),
-    Ln(530, 4, "閉じ込めただけですわ。@消えたわけではありません。"),
-    Ln(580, 4, "五つの力は@わたしたちの味方になりましたわ。"),
-    Ln(670, 4, "結界を張った礼だそうですわ。"),
+    Late(10, 4, 11, 4, 41, 48, "最後は@金の力ですね。"),
+    LnP(510, 4, 11, 4, "結界の奥で@何かがまだ蠢いています。"),
+    Ln(530, 4, "閉じ込めただけです。@消えたわけではありません。"),
+    Ln(580, 4, "五つの力は@わたしたちの味方になりました。"),
+    Ln(670, 4, "結界を張った礼だそうです。"),
 };
 constexpr ScriptLine k2315InAmselsPlace[] = {
     LnP(70, 3, 0, 3, "重いなら@俺の出番だぜ。"),

@@ -145,14 +145,14 @@ constexpr ScriptLine k2414[] = {
 // Before the elemental (roster 50) has joined on basement floor 48, the
 // priestess takes the wood's force into her mirror.
 constexpr ScriptLine k2414InZornsPlace[] = {
-    Late(10, 4, 11, 4, 41, 48, "木の力ですわ。@この階で一番強い。"),
+    Late(10, 4, 11, 4, 41, 48, "木の力です。@この階で一番強い。"),
     Ln(50, 4, "わたしの鏡に木の力を映します。@その間に柱へ導いてください。"),
     Ln(60, 2, "映すって、@大丈夫なの？"),
     Ln(70, 2, "鏡が木に@なったりしない？"),
-    Ln(80, 4, "剣鏡の司祭ですもの。@慣れておりますわ。"),
+    Ln(80, 4, "剣鏡の司祭ですもの。@慣れております。"),
     Ln(90, 4, "参ります……！"),
-    Ln(130, 4, "……重いですわね。"),
-    Ln(140, 4, "けれど、@これで最後ですわ！"),
+    Ln(130, 4, "……重いですね。"),
+    Ln(140, 4, "けれど、@これで最後です！"),
 };
 constexpr auto k2414BeforeZorn = WithLinesOf(k2414, k2414InZornsPlace);
 
@@ -211,9 +211,9 @@ constexpr ScriptLine k2415InAmselsPlace[] = {
     Ln(180, 52, "そう。@雨宿りに入った時よ。"),
     Ln(210, 1, "それから、@ずっと天秤と一緒なんですね。"),
     Ln(230, 2, "はいはい、@昔話はそこまで。"),
-    Ln(250, 4, "そうでしたわ。"),
-    Ln(260, 4, "扉の奥の意志は@まだ生きておりますわ。"),
-    Ln(280, 4, "その時は、@わたしの鏡が皆さんを守りますわ。"),
+    Ln(250, 4, "そうでした。"),
+    Ln(260, 4, "扉の奥の意志は@まだ生きております。"),
+    Ln(280, 4, "その時は、@わたしの鏡が皆さんを守ります。"),
 };
 constexpr auto k2415BeforeAmsel = WithLinesOf(k2415, k2415InAmselsPlace);
 

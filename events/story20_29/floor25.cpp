@@ -249,15 +249,15 @@ constexpr ScriptLine k2513[] = {
 // leader stands in the front line and says his lines (the priestess those
 // said where his wider figure would stand over a head's face).
 constexpr ScriptLine k2510InAmselsPlace[] = {
-    LnP(300, 4, 1, 4, "手は多いほうが@よろしいですわ。"),
+    LnP(300, 4, 1, 4, "手は多いほうが@よろしいです。"),
     LnP(580, 3, 10, 3, "武器の手入れもしておくぜ。"),
     Ln(610, 3, "首の数を@確かめておこうぜ。"),
 };
 constexpr ScriptLine k2512InAmselsPlace[] = {
-    LnP(30, 4, 1, 4, "地面が@揺れていますわ。"),
-    Ln(60, 4, "来ますわ、@構えてください！"),
-    Ln(90, 4, "岩の鱗ですわね……。"),
-    Ln(160, 4, "負けませんわ！"),
+    LnP(30, 4, 1, 4, "地面が@揺れています。"),
+    Ln(60, 4, "来ます、@構えてください！"),
+    Ln(90, 4, "岩の鱗ですね……。"),
+    Ln(160, 4, "負けません！"),
     LnP(250, 3, 10, 3, "怪我はないか、@ブリサ。"),
     Ln(260, 52, "ええ。@あなたが前に立ってくれたおかげよ。"),
     Ln(270, 3, "指揮官の仕事だぜ。"),

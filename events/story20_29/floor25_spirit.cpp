@@ -122,13 +122,13 @@ constexpr ScriptLine k2514AfterTheApparition[] = {
 // water's force in the elemental's place and the tavern leader readies the
 // front line in the shield-bearer's.
 constexpr ScriptLine k2514InZornsPlace[] = {
-    P(790, 4, 0, 4, "水の首の力が@まだ辺りに残っていますわ。"),
+    P(790, 4, 0, 4, "水の首の力が@まだ辺りに残っています。"),
     L(800, 52, "ダリア、@あなたにも分かるのね。"),
     L(810, 2, "司祭様には@ごちそうかしら。"),
-    L(830, 4, "悪くありませんわ。@清らかな水の力ですもの。"),
+    L(830, 4, "悪くありません。@清らかな水の力ですもの。"),
     L(860, 4, "魔導書に@水を染み込ませるおつもり？"),
-    L(880, 4, "紙が@ふやけるだけですわ。"),
-    L(900, 4, "……冗談には@聞こえませんでしたわ。"),
+    L(880, 4, "紙が@ふやけるだけです。"),
+    L(900, 4, "……冗談には@聞こえませんでした。"),
 };
 constexpr ScriptLine k2514InAmselsPlace[] = {
     P(920, 3, 1, 3, "みんな、@前に立つ準備はできてるぜ。"),
@@ -250,9 +250,9 @@ constexpr ScriptLine k2529[] = {
 // Before the elemental has joined the priestess reads the five forces,
 // before the shield-bearer the tavern leader speaks for the front line.
 constexpr ScriptLine k2529InZornsPlace[] = {
-    P(40, 4, 9, 4, "四隅に@強い属性の気配がありますわ。"),
-    L(60, 4, "ええ。@木、火、土、金、水ですわ。"),
-    L(160, 4, "仕掛けを動かすと@別の道が塞がるようですわ。"),
+    P(40, 4, 9, 4, "四隅に@強い属性の気配があります。"),
+    L(60, 4, "ええ。@木、火、土、金、水です。"),
+    L(160, 4, "仕掛けを動かすと@別の道が塞がるようです。"),
 };
 constexpr ScriptLine k2529InAmselsPlace[] = {
     P(20, 3, 10, 3, "四つの角から@冷たい風が吹いてくるぜ。"),

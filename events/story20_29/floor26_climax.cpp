@@ -116,11 +116,11 @@ constexpr ScriptLine k2611BeforeTheApparition[] = {
 // leader stands in the front line in the shield-bearer's.
 constexpr ScriptLine k2611InZornsPlace[] = {
     P(50, 2, 11, 2, "五つの属性が@一つの体に渦巻いてるわ……。"),
-    P(530, 4, 0, 4, "属性の渦が@竜の体に集まっていきますわ。"),
-    L(610, 4, "全ての属性が@炎に変わりましたわ……！"),
+    P(530, 4, 0, 4, "属性の渦が@竜の体に集まっていきます。"),
+    L(610, 4, "全ての属性が@炎に変わりました……！"),
 };
 constexpr ScriptLine k2611InAmselsPlace[] = {
-    P(320, 4, 10, 4, "杖がいつもより@軽く感じますわ。"),
+    P(320, 4, 10, 4, "杖がいつもより@軽く感じます。"),
     P(430, 3, 0, 3, "みんな、@俺の後ろから離れるなよ！"),
 };
 // The other members who rally before the heads join in scenes the summit
@@ -135,7 +135,7 @@ constexpr ScriptLine k2611InJunasPlace[] = {
     L(390, 2, "魔導の炎で@まとめて焼いてあげる！"),
 };
 constexpr ScriptLine k2611InBrisasPlace[] = {
-    L(90, 4, "竜からも剣からも@強い想いを感じますわ……。"),
+    L(90, 4, "竜からも剣からも@強い想いを感じます……。"),
     L(420, 4, "剣鏡よ、@どうか皆を守って。"),
 };
 constexpr ScriptLine k2611InSannasPlace[] = {
@@ -145,7 +145,7 @@ constexpr ScriptLine k2611InDenisPlace[] = {
     L(330, 2, "わたしの魔導も@負けないわよ。"),
 };
 constexpr ScriptLine k2611InUbelsPlace[] = {
-    L(340, 4, "祈りの準備は@できていますわ。"),
+    L(340, 4, "祈りの準備は@できています。"),
 };
 constexpr ScriptLine k2611InPellasPlace[] = {
     L(350, 1, "きっと、@勝てます！"),
@@ -160,7 +160,7 @@ constexpr ScriptLine k2611InWrensPlace[] = {
     L(380, 3, "よし、@一番乗りは俺だぜ！"),
 };
 constexpr ScriptLine k2611InAlvosPlace[] = {
-    L(410, 4, "傷はわたしが@癒やしますわ。"),
+    L(410, 4, "傷はわたしが@癒やします。"),
 };
 constexpr auto k2611Unpromised = WithLinesOf(k2611, k2611BeforeTheApparition);
 

@@ -103,7 +103,7 @@ constexpr ScriptLine k2610[] = {
 // trembles in his place (the tavern leader's wider figure would stand over
 // the dragon's face).
 constexpr ScriptLine k2610InAmselsPlace[] = {
-    P(90, 4, 0, 4, "体が震えますわ……。@あれが、この階層の竜……。"),
+    P(90, 4, 0, 4, "体が震えます……。@あれが、この階層の竜……。"),
 };
 // The arcanist (29), the balance-keeper (52), the time-turner (44), the
 // flower-reader (45), the wind-hunter (32), the inverter (46) and the
@@ -115,8 +115,8 @@ constexpr ScriptLine k2610InCadosPlace[] = {
     L(140, 2, "幻影に声を乗せるなんて。@相当な術者ね。"),
 };
 constexpr ScriptLine k2610InBrisasPlace[] = {
-    L(180, 4, "祈りが押し返されますわ。@とても大きな力です。"),
-    L(230, 4, "待っているのは@わたしたちではありませんわ。"),
+    L(180, 4, "祈りが押し返されます。@とても大きな力です。"),
+    L(230, 4, "待っているのは@わたしたちではありません。"),
 };
 constexpr ScriptLine k2610InSannasPlace[] = {
     L(210, 1, "この竜……@とても長い間、ここに……。"),

@@ -154,10 +154,10 @@ constexpr ScriptLine k2830[] = {
 // of which these floors wait for: until they have, the priestess feels the
 // swordsman's soul leave and the tavern leader worries about the climb.
 constexpr ScriptLine k2821InZornsPlace[] = {
-    L(340, 4, "魂の気配が@薄れていきますわ……。"),
-    L(380, 4, "消えてしまわれましたわ。"),
-    L(410, 4, "あの剣士の残した力が@遠くに流れていきましたわ。"),
-    L(440, 4, "ええ。@底の底まで届いたかもしれませんわ。"),
+    L(340, 4, "魂の気配が@薄れていきます……。"),
+    L(380, 4, "消えてしまわれました。"),
+    L(410, 4, "あの剣士の残した力が@遠くに流れていきました。"),
+    L(440, 4, "ええ。@底の底まで届いたかもしれません。"),
 };
 constexpr ScriptLine k2830InAmselsPlace[] = {
     T(10, 3, 41, "ここが二十八階層か。@風が強いぜ。", 1, 3),
@@ -170,8 +170,8 @@ constexpr auto k2821BeforeZorn = WithLinesOf(k2821, k2821InZornsPlace);
 // The time-turner (roster 44) joins on floor 15, in a scene the way up
 // does not need: until she has, the priestess feels the tangled presences.
 constexpr ScriptLine k2830InSannasPlace[] = {
-    P(70, 4, 11, 4, "祈りが@いくつもの気配に乱されますわ。"),
-    L(130, 4, "急ぐ必要はありませんわ。@一歩ずつ参りましょう。"),
+    P(70, 4, 11, 4, "祈りが@いくつもの気配に乱されます。"),
+    L(130, 4, "急ぐ必要はありません。@一歩ずつ参りましょう。"),
 };
 const StandInLines k2830Lines(k2830, {StandInFor(51, k2830InAmselsPlace), StandInFor(44, k2830InSannasPlace)});
 

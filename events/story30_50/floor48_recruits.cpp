@@ -69,12 +69,12 @@ const ScriptLine k4816[] = {
 // Beside the hole without the members who may not have joined: Dalia, Corin,
 // Bren and Aria say their lines.
 const ScriptLine k4816BeforeUlla[] = {
-    P(110, 4, 9, 4, "怒りに満ちた@気配がしますわ。"),
+    P(110, 4, 9, 4, "怒りに満ちた@気配がします。"),
     L(120, 4, "でも、@その奥に寂しさも。"),
     L(130, 2, "ダリアは@何でもお見通しね。"),
-    L(160, 4, "手伝う前に、@終わってしまいましたわ。"),
+    L(160, 4, "手伝う前に、@終わってしまいました。"),
     L(170, 4, "お怪我は@ありませんか？"),
-    L(360, 4, "わたしも、@あなたを案じていますわ。"),
+    L(360, 4, "わたしも、@あなたを案じています。"),
     L(370, 4, "一人で背負わなくても@いいのですよ。"),
     P(510, 4, 11, 4, "あなたに、@加護がありますように。"),
 };
@@ -192,11 +192,11 @@ const ScriptLine k4818BeforeUbel[] = {
 };
 const ScriptLine k4818BeforeYorin[] = {
     P(430, 4, 11, 4, "お気になさらず。"),
-    L(440, 4, "皆さん、@心配しておりましたわ。"),
+    L(440, 4, "皆さん、@心配しておりました。"),
     P(450, 46, 10, 46, "……まあ、@無事で何よりだ。"),
 };
 const ScriptLine k4818BeforeBexa[] = {
-    P(760, 4, 10, 4, "皆さん、@嬉しそうですわ。"),
+    P(760, 4, 10, 4, "皆さん、@嬉しそうです。"),
     L(770, 2, "ダリアも、@楽しそうね。"),
 };
 // The elementalist not met yet: he gives his name.
