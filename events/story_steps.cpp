@@ -96,6 +96,40 @@ int BattlesFought(const CEvent& e, int roster) {
     return party->characters[roster]->battlePoints;
 }
 
+// ------------------------------------------- lines for who is there
+namespace {
+bool Holds(const CEvent& e, const SceneMark& m) {
+    switch (m.kind) {
+        case SceneMark::AWAY: return !Joined(e, m.n);
+        case SceneMark::THERE: return Joined(e, m.n);
+        case SceneMark::UNPLAYED: return FlagOf(e, m.n) < 2;
+        case SceneMark::PLAYED: return FlagOf(e, m.n) >= 2;
+        default: return true;
+    }
+}
+}  // namespace
+
+const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine* lines, std::size_t count,
+                                    const StandIns* standIns, std::size_t tableCount, ScriptLine* out) {
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = lines[i];
+        for (std::size_t t = 0; t < tableCount; ++t) {
+            const StandIns& table = standIns[t];
+            bool holds = true;
+            for (const SceneMark& m : table.when) holds = holds && Holds(e, m);
+            if (!holds) continue;
+            const ScriptLine* row = nullptr;
+            for (std::size_t k = 0; k < table.count && row == nullptr; ++k) {
+                if (table.lines[k].step == lines[i].step) row = &table.lines[k];
+            }
+            if (row == nullptr) continue;
+            out[i] = *row;
+            break;
+        }
+    }
+    return out;
+}
+
 // ------------------------------------------------ later floors' steps
 
 bool GlimpseStep(CEvent& e, int picture, int next) {

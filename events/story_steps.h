@@ -86,6 +86,58 @@ bool BothFinished(const CEvent& e, int a, int b);
 // The battles the roster character has fought (0 when it is not there).
 int BattlesFought(const CEvent& e, int roster);
 
+// ------------------------------------------- lines for who is there
+// A mark a table of lines asks for: a member joined or not yet, an event
+// played (its flag finished) or not yet.
+struct SceneMark {
+    enum Kind { NONE, AWAY, THERE, UNPLAYED, PLAYED } kind;
+    int n;
+};
+constexpr SceneMark Away(int roster) { return {SceneMark::AWAY, roster}; }
+constexpr SceneMark There(int roster) { return {SceneMark::THERE, roster}; }
+constexpr SceneMark Unplayed(int event) { return {SceneMark::UNPLAYED, event}; }
+constexpr SceneMark Played(int event) { return {SceneMark::PLAYED, event}; }
+
+// The lines of some steps said in place of the scene's own while every one
+// of up to three marks holds: the lines members who are there say for one
+// who has not joined, or the words for a person not met yet (or met
+// already).
+struct StandIns {
+    SceneMark when[3];
+    const ScriptLine* lines;
+    std::size_t count;
+};
+template <std::size_t N>
+constexpr StandIns WhenAll(std::initializer_list<SceneMark> marks, const ScriptLine (&lines)[N]) {
+    StandIns s{{{SceneMark::NONE, 0}, {SceneMark::NONE, 0}, {SceneMark::NONE, 0}}, lines, N};
+    int i = 0;
+    for (SceneMark m : marks) s.when[i++] = m;
+    return s;
+}
+// The lines members who are there say while the members `away` have not
+// joined.
+template <std::size_t N>
+constexpr StandIns WhileAway(std::initializer_list<int> away, const ScriptLine (&lines)[N]) {
+    StandIns s = WhenAll({}, lines);
+    int i = 0;
+    for (int n : away) s.when[i++] = Away(n);
+    return s;
+}
+// The lines of a scene as the party there hears them: copied into `out`
+// (room for `count` rows), each row taken from the first table of `standIns`
+// whose marks all hold and which holds its step. Returns out.
+const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine* lines, std::size_t count,
+                                    const StandIns* standIns, std::size_t tableCount, ScriptLine* out);
+inline const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine* lines, std::size_t count,
+                                           std::initializer_list<StandIns> standIns, ScriptLine* out) {
+    return LinesOfThoseThere(e, lines, count, standIns.begin(), standIns.size(), out);
+}
+template <std::size_t N>
+const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine (&lines)[N],
+                                    std::initializer_list<StandIns> standIns, ScriptLine (&out)[N]) {
+    return LinesOfThoseThere(e, lines, N, standIns, out);
+}
+
 // ------------------------------------------------ later floors' steps
 // Glimpse step: the figure of entry `picture` passes by, fading in (8 f)
 // as it moves from x 121 to 180 and out from frame 60 (728 - 8 f); on

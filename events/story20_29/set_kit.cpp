@@ -26,21 +26,18 @@ bool FlashStep(CEvent& e, int step, const Glow& glow, int lastFrame, int next) {
 
 const ScriptLine* StandInLines::For(const CEvent& e) const {
     unsigned away = 0;
+    std::vector<StandIns> tables;
     for (std::size_t i = 0; i < standIns_.size(); ++i) {
-        if (!Joined(e, standIns_[i].roster)) away |= 1u << i;
+        if (Joined(e, standIns_[i].roster)) continue;
+        away |= 1u << i;
+        tables.push_back({{Away(standIns_[i].roster), {SceneMark::NONE, 0}, {SceneMark::NONE, 0}},
+                          standIns_[i].lines, standIns_[i].count});
     }
     if (away == 0) return lines_;
     auto found = made_.find(away);
     if (found != made_.end()) return found->second.data();
-    std::vector<ScriptLine> lines(lines_, lines_ + count_);
-    for (std::size_t i = 0; i < standIns_.size(); ++i) {
-        if ((away & (1u << i)) == 0) continue;
-        for (std::size_t k = 0; k < standIns_[i].count; ++k) {
-            for (ScriptLine& line : lines) {
-                if (line.step == standIns_[i].lines[k].step) line = standIns_[i].lines[k];
-            }
-        }
-    }
+    std::vector<ScriptLine> lines(count_);
+    LinesOfThoseThere(e, lines_, count_, tables.data(), tables.size(), lines.data());
     return made_.emplace(away, std::move(lines)).first->second.data();
 }
 

@@ -8,6 +8,7 @@
 
 #include "events/event.h"
 #include "events/script_kit.h"
+#include "events/story_steps.h"
 #include "events/town_story01_04/story_script.h"
 
 namespace basement {
@@ -50,53 +51,6 @@ constexpr ScriptLine At(int step, int speaker, int slot, int id, int show, const
 // A line that goes on to another step than step + 10 (a sub-step).
 constexpr ScriptLine To(int step, int speaker, int next, const char* text) {
     return {step, speaker, text, -1, 0, next};
-}
-
-// A mark a table of lines asks for: a member joined or not yet, an event
-// played (its flag finished) or not yet.
-struct SceneMark {
-    enum Kind { NONE, AWAY, THERE, UNPLAYED, PLAYED } kind;
-    int n;
-};
-constexpr SceneMark Away(int roster) { return {SceneMark::AWAY, roster}; }
-constexpr SceneMark There(int roster) { return {SceneMark::THERE, roster}; }
-constexpr SceneMark Unplayed(int event) { return {SceneMark::UNPLAYED, event}; }
-constexpr SceneMark Played(int event) { return {SceneMark::PLAYED, event}; }
-
-// The lines of some steps said in place of the scene's own while every one
-// of up to three marks holds: the lines members who are there say for one
-// who has not joined, or the words for a person not met yet (or met
-// already).
-struct StandIns {
-    SceneMark when[3];
-    const ScriptLine* lines;
-    std::size_t count;
-};
-template <std::size_t N>
-constexpr StandIns WhenAll(std::initializer_list<SceneMark> marks, const ScriptLine (&lines)[N]) {
-    StandIns s{{{SceneMark::NONE, 0}, {SceneMark::NONE, 0}, {SceneMark::NONE, 0}}, lines, N};
-    int i = 0;
-    for (SceneMark m : marks) s.when[i++] = m;
-    return s;
-}
-// The lines members who are there say while the members `away` have not
-// joined.
-template <std::size_t N>
-constexpr StandIns WhileAway(std::initializer_list<int> away, const ScriptLine (&lines)[N]) {
-    StandIns s = WhenAll({}, lines);
-    int i = 0;
-    for (int n : away) s.when[i++] = Away(n);
-    return s;
-}
-// The lines of a scene as the party there hears them: copied into `out`
-// (room for `count` rows), each row taken from the first table of `standIns`
-// whose marks all hold and which holds its step. Returns out.
-const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine* lines, std::size_t count,
-                                    std::initializer_list<StandIns> standIns, ScriptLine* out);
-template <std::size_t N>
-const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine (&lines)[N],
-                                    std::initializer_list<StandIns> standIns, ScriptLine (&out)[N]) {
-    return LinesOfThoseThere(e, lines, N, standIns, out);
 }
 
 // The scene frame: on the first call the message box and the pictures by
@@ -173,9 +127,6 @@ EventResult OneWaySwitchScript(CEvent& e, int flagA, int valueA, int flagB, int 
 // The timed white flash of a reward: white over the message box at 15 f
 // below frame 15; on frame 40 enters nextStep.
 void RewardFlashStep(CEvent& e, int nextStep);
-
-// Event flag n (0 without a list).
-int FlagOf(const CEvent& e, int n);
 
 #define BASEMENT_EVENT(N) template <> EventResult CBasementEvent<N>::Run();
 // Floor 40.

@@ -28,38 +28,6 @@ bool PlaySceneSteps(CEvent& e, const ScriptLine* lines, std::size_t count, int c
     return false;
 }
 
-namespace {
-bool Holds(const CEvent& e, const SceneMark& m) {
-    switch (m.kind) {
-        case SceneMark::AWAY: return !Joined(e, m.n);
-        case SceneMark::THERE: return Joined(e, m.n);
-        case SceneMark::UNPLAYED: return FlagOf(e, m.n) < 2;
-        case SceneMark::PLAYED: return FlagOf(e, m.n) >= 2;
-        default: return true;
-    }
-}
-}  // namespace
-
-const ScriptLine* LinesOfThoseThere(const CEvent& e, const ScriptLine* lines, std::size_t count,
-                                    std::initializer_list<StandIns> standIns, ScriptLine* out) {
-    for (std::size_t i = 0; i < count; ++i) {
-        out[i] = lines[i];
-        for (const StandIns& table : standIns) {
-            bool holds = true;
-            for (const SceneMark& m : table.when) holds = holds && Holds(e, m);
-            if (!holds) continue;
-            const ScriptLine* row = nullptr;
-            for (std::size_t k = 0; k < table.count && row == nullptr; ++k) {
-                if (table.lines[k].step == lines[i].step) row = &table.lines[k];
-            }
-            if (row == nullptr) continue;
-            out[i] = *row;
-            break;
-        }
-    }
-    return out;
-}
-
 bool PlayBattleSceneSteps(CEvent& e, const BattleScene& s) {
     if (IsFirstFrame(e)) LoadDungeonScript(e, {kAlert, kJoin1, kJoin2});
     LayeredFrame(e, s.closingStep, s.underPortraits, nullptr);
@@ -241,6 +209,5 @@ void RewardFlashStep(CEvent& e, int nextStep) {
     WaitStep(e, 40, nextStep);
 }
 
-int FlagOf(const CEvent& e, int n) { return e.eventList != nullptr ? e.eventList->FlagOf(n) : 0; }
 
 }  // namespace basement

@@ -288,12 +288,12 @@ EventResult CTopEvent<3023>::Run() {
         default:
             if (step == 450) BeatenAfterBattleStep(*this, {9490, 9491, 9492});
             ScriptLine lines[std::size(k3023)];
-            basement::LinesOfThoseThere(*this, k3023,
-                                        {basement::WhileAway({8}, k3023BeforeHilde),
-                                         basement::WhileAway({52}, k3023BeforeBrisa),
-                                         basement::WhileAway({42}, k3023BeforePirra),
-                                         basement::WhileAway({44}, k3023BeforeSanna),
-                                         basement::WhileAway({56}, k3023BeforeFaro)},
+            LinesOfThoseThere(*this, k3023,
+                                        {WhileAway({8}, k3023BeforeHilde),
+                                         WhileAway({52}, k3023BeforeBrisa),
+                                         WhileAway({42}, k3023BeforePirra),
+                                         WhileAway({44}, k3023BeforeSanna),
+                                         WhileAway({56}, k3023BeforeFaro)},
                                         lines);
             if (late_scene::SceneSteps(*this, lines, 660)) {
                 RaiseRecordFlag(*this, 3024, true);
@@ -319,11 +319,11 @@ EventResult CTopEvent<3025>::Run() {
         default:
             if (step == 160) BeatenAfterBattleStep(*this, {9451, 9452, 9453, 9454});
             ScriptLine lines[std::size(k3025)];
-            basement::LinesOfThoseThere(*this, k3025,
-                                        {basement::WhileAway({44}, k3025BeforeSanna),
-                                         basement::WhileAway({52}, k3025BeforeBrisa),
-                                         basement::WhileAway({50}, k3025BeforeZorn),
-                                         basement::WhileAway({51}, k3025BeforeAmsel)},
+            LinesOfThoseThere(*this, k3025,
+                                        {WhileAway({44}, k3025BeforeSanna),
+                                         WhileAway({52}, k3025BeforeBrisa),
+                                         WhileAway({50}, k3025BeforeZorn),
+                                         WhileAway({51}, k3025BeforeAmsel)},
                                         lines);
             if (late_scene::SceneSteps(*this, lines, 490)) {
                 RaiseRecordFlag(*this, 3026);
