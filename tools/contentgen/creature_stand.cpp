@@ -320,7 +320,7 @@ bool ClearOfTheBook(const Mask& m, int nameWidth) {
 // hovering (kMostHover, a figure that floats), by as little as clears it,
 // on its plate and in the book as before; where nothing clears it, as
 // clears the most without losing ink.
-void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, bool bust, bool floats, bool grows) {
+void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, bool bust, bool floats, bool grows, FrontFit moves) {
     const int w = c.W(), h = c.H(), nameWidth = TextWidthOf(bookName);
     const Mask mask(c);
     const InkRows ink(mask);
@@ -362,8 +362,15 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
     const std::vector<float> narrower = {1.f, 0.9f, 0.8f, 0.7f}, narrowest = {0.6f};
     // Leant only where nothing unleant clears it, grown or shrunk past
     // kLeastScale and kMostScale only where nothing within them does.
+    // (one that is not grown is not leant either)
+    if (!grows && moves == FrontFit::Any) moves = FrontFit::Upright;
+    const auto growths = [&](int stage) {
+        if (stage < 3 && moves == FrontFit::Aside) return std::vector<bool>{};
+        if ((stage == 1 || stage == 2) && moves == FrontFit::Upright) return std::vector<bool>{};
+        return grows ? std::vector<bool>{true} : std::vector<bool>{false, true};
+    };
     for (int stage = 0; stage < 4 && !best.Clear(); ++stage)
-    for (const bool growing : grows ? std::vector<bool>{true} : std::vector<bool>{false, true})
+    for (const bool growing : growths(stage))
     for (const auto& [turn, narrowings] :
          {std::pair{1.f, &narrower}, std::pair{-1.f, &narrower}, std::pair{1.f, &narrowest}, std::pair{-1.f, &narrowest}}) {
         if (best.Clear() || (bust && (turn < 0 || narrowings == &narrowest))) break;
@@ -498,13 +505,17 @@ std::vector<std::pair<std::string, EnemyFace>> EnemyFacesNoted() {
 
 int EnemyFeetLine(int h) { return h / 2 + creatures::kPlateTop + creatures::kFeetBelow; }
 
-void StandOnPlate(Canvas& c, const std::string& bookName, EnemyFace* face, bool bust, bool floats, bool grows) {
+FrontFit FrontFitOf(const std::string& param) {
+    return param == "upright" ? FrontFit::Upright : param == "aside" ? FrontFit::Aside : FrontFit::Any;
+}
+
+void StandOnPlate(Canvas& c, const std::string& bookName, EnemyFace* face, bool bust, bool floats, bool grows, FrontFit fit) {
     using namespace creatures;
     Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c), face);
     FitTheBook(c, bookName, face);
     // Shrunk about its foot, it may hide more of itself behind the plate.
     Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c), face);
-    FitTheFrontRow(c, face, bookName, bust, floats, grows);
+    FitTheFrontRow(c, face, bookName, bust, floats, grows, fit);
 }
 
 void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
@@ -523,7 +534,7 @@ void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
         out = blank;
         out.Over(portrait, shift, top);
         face = FaceOf(boxes, 1, 0, 0, float(shift), float(top));
-        StandOnPlate(out, r.Param("bookname", EnemyNameOf(r.path)), &face, true);
+        StandOnPlate(out, r.Param("bookname", EnemyNameOf(r.path)), &face, true, false, true, FrontFitOf(r.Param("front")));
         return FrontRowOfPicture(out, face);
     };
     EnemyFace face;
