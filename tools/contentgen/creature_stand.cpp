@@ -313,13 +313,16 @@ bool ClearOfTheBook(const Mask& m, int nameWidth) {
 
 // Composes the figure for the front slots as well as for its own plate:
 // where its head or face lies under the back row's plates in some front
-// slot, moved across (within its picture and the screen, its middle still
-// over its own plate), grown or shrunk about its foot (to no less than 0.85
-// of its height, nor past its picture's margin: a bust, cut at its sides,
-// only past its top), narrowed (to 0.6) and turned about (no bust),
-// hovering (kMostHover, a figure that floats), by as little as clears it,
-// on its plate and in the book as before; where nothing clears it, as
-// clears the most without losing ink.
+// slot (or its ink's middle lies more than kMostAcross from its place),
+// moved across (within its picture and the screen, its ink's middle on its
+// place), grown or shrunk about its foot (within kLeastScale and
+// kMostScale, nor past its picture's margin: a bust, cut at its sides, only
+// past its top), narrowed (to 0.6) and turned about (no bust), hovering
+// (kMostHover, a figure that floats), by as little as clears it, on its
+// plate and in the book as before; then leant (kLeans, no bust), then
+// shrunk to 0.7 or grown to 1.5, as far as moves allows; where nothing on
+// its place clears it, standing aside (its middle over its plate); where
+// nothing clears it, as clears the most without losing ink.
 void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, bool bust, bool floats, bool grows, FrontFit moves) {
     const int w = c.W(), h = c.H(), nameWidth = TextWidthOf(bookName);
     const Mask mask(c);
