@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
@@ -262,6 +263,43 @@ void HeldToTheBacklog(const std::string& kind, const std::map<std::string, std::
     for (const auto& [path, why] : found) EXPECT_TRUE(listed.count(path)) << path << ": " << why;
     for (const std::string& path : listed)
         EXPECT_TRUE(found.count(path)) << path << " is mended: take its line \"" << kind << "\" out of face_backlog.tsv";
+}
+
+TEST_F(EnemyPlates, EveryFigureIsCentredOnItsPlace) {
+    // The single-target effects aim at the enemy's place, the picture's
+    // middle: across, the mean column of a picture's ink lies within 25
+    // pixels of it. Down, a figure stands on its plate, 24 pixels below the
+    // place, so a tall one's ink lies above the place by its own height and
+    // the place's row crosses its legs: there its own standing holds it, and
+    // one that hovers (a flyer, a wide foot risen clear of the icon row)
+    // keeps its lowest ink within 25 pixels above the place's row, so that
+    // what is aimed there still meets it. (But the pictures face_backlog.tsv
+    // lists as aside.)
+    constexpr int kMostOff = 25;
+    std::map<std::string, std::string> aside;
+    int checked = 0, worstAcross = 0, worstAbove = -1000;
+    std::string worst, highest;
+    for (const auto& r : EnemyPictureRows()) {
+        const Ink p(r.path);
+        if (p.ink.empty()) continue;
+        ++checked;
+        long long sum = 0, n = 0;
+        int bottom = -1;
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                if (p.At(x, y)) sum += x, ++n, bottom = y;
+        if (n == 0) continue;
+        const double across = double(sum) / double(n) + 0.5 - p.w / 2.0;
+        const int above = p.h / 2 - bottom;  // (its lowest ink above the place's row)
+        if (std::abs(across) > kMostOff) aside[r.path] = "its ink's middle " + std::to_string(across) + " px across from its place";
+        if (above > kMostOff) aside[r.path] += " its lowest ink " + std::to_string(above) + " px above its place";
+        if (std::abs(across) > std::abs(worstAcross)) worstAcross = int(std::lround(across)), worst = r.path;
+        if (above > worstAbove) worstAbove = above, highest = r.path;
+    }
+    HeldToTheBacklog("aside", aside);
+    EXPECT_GE(checked, 640);
+    std::printf("aside: %zu; farthest across: %d px (%s); highest lowest ink: %d px above its place (%s)\n", aside.size(), worstAcross, worst.c_str(),
+                worstAbove, highest.c_str());
 }
 
 TEST_F(EnemyPlates, EveryEyeEyeHoleAndMouthPaintedIsNoted) {

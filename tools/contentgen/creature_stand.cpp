@@ -82,35 +82,39 @@ EyeBox MovedBox(const EyeBox& b, float s, float cx, float cy, float dx, float dy
 }
 
 // The same of a box scaled across by s * narrow (turned about where that is
-// below 0) and down by s.
-EyeBox PlacedBox(const EyeBox& b, float s, float narrow, float cx, float cy, float dx, float dy) {
+// below 0) and down by s, then leant: each row moved across by lean times
+// its height above the foot's row cy (to the right where lean is above 0).
+EyeBox PlacedBox(const EyeBox& b, float s, float narrow, float cx, float cy, float dx, float dy, float lean = 0) {
     const EyeBox across = MovedBox(b, s * narrow, cx, cy, dx, dy), down = MovedBox(b, s, cx, cy, dx, dy);
-    return {std::min(across.x0, across.x1), down.y0, std::max(across.x0, across.x1), down.y1};
+    const float x0 = std::min(across.x0, across.x1), x1 = std::max(across.x0, across.x1);
+    const float top = lean * (cy + dy - down.y0), low = lean * (cy + dy - down.y1);
+    return {x0 + std::min(top, low), down.y0, x1 + std::max(top, low), down.y1};
 }
 
 // Moves the face's boxes as PlacedBox moves one.
-void PlaceFace(EnemyFace& f, float s, float narrow, float cx, float cy, float dx, float dy) {
-    f.face = PlacedBox(f.face, s, narrow, cx, cy, dx, dy);
-    for (EyeBox& e : f.features) e = PlacedBox(e, s, narrow, cx, cy, dx, dy);
-    for (EyeBox& e : f.unnoted) e = PlacedBox(e, s, narrow, cx, cy, dx, dy);
+void PlaceFace(EnemyFace& f, float s, float narrow, float cx, float cy, float dx, float dy, float lean = 0) {
+    f.face = PlacedBox(f.face, s, narrow, cx, cy, dx, dy, lean);
+    for (EyeBox& e : f.features) e = PlacedBox(e, s, narrow, cx, cy, dx, dy, lean);
+    for (EyeBox& e : f.unnoted) e = PlacedBox(e, s, narrow, cx, cy, dx, dy, lean);
 }
 
 // Redraws the canvas scaled by s about (cx, cy) (a box filter) and then
 // moved by (dx, dy); the face, when there is one, moves with it.
 // With narrow below 1 it is narrowed across by that much more (and turned
-// about where narrow is below 0).
-void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy, EnemyFace* face = nullptr, float narrow = 1) {
-    if (s == 1 && narrow == 1 && dx == 0 && dy == 0) return;
-    if (face) PlaceFace(*face, s, narrow, cx, cy, float(dx), float(dy));
+// about where narrow is below 0); with lean it is leant as PlacedBox leans.
+void Moved(Canvas& c, float s, float cx, float cy, int dx, int dy, EnemyFace* face = nullptr, float narrow = 1, float lean = 0) {
+    if (s == 1 && narrow == 1 && dx == 0 && dy == 0 && lean == 0) return;
+    if (face) PlaceFace(*face, s, narrow, cx, cy, float(dx), float(dy), lean);
     const Canvas from = c;
-    const int n = s != 1 || narrow != 1 ? 3 : 1;  // samples per pixel and axis
+    const int n = s != 1 || narrow != 1 || lean != 0 ? 3 : 1;  // samples per pixel and axis
     for (int y = 0; y < c.H(); ++y)
         for (int x = 0; x < c.W(); ++x) {
             float acc[4] = {0, 0, 0, 0};
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) {
-                    const int px = int(std::floor(cx + (x - dx + (i + 0.5f) / n - cx) / (s * narrow)));
-                    const int py = int(std::floor(cy + (y - dy + (j + 0.5f) / n - cy) / s));
+                    const float sy = y - dy + (j + 0.5f) / n;
+                    const int px = int(std::floor(cx + (x - dx + (i + 0.5f) / n - lean * (cy - sy) - cx) / (s * narrow)));
+                    const int py = int(std::floor(cy + (sy - cy) / s));
                     if (px < 0 || py < 0 || px >= c.W() || py >= c.H()) continue;
                     const float* q = from.At(px, py);
                     for (int k = 0; k < 3; ++k) acc[k] += q[k] * q[3];
@@ -190,25 +194,37 @@ constexpr float kHeadHiddenShare = 0.04f;
 // How far apart the figure's ink stays from its picture's sides, and from
 // the screen's in the outer slots.
 constexpr int kEdge = 3;
-// How far above its plate a figure that flies or floats may hover.
+// How far across from its place the mean column of a figure's ink may lie,
+// and how far above its plate its foot (so that it lies at most 22 above the
+// place's row), with some room under the bounds the pictures are held to
+// (25).
+constexpr int kMostAcross = 22, kMostAbove = kPlateTop + 22;
+// How far above its plate a figure that flies or floats may hover (its foot
+// at most kMostAbove above the plate); how far a figure may lean.
 constexpr int kMostHover = 48;
+constexpr float kLeans[] = {0.f, 0.1f, 0.2f, 0.3f, 0.45f, 0.6f};
+// How far a figure grows or shrinks for the front row as a rule, and at the
+// most.
+constexpr float kLeastScale = 0.86f, kMostScale = 1.4f;
 // The gap between the back plates over the middle front slot, from the
 // enemy's place.
 constexpr int kGapLeft = kBackX[0] + kPlateLeft + kPlateWidth - kFrontX[1], kGapRight = kBackX[1] + kPlateLeft - kFrontX[1];
 
 // The mask of a picture redrawn as Moved redraws it (sampled at each
 // pixel's middle).
-Mask MovedMask(const Mask& m, float s, float narrow, float cx, float cy, int dx, int dy) {
+Mask MovedMask(const Mask& m, float s, float narrow, float cx, float cy, int dx, int dy, float lean = 0) {
     Mask out(m.w, m.h);
-    std::vector<int> from(size_t(m.w));
-    for (int x = 0; x < m.w; ++x) from[size_t(x)] = int(std::floor(cx + (x - dx + 0.5f - cx) / (s * narrow)));
     for (int y = 0; y < m.h; ++y) {
-        const int py = int(std::floor(cy + (y - dy + 0.5f - cy) / s));
+        const float sy = y - dy + 0.5f;
+        const int py = int(std::floor(cy + (sy - cy) / s));
         if (py < 0 || py >= m.h) continue;
-        for (int x = 0; x < m.w; ++x) out.on[size_t(y) * m.w + x] = m.At(from[size_t(x)], py);
+        const float shift = lean * (cy - sy);
+        for (int x = 0; x < m.w; ++x)
+            out.on[size_t(y) * m.w + x] = m.At(int(std::floor(cx + (x - dx + 0.5f - shift - cx) / (s * narrow))), py);
     }
     return out;
 }
+
 
 // A mask's ink, each row's running count of it from the left.
 struct InkRows {
@@ -218,8 +234,11 @@ struct InkRows {
                 const bool on = m.At(x, y);
                 run[size_t(y) * (w + 1) + x + 1] = run[size_t(y) * (w + 1) + x] + on;
                 if (on) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+                sum += on ? x : 0, count += on;
             }
     }
+    // The mean column of its ink from the picture's middle.
+    float Middle() const { return count > 0 ? float(double(sum) / double(count) + 0.5 - w / 2.0) : 0.f; }
     // The ink of row y in the columns [x0, x1).
     int In(int y, int x0, int x1) const {
         x0 = std::clamp(x0, 0, w), x1 = std::clamp(x1, 0, w);
@@ -228,6 +247,7 @@ struct InkRows {
     int w, h;
     std::vector<int> run;
     int top = 1 << 20, bottom = -1, left = 1 << 20, right = -1;
+    long long sum = 0, count = 0;
 };
 
 // How a picture, its content moved across by dx, fares in the front slots
@@ -293,51 +313,81 @@ bool ClearOfTheBook(const Mask& m, int nameWidth) {
 
 // Composes the figure for the front slots as well as for its own plate:
 // where its head or face lies under the back row's plates in some front
-// slot, moved across (within its picture and the screen, its middle still
-// over its own plate), grown or shrunk about its foot (to no less than 0.85
-// of its height, nor past its picture's margin: a bust, cut at its sides,
-// only past its top), narrowed (to 0.6) and turned about (no bust),
-// hovering (kMostHover, a figure that floats), by as little as clears it,
-// on its plate and in the book as before; where nothing clears it, as
-// clears the most without losing ink.
-void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, bool bust, bool floats, bool grows) {
+// slot (or its ink's middle lies more than kMostAcross from its place),
+// moved across (within its picture and the screen, its ink's middle on its
+// place), grown or shrunk about its foot (within kLeastScale and
+// kMostScale, nor past its picture's margin: a bust, cut at its sides, only
+// past its top), narrowed (to 0.6) and turned about (no bust), hovering
+// (kMostHover, a figure that floats), by as little as clears it, on its
+// plate and in the book as before; then leant (kLeans, no bust), then
+// shrunk to 0.7 or grown to 1.5, as far as moves allows; where nothing on
+// its place clears it, standing aside (its middle over its plate); where
+// nothing clears it, as clears the most without losing ink.
+void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, bool bust, bool floats, bool grows, FrontFit moves) {
     const int w = c.W(), h = c.H(), nameWidth = TextWidthOf(bookName);
     const Mask mask(c);
     const InkRows ink(mask);
     const FrontRowFit still = FrontRowOf(ink, face, 0);
-    if (ink.bottom < 0 || still.Clear()) return;
+    if (ink.bottom < 0 || (still.Clear() && std::fabs(ink.Middle()) <= kMostAcross)) return;
     const int margin = EnemyMargin(w, h);
     const bool inTheBook = ClearOfTheBook(mask, nameWidth);
     const float cx = (ink.left + ink.right + 1) / 2.f, cy = float(ink.bottom + 1);
     // The moves across that keep the figure inside its picture and on the
-    // screen (no less than it is now), its middle over its plate.
+    // screen (no less than it is now), its ink's middle on its place; where
+    // nothing so clears it (off its place: the pictures held so wait in
+    // face_backlog.tsv), its middle over its plate.
+    bool centring = true;
     const auto across = [&](const InkRows& at, int& lowest, int& highest) {
         const int onLeft = kFrontX[0] - w / 2 + at.left, onRight = kFrontX[2] - w / 2 + at.right;
-        const int middle = (at.left + at.right) / 2 - w / 2;
-        lowest = std::max({kEdge - at.left, std::min(kEdge, onLeft) - onLeft, kPlateLeft / 2 - middle});
+        const float middle = at.Middle();
+        const int plate = (at.left + at.right) / 2 - w / 2;
+        lowest = std::max({kEdge - at.left, std::min(kEdge, onLeft) - onLeft,
+                           centring ? int(std::ceil(-kMostAcross - middle)) : kPlateLeft / 2 - plate});
         highest = std::min({w - 1 - kEdge - at.right, std::max(kScreenW - 1 - kEdge, onRight) - onRight,
-                            kPlateLeft + kPlateWidth + kPlateLeft / 2 - middle});
-        lowest = std::min(lowest, 0), highest = std::max(highest, 0);
+                            centring ? int(std::floor(kMostAcross - middle)) : kPlateLeft + kPlateWidth + kPlateLeft / 2 - plate});
+        if (!centring) lowest = std::min(lowest, 0), highest = std::max(highest, 0);
     };
+    // How far it may hover: its foot no higher than kMostAbove above the
+    // plate.
+    const int hover = floats ? std::clamp(ink.bottom - (h / 2 + kPlateTop - kMostAbove), 0, kMostHover) : 0;
     struct Try {
-        float cost, s, narrow;
+        float cost, s, narrow, lean;
         int dx, dy;
         FrontRowFit fit;
     };
-    FrontRowFit best = still;
+    // (one off its place is no fit at all)
+    FrontRowFit best = std::fabs(ink.Middle()) <= kMostAcross ? still : FrontRowFit{1e9f, 1 << 20};
     Canvas chosen(0, 0);
     EnemyFace chosenFace;
     // Turned about only where nothing else clears it, narrowed to 0.6 only
     // where nothing else does either.
     // One that should not grow grows only where nothing else clears it.
     const std::vector<float> narrower = {1.f, 0.9f, 0.8f, 0.7f}, narrowest = {0.6f};
-    for (const bool growing : grows ? std::vector<bool>{true} : std::vector<bool>{false, true})
+    // Leant only where nothing unleant clears it, grown or shrunk past
+    // kLeastScale and kMostScale only where nothing within them does.
+    // (one that is not grown is not leant either)
+    if (!grows && moves == FrontFit::Any) moves = FrontFit::Upright;
+    const auto growths = [&](int stage) {
+        if (stage < 3 && moves == FrontFit::Aside) return std::vector<bool>{};
+        if ((stage == 1 || stage == 2) && moves == FrontFit::Upright) return std::vector<bool>{};
+        return grows ? std::vector<bool>{true} : std::vector<bool>{false, true};
+    };
+    for (int stage = 0; stage < 4 && !best.Clear(); ++stage)
+    for (const bool growing : growths(stage))
     for (const auto& [turn, narrowings] :
          {std::pair{1.f, &narrower}, std::pair{-1.f, &narrower}, std::pair{1.f, &narrowest}, std::pair{-1.f, &narrowest}}) {
         if (best.Clear() || (bust && (turn < 0 || narrowings == &narrowest))) break;
+        if (stage == 3 && centring) {
+            // (as it stands where that fares better than all on its place)
+            centring = false;
+            if (still < best) best = still, chosen = Canvas(0, 0);
+            if (best.Clear()) break;
+        }
         std::vector<Try> tries;
-        for (int dy = 0; dy >= (floats ? -kMostHover : 0); dy -= kMostHover / 4)
+        for (const float lean : kLeans)
+        for (int dy = 0; dy >= -hover; dy -= std::max(1, (hover + 3) / 4))
             for (const float narrowBy : *narrowings) {
+                if ((bust && lean > 0) || (stage % 3 == 0 && lean > 0) || (stage == 1 && lean == 0)) break;
                 if (bust && narrowBy < 1) break;
                 const float narrow = narrowBy * turn;
                 // Grown no farther than its picture's margin (the side that
@@ -346,23 +396,24 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
                 float most = (cy + dy - margin) / (cy - ink.top);
                 if (!bust) most = std::min(most, std::min(cx - margin, w - margin - cx) / half / narrowBy);
                 if (!growing) most = std::min(most, 1.f);
-                for (int step = -7; step <= 20; ++step) {
+                for (int step = -15; step <= 25; ++step) {
                     const float s = 1 + step * 0.02f;
+                    if ((stage != 2) != (s >= kLeastScale && s <= kMostScale + 0.001f)) continue;
                     if (s > most) break;
                     EnemyFace moved = face ? *face : EnemyFace{};
-                    PlaceFace(moved, s, narrow, cx, cy, 0, float(dy));
-                    const InkRows at(MovedMask(mask, s, narrow, cx, cy, 0, dy));
+                    PlaceFace(moved, s, narrow, cx, cy, 0, float(dy), lean);
+                    const InkRows at(MovedMask(mask, s, narrow, cx, cy, 0, dy, lean));
                     int lowest, highest;
                     across(at, lowest, highest);
                     for (int dx = lowest; dx <= highest; ++dx) {
                         // What costs most is ink lost and the figure's shape
-                        // changed, then its height, hovering, being turned
-                        // about and moving left (off the plate's middle),
-                        // moving right least.
+                        // changed, then its height, leaning, hovering, being
+                        // turned about and moving left (off the plate's
+                        // middle), moving right least.
                         const float cost = 4 * std::fabs(std::log(s)) + 6 * std::max(0.f, -std::log(s * s * narrowBy)) -
                                            6 * std::log(narrowBy) + std::fabs(float(dx)) / 96 + (dx < 0 ? -dx / 96.f : 0) -
-                                           dy / 48.f + (turn < 0 ? 1.f : 0.f);
-                        tries.push_back({cost, s, narrow, dx, dy, FrontRowOf(at, face ? &moved : nullptr, dx)});
+                                           dy / 48.f + (turn < 0 ? 1.f : 0.f) + 3 * lean;
+                        tries.push_back({cost, s, narrow, lean, dx, dy, FrontRowOf(at, face ? &moved : nullptr, dx)});
                     }
                 }
             }
@@ -379,27 +430,28 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
         for (const Try& t : tries) {
             if (tried >= 400 || redrawn >= 12 || best.Clear()) break;
             if (!(t.fit < best) || (!t.fit.Clear() && t.s * t.s * std::fabs(t.narrow) < 1) ||
-                ofScale[{t.s * 1000 + float(t.dy), t.narrow}]++ >= 3)
+                ofScale[{t.s * 1000 + float(t.dy) + t.lean * 1e6f, t.narrow}]++ >= 3)
                 continue;
             ++tried;
-            const Mask moved = MovedMask(mask, t.s, t.narrow, cx, cy, t.dx, t.dy);
+            const Mask moved = MovedMask(mask, t.s, t.narrow, cx, cy, t.dx, t.dy, t.lean);
             const int rise = RiseOntoPlate(moved);
             const Mask risen = rise == 0 ? moved : MovedMask(moved, 1, 1, 0, 0, 0, -rise);
             if (RiseOntoPlate(risen) != 0 || (inTheBook && !ClearOfTheBook(risen, nameWidth))) continue;
             EnemyFace f = face ? *face : EnemyFace{};
-            PlaceFace(f, t.s, t.narrow, cx, cy, float(t.dx), float(t.dy - rise));
+            PlaceFace(f, t.s, t.narrow, cx, cy, float(t.dx), float(t.dy - rise), t.lean);
             if (!(FrontRowOf(InkRows(risen), face ? &f : nullptr, 0) < best)) continue;
             ++redrawn;
             Canvas again = c;
             f = face ? *face : EnemyFace{};
-            Moved(again, t.s, cx, cy, t.dx, t.dy, &f, t.narrow);
+            Moved(again, t.s, cx, cy, t.dx, t.dy, &f, t.narrow, t.lean);
             Moved(again, 1, 0, 0, 0, -RiseOntoPlate(again), &f);
             const Mask drawn(again);
             const InkRows drawnInk(drawn);
             // (still clear of its picture's top, and of its sides but for a
             // bust's shoulders)
             if (RiseOntoPlate(drawn) != 0 || (inTheBook && !ClearOfTheBook(drawn, nameWidth)) || drawnInk.top < kEdge ||
-                (!bust && (drawnInk.left < kEdge || drawnInk.right > w - 1 - kEdge)))
+                (!bust && (drawnInk.left < kEdge || drawnInk.right > w - 1 - kEdge)) ||
+                (centring && std::fabs(drawnInk.Middle()) > kMostAcross + 2))
                 continue;
             const FrontRowFit fit = FrontRowOf(drawnInk, face ? &f : nullptr, 0);
             if (fit < best) best = fit, chosen = again, chosenFace = f;
@@ -456,13 +508,17 @@ std::vector<std::pair<std::string, EnemyFace>> EnemyFacesNoted() {
 
 int EnemyFeetLine(int h) { return h / 2 + creatures::kPlateTop + creatures::kFeetBelow; }
 
-void StandOnPlate(Canvas& c, const std::string& bookName, EnemyFace* face, bool bust, bool floats, bool grows) {
+FrontFit FrontFitOf(const std::string& param) {
+    return param == "upright" ? FrontFit::Upright : param == "aside" ? FrontFit::Aside : FrontFit::Any;
+}
+
+void StandOnPlate(Canvas& c, const std::string& bookName, EnemyFace* face, bool bust, bool floats, bool grows, FrontFit fit) {
     using namespace creatures;
     Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c), face);
     FitTheBook(c, bookName, face);
     // Shrunk about its foot, it may hide more of itself behind the plate.
     Moved(c, 1, 0, 0, 0, -RiseOntoPlate(c), face);
-    FitTheFrontRow(c, face, bookName, bust, floats, grows);
+    FitTheFrontRow(c, face, bookName, bust, floats, grows, fit);
 }
 
 void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
@@ -481,7 +537,7 @@ void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
         out = blank;
         out.Over(portrait, shift, top);
         face = FaceOf(boxes, 1, 0, 0, float(shift), float(top));
-        StandOnPlate(out, r.Param("bookname", EnemyNameOf(r.path)), &face, true);
+        StandOnPlate(out, r.Param("bookname", EnemyNameOf(r.path)), &face, true, false, true, FrontFitOf(r.Param("front")));
         return FrontRowOfPicture(out, face);
     };
     EnemyFace face;

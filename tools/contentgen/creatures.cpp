@@ -760,7 +760,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
             // The bust's face where the fitting put it.
             const FaceBoxes boxes = figures::FaceBoxesOf(look, (w - s) / 2 + shift, padTop + h - s, s);
             face = FaceOf(boxes, fitted, w / 2.f, float(sheet.H()), 0, float(h + frameTop - sheet.H()));
-            StandOnPlate(out, r.Param("bookname", name), &face, true);
+            StandOnPlate(out, r.Param("bookname", name), &face, true, false, true, FrontFitOf(r.Param("front")));
             return std::pair{FrontRowOfPicture(out, face), fitted};
         };
         EnemyFace face;
@@ -988,7 +988,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     picture.Over(c, 0, frameTop);
     // (a dark one keeps its rim light as it is lit: it is not grown)
     StandOnPlate(picture, r.Param("bookname", name), &face, false, (e.races >> FLYER & 1u) || (e.races >> GHOST & 1u),
-                 ColourOfName(name) != COLOUR_DARK);
+                 ColourOfName(name) != COLOUR_DARK, FrontFitOf(r.Param("front")));
     NoteEnemyFace(r.path, face);
 }
 

@@ -69,9 +69,17 @@ int EnemyFeetLine(int h);
 // kept clear of the back row's plates and icon rows; a bust (cut at its
 // sides) is only grown or shrunk for it, a figure that floats (a flyer, a
 // ghost) may hover above its plate for it, and one that grows may be drawn
-// larger for it.
+// larger for it. How far that fitting goes (a row's front=upright|aside):
+// every move it has (Any); none that leans the figure or draws it past its
+// usual sizes (Upright: a dark one, which is not grown, is fitted so too);
+// none that keeps it on its place, standing it aside as it clears it
+// (Aside). A row says so where a move would make the figure another's
+// look-alike, or its ink hide a back-row face, or a bust's hair or a dark
+// one's rim light go astray.
+enum class FrontFit { Any, Upright, Aside };
+FrontFit FrontFitOf(const std::string& param);
 void StandOnPlate(Canvas& c, const std::string& bookName, struct EnemyFace* face = nullptr, bool bust = false,
-                  bool floats = false, bool grows = true);
+                  bool floats = false, bool grows = true, FrontFit fit = FrontFit::Any);
 // The story's scene pictures (figure=head with crest=wood|fire|earth|metal|
 // water, spirit, dragon, apparition, guardian, sphere, tree; the smaller
 // figures on a transparent ground: sprout, puppet with variant=0|1|2, keeper
