@@ -82,10 +82,10 @@ const HeldLine kHeldLines[] = {
     {2611, "一つの体に渦巻いてるわ", {Out(50)}, "ブレンナ reads the forces in his place"},
     {2611, "盾の後ろから", {In(51)}, "アムセル is one of the party"},
     {2611, "俺の後ろから", {Out(51)}, "コリン holds the front line in his place"},
-    {2611, "アムセルか。", {In(51)}, "アムセル comes home with the party"},
-    {2611, "ダリアか。@お前も盾を", {Out(51)}, "ダリア talks shields in his place"},
-    {2611, "ゾルン。@属性の渦は", {In(50)}, "ゾルン comes home with the party"},
-    {2611, "ブレンナ。@魔導の力は", {Out(50)}, "ブレンナ joins the time-turner in his place"},
+    {2611, "アムセルか。", {In(51), In(17)}, "アムセル comes home with the party"},
+    {2611, "ダリアか。@お前も盾を", {Out(51), In(17)}, "ダリア talks shields in his place"},
+    {2611, "ゾルン。@属性の渦は", {In(50), In(44)}, "ゾルン comes home with the party"},
+    {2611, "ブレンナ。@魔導の力は", {Out(50), In(44)}, "ブレンナ joins the time-turner in his place"},
     // The time-turner (44) and the arcanist (29) join in scenes of the
     // floors below that the way up does not need.
     {2110, "時の流れが歪んでいる", {In(44)}, "サンナ is one of the party"},

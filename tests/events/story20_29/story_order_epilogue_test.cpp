@@ -1,0 +1,105 @@
+// The epilogue of the summit's climax (event 2611, from the sword's farewell
+// to the night in the town): only the first four members are sure to have
+// come so far, and every other one speaks, shows and is named only once
+// joined; the four say their words in their place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "events/event_list.h"
+#include "party/party.h"
+#include "tables/character.h"
+#include "tests/support/events/set_kit.h"
+#include "tests/support/events/story_order.h"
+
+namespace {
+
+using story_order::HeldLine;
+using story_order::In;
+using story_order::Out;
+
+class EpilogueOrderTest : public story_order::StoryOrderTest {};
+
+const HeldLine kEpilogueHeldLines[] = {
+    {2611, "ジュナは@相変わらずね", {In(36)}, "ジュナ spoke before it at the summit"},
+    {2611, "本当に終わったのね", {Out(36)}, "ブレンナ in ジュナ's place"},
+    {2611, "トヴィン、@もう噂に", {In(20)}, "トヴィン greets the party in the square"},
+    {2611, "キュレルか", {In(11), In(46)}, "ウベル greets キュレル"},
+    {2611, "心配性だな", {Out(11), In(46)}, "ウベル answers the priestess in キュレル's place"},
+    {2611, "クイルさん、@怪我は", {In(17)}, "クイル's dented shield"},
+    {2611, "杖が、@少し欠けちゃった", {Out(17)}, "ブレンナ's staff in クイル's place"},
+    {2611, "盾と鏡の二人は", {Out(51), In(17), In(52)}, "ブリサ weighs クイル and the priestess"},
+    {2611, "ピラ、@あなたの鐘は", {In(42), In(44)}, "サンナ asks ピラ"},
+    {2611, "ペラ、@星占いでも", {In(16)}, "ジュナ or the tavern leader asks ペラ"},
+    {2611, "ベクサの人形劇", {In(28)}, "ベクサ offers her puppet play"},
+    {2611, "ダリアの歌", {Out(28)}, "the priestess's song in ベクサ's place"},
+};
+
+TEST_F(EpilogueOrderTest, EpilogueLinesAreSaidOnlyWhileWhomTheyNameHasJoined) {
+    for (const HeldLine& row : kEpilogueHeldLines) story_order::ExpectHeldOnlyWhen(row, Plays());
+}
+
+// Every member who speaks in the epilogue away alone, some together, and
+// everyone but the first four.
+std::vector<std::vector<int>> EpilogueAwaySets() {
+    std::vector<std::vector<int>> sets;
+    for (int n : {6, 9, 10, 11, 13, 15, 16, 17, 18, 20, 25, 26, 27, 28, 29, 30, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+                  44, 45, 46, 50, 51, 52}) {
+        sets.push_back({n});
+    }
+    sets.push_back({17, 51});
+    sets.push_back({17, 52});
+    sets.push_back({51, 52});
+    sets.push_back({17, 20});
+    sets.push_back({11, 46});
+    sets.push_back({36, 41});
+    sets.push_back({42, 44, 50});
+    sets.push_back({6, 42});
+    sets.push_back({16, 36, 46});
+    std::vector<int> all;
+    for (int n = 5; n <= 56; ++n) all.push_back(n);
+    sets.push_back(all);
+    return sets;
+}
+
+// True when the text names roster n (レン within ブレンナ is no name).
+bool Names(std::string text, int n) {
+    for (int m = 1; m <= 4; ++m) {
+        const std::string name = GetCharacterIdentity(m)->shortName;
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+            for (std::size_t k = 0; k < name.size(); ++k) text[at + k] = ' ';
+        }
+    }
+    return text.find(GetCharacterIdentity(n)->shortName) != std::string::npos;
+}
+
+TEST_F(EpilogueOrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
+    for (const std::vector<int>& away : EpilogueAwaySets()) {
+        SCOPED_TRACE(::testing::Message() << "2611 without " << ::testing::PrintToString(away));
+        const auto play = [&](bool everyone) {
+            return Plays()(2611, {}, [&](GameObjects& g) {
+                for (int n = 1; n <= 56; ++n)
+                    g.party->joined[n] = everyone || std::find(away.begin(), away.end(), n) == away.end();
+            });
+        };
+        const ScriptRun everyone = play(true);
+        const ScriptRun without = play(false);
+        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, away);
+        for (const ShownLine& line : without.lines) {
+            for (int n : away) {
+                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
+                EXPECT_FALSE(Names(line.text, n)) << "step " << line.step;
+            }
+        }
+    }
+}
+
+TEST_F(EpilogueOrderTest, NoLineIsSaidTwiceNorDoesASpeakerLeaveMidLine) {
+    ExpectLinesFollowOn(2611, false);
+    ExpectLinesFollowOn(2611, true);
+}
+
+}  // namespace
