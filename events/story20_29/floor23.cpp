@@ -127,6 +127,38 @@ const ScriptLine k2312[] = {
     Ln(280, 2, "ええ。"),
     Ln(290, 52, "案内するわ。"),
 };
+// The key lies on floor 23, which the party can walk before the balance's
+// bearer (roster 52) joins in the town after the great door: until she has,
+// the priestess has heard of the jester's house in the town. The tinker
+// (roster 13) is not sure to have joined either: the tavern leader reads
+// the lock in his place.
+constexpr ScriptLine k2312InBrisasPlace[] = {
+    LnP(60, 4, 0, 4, "大きな鍵ですね。@どこの扉のものでしょう。"),
+    Ln(70, 2, "ダリア、@見覚えがあるの？"),
+    Ln(80, 4, "町で聞いた、上の階の@仮面の館の鍵に似ています。"),
+    Ln(100, 4, "道化が一人で@住んでいる館だそうです。"),
+    Ln(160, 4, "道化は@人を笑わせるのが好きだとか。"),
+    Ln(170, 4, "でも、自分は@ずっと笑えないでいるそうです。"),
+    Ln(190, 4, "鍵を届けてあげれば、@きっと喜ばれます。"),
+    Ln(220, 4, "わたしも参ります。@道化の方に会ってみたいですし。"),
+    Ln(230, 2, "司祭が道化に@会いたがるなんて。"),
+    Ln(240, 4, "おかしいでしょうか。"),
+    Jump(260, 4, 261, "ふふ。"),
+    Jump(261, 4, 270, "笑ったのは@久しぶりです。"),
+    Ln(290, 4, "参りましょう。"),
+};
+constexpr ScriptLine k2312InMarensPlace[] = {
+    LnP(20, 3, 11, 3, "鍵だな。@それも、ずいぶんでかいぜ。"),
+    Ln(90, 3, "仮面の館？@聞いたことねえな。"),
+    Ln(120, 3, "この鍵の作り、@からくり錠だぜ。"),
+    Ln(130, 3, "相当な腕の@職人が作ってるな。"),
+    Ln(140, 2, "コリンが褒めるなんて@珍しいわね。"),
+    Jump(150, 3, 151, "褒めてなんか@いねえよ。"),
+    Jump(151, 3, 160, "……ちょっとだけだぜ。"),
+    Ln(210, 3, "からくり錠の仕組みも@見てみたいしな。"),
+    Ln(270, 3, "じゃあ、@上に行こうぜ。"),
+};
+const StandInLines k2312Lines(k2312, {StandInFor(52, k2312InBrisasPlace), StandInFor(13, k2312InMarensPlace)});
 
 const ScriptLine k2313[] = {
     Late(10, 24, 11, 24, 41, 48, "熱い……！@ここが火の力の場所だ！"),
@@ -140,7 +172,7 @@ const ScriptLine k2313[] = {
     Ln(90, 2, "さすがリラね。"),
     Ln(100, 38, "あとは@火の力を柱に注ぐだけ。"),
     Ln(110, 24, "注ぐなら@俺に任せろ！"),
-    Ln(120, 44, "炎を拳に纏って、@柱に打ち込むのね。"),
+    Ln(120, 44, "その炎を@柱に打ち込むのね。"),
     Ln(130, 24, "そういうこと！"),
     Ln(140, 2, "柱を@壊さないでよ。"),
     Ln(150, 38, "わたしの柱は@そんなに脆くないわ。"),
@@ -149,6 +181,35 @@ const ScriptLine k2313[] = {
     Ln(180, 24, "紅蓮の拳っ！"),
     Ln(200, -1, "燃え盛る火の力は柱に吸い込まれ、@静かにその地へ根を下ろした。"),
 };
+// The fire element is open from the start of these floors, and none of its
+// three may have joined: the fist fighter (roster 24) on floor 6, the
+// pillar-builder (38) on floor 12, the time-turner (44) on floor 15. The
+// tavern leader drives the fire in, the heroine finds the pillar standing
+// and the priestess stills the force with her prayer in their places.
+constexpr ScriptLine k2313InZevasPlace[] = {
+    Late(10, 3, 11, 3, 41, 48, "熱い……！@ここが火の力の場所だぜ！"),
+    LnP(20, 2, 10, 2, "コリン、@落ち着きなさい。"),
+    Ln(30, 3, "落ち着いてなんか@いられるか！@炎が燃え盛ってるぜ！"),
+    Ln(60, 3, "この炎、@酒場の竈の何倍も熱いぜ。"),
+    Ln(110, 3, "注ぐなら@俺に任せろ！"),
+    Ln(130, 3, "そういうことだぜ！"),
+    Ln(160, 3, "いくぜ……！"),
+    Ln(180, 3, "うおおおっ！"),
+};
+constexpr ScriptLine k2313InSannasPlace[] = {
+    LnP(50, 4, 0, 4, "火の力が@渦を巻いていますね。"),
+    Ln(70, 4, "力を固定するには@祈りで鎮める必要があります。"),
+    Ln(120, 4, "その炎を@柱に打ち込むのですね。"),
+    Ln(170, 4, "祈りで炎を鎮めます。@今です！"),
+};
+constexpr ScriptLine k2313InLirasPlace[] = {
+    LnP(80, 1, 1, 1, "あそこに@古い柱が建っています。"),
+    Ln(90, 2, "あの柱に@力を注げばいいのね。"),
+    Ln(100, 1, "あとは@火の力を柱に注ぐだけですね。"),
+    Ln(150, 1, "古い柱ですけど、@きっと大丈夫です。"),
+};
+const StandInLines k2313Lines(k2313, {StandInFor(24, k2313InZevasPlace), StandInFor(44, k2313InSannasPlace),
+                                      StandInFor(38, k2313InLirasPlace)});
 
 const ScriptLine k2314[] = {
     LnP(10, 1, 10, 1, "ここにも@風の装置があります。"),
@@ -302,7 +363,7 @@ template <>
 EventResult CSummitEvent<2312>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {300});
     if (SpecialItemSteps(*this, 40, 904, 40, 60)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, k2312, 10, {300});
+    const int closed = story10_19::PlayScene(*this, k2312Lines.For(*this), std::size(k2312), 10, {300});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2410, 1);
@@ -312,8 +373,8 @@ EventResult CSummitEvent<2312>::Run() {
 
 template <>
 EventResult CSummitEvent<2313>::Run() {
-    static constexpr ElementScene kFire{k2313, std::size(k2313), 190, 255, 32, 32, 911, false};
-    return ElementScript(*this, kFire);
+    const ElementScene fire{k2313Lines.For(*this), std::size(k2313), 190, 255, 32, 32, 911, false};
+    return ElementScript(*this, fire);
 }
 
 template <>

@@ -60,6 +60,28 @@ constexpr ScriptLine k2410WithHilde[] = {
     Ln(300, 53, "ぼくが先生に@なってあげるよ。"),
 };
 constexpr auto k2410HildeInTheParty = WithLinesOf(k2410, k2410WithHilde);
+// The key may come up from floor 23 before the balance's bearer (roster 52)
+// joins in the town after the great door: until she has, nobody knows the
+// jester, and the priestess asks for his help.
+constexpr ScriptLine k2410InBrisasPlace[] = {
+    LnP(90, 4, 11, 4, "キラさん、と@おっしゃるのですね。"),
+    Ln(100, 1, "この館の@主さんなのですね。"),
+    Ln(110, 53, "そう、ぼくがキラ！@仮面の館の主さ！"),
+    Ln(150, 53, "……ねえ、@君たち、上を目指してるんだって？"),
+    Ln(160, 1, "はい。@扉の奥の声を追っているんです。"),
+    Ln(170, 4, "キラさんにも@力を貸していただけませんか。"),
+    Jump(200, 4, 201, "それが大事なのです。"),
+    Jump(201, 4, 210, "笑顔は、@どんな闇も照らしますから。"),
+    Ln(220, 4, "ええ、@そういうことです。"),
+    Ln(270, 4, "ヒルデガルトさんも@喜びますね。"),
+};
+constexpr ScriptLine k2410WithHildeInBrisasPlace[] = {
+    Ln(270, 4, "ヒルデガルトさんにも@笑い方を教えてあげてください。"),
+};
+const StandInLines k2410Lines(k2410, {StandInFor(52, k2410InBrisasPlace)});
+constexpr auto k2410HildeInBrisasPlace = WithLinesOf(k2410InBrisasPlace, k2410WithHildeInBrisasPlace);
+const StandInLines k2410HildeLines(k2410HildeInTheParty.data(), k2410HildeInTheParty.size(),
+                                   {StandIn{52, k2410HildeInBrisasPlace.data(), k2410HildeInBrisasPlace.size()}});
 
 const ScriptLine k2411[] = {
     Late(10, 55, 0, 55, 61, 68, "また会ったわね、@勘のいい子たち。"),
@@ -104,6 +126,14 @@ const ScriptLine k2412[] = {
     Ln(140, 39, "器ができた。@今こそ力を注げ。"),
     Ln(160, -1, "水の力は柱の器に満ち、@その地と剣に静かに宿った。"),
 };
+// The elements of floor 24 can be met before the balance's bearer (roster
+// 52) joins in the town: until she has, the priestess reads their force.
+constexpr ScriptLine k2412InBrisasPlace[] = {
+    LnP(20, 4, 11, 4, "水の力を感じます。@あの柱に宿っているようです。"),
+    Ln(50, 4, "水は流れるもの。@留めるのが難しいのです。"),
+    Ln(60, 4, "流れを止める@工夫が要りますね。"),
+};
+const StandInLines k2412Lines(k2412, {StandInFor(52, k2412InBrisasPlace)});
 
 const ScriptLine k2413[] = {
     Late(10, 1, 11, 1, 41, 48, "足元が@重く感じます。"),
@@ -124,6 +154,14 @@ const ScriptLine k2413[] = {
     Ln(150, 52, "今よ！"),
     Ln(170, -1, "土の力は柱に深く根を張り、@その地と剣に宿った。"),
 };
+constexpr ScriptLine k2413InBrisasPlace[] = {
+    LnP(20, 4, 10, 4, "土の力です。@この地に深く眠っています。"),
+    Jump(110, 4, 111, "扉の奥の声の@かけらのようです。"),
+    Jump(111, 4, 120, "土の力に@しがみついています。"),
+    Ln(140, 4, "鏡よ、@土の重みを映して……。"),
+    Ln(150, 4, "今です！"),
+};
+const StandInLines k2413Lines(k2413, {StandInFor(52, k2413InBrisasPlace)});
 
 constexpr ScriptLine k2414[] = {
     Late(10, 50, 11, 50, 41, 48, "木の力だ。@この階で一番強い。"),
@@ -154,7 +192,14 @@ constexpr ScriptLine k2414InZornsPlace[] = {
     Ln(130, 4, "……重いですね。"),
     Ln(140, 4, "けれど、@これで最後です！"),
 };
-constexpr auto k2414BeforeZorn = WithLinesOf(k2414, k2414InZornsPlace);
+// Before the balance's bearer (roster 52) has joined, the heroine sees the
+// wood's force move.
+constexpr ScriptLine k2414InBrisasPlace[] = {
+    LnP(30, 1, 0, 1, "木は育つもの。@放っておけば大樹を覆ってしまいます。"),
+    Ln(100, 1, "木の力が@動きました！"),
+    Ln(110, 1, "ブレンナさん、@魔導で道を開いてください！"),
+};
+const StandInLines k2414Lines(k2414, {StandInFor(50, k2414InZornsPlace), StandInFor(52, k2414InBrisasPlace)});
 
 constexpr ScriptLine k2415[] = {
     Late(10, 1, 11, 1, 41, 48, "ブリサさん、@少しお話ししてもいいですか？"),
@@ -247,8 +292,8 @@ EventResult CSummitEvent<2410>::Run() {
         if (f >= 240) GoToStep(*this, 150);
         return EventResult::EVENT_CONTINUE;
     }
-    if (Joined(*this, 8)) return RecruitScene(*this, k2410HildeInTheParty.data(), k2410HildeInTheParty.size(), 320, 53);
-    return RecruitScene(*this, k2410, std::size(k2410), 320, 53);
+    if (Joined(*this, 8)) return RecruitScene(*this, k2410HildeLines.For(*this), k2410HildeInTheParty.size(), 320, 53);
+    return RecruitScene(*this, k2410Lines.For(*this), std::size(k2410), 320, 53);
 }
 
 template <>
@@ -258,21 +303,20 @@ EventResult CSummitEvent<2411>::Run() {
 
 template <>
 EventResult CSummitEvent<2412>::Run() {
-    static constexpr ElementScene kWater{k2412, std::size(k2412), 150, 32, 128, 255, 914, false};
-    return ElementScript(*this, kWater);
+    const ElementScene water{k2412Lines.For(*this), std::size(k2412), 150, 32, 128, 255, 914, false};
+    return ElementScript(*this, water);
 }
 
 template <>
 EventResult CSummitEvent<2413>::Run() {
-    static constexpr ElementScene kEarth{k2413, std::size(k2413), 160, 200, 96, 0, 912, true};
-    return ElementScript(*this, kEarth);
+    const ElementScene earth{k2413Lines.For(*this), std::size(k2413), 160, 200, 96, 0, 912, true};
+    return ElementScript(*this, earth);
 }
 
 template <>
 EventResult CSummitEvent<2414>::Run() {
-    static constexpr ElementScene kWood{k2414, std::size(k2414), 150, 64, 255, 64, 910, false};
-    static constexpr ElementScene kWoodBeforeZorn{k2414BeforeZorn.data(), k2414BeforeZorn.size(), 150, 64, 255, 64, 910, false};
-    return ElementScript(*this, Joined(*this, 50) ? kWood : kWoodBeforeZorn);
+    const ElementScene wood{k2414Lines.For(*this), std::size(k2414), 150, 64, 255, 64, 910, false};
+    return ElementScript(*this, wood);
 }
 
 template <>

@@ -1,0 +1,92 @@
+// Floors 22-24 as the player meets them. The floors above the great door
+// can be walked before the balance's bearer joins in the town after it, and
+// the element scenes are open from the start of these floors: a member who
+// has not joined neither speaks nor shows nor is named, one who is there
+// says the line in their place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "events/event_list.h"
+#include "party/party.h"
+#include "tables/character.h"
+#include "tests/support/events/set_kit.h"
+#include "tests/support/events/story_order.h"
+
+namespace floors22_24 {
+namespace {
+
+using story_order::HeldLine;
+using story_order::In;
+using story_order::Out;
+
+class Floors22To24OrderTest : public story_order::StoryOrderTest {};
+
+const HeldLine kHeldLines[] = {
+    // The balance's bearer (52) joins in the town's scene after the great door.
+    {2312, "上の階の@仮面の館の鍵に似ているわ", {In(52)}, "ブリサ is one of the party"},
+    {2312, "仮面の館の鍵に似ています", {Out(52)}, "ダリア heard of the jester's house in her place"},
+    {2410, "久しぶりね、キラ", {In(52)}, "ブリサ is one of the party"},
+    {2410, "キラさん、と", {Out(52)}, "ダリア meets the jester in her place"},
+    {2412, "量るのが難しいわ", {In(52)}, "ブリサ is one of the party"},
+    {2412, "留めるのが難しいのです", {Out(52)}, "ダリア reads the water in her place"},
+    {2413, "天秤よ、@土の重みを", {In(52)}, "ブリサ is one of the party"},
+    {2413, "鏡よ、@土の重みを", {Out(52)}, "ダリア weighs the earth in her place"},
+    {2414, "ブレンナ、@魔導で", {In(52)}, "ブリサ is one of the party"},
+    {2414, "ブレンナさん、@魔導で", {Out(52)}, "アリア calls for the way in her place"},
+    // The tinker (13) is not sure to have joined.
+    {2312, "マレンが褒めるなんて", {In(13)}, "マレン is one of the party"},
+    {2312, "コリンが褒めるなんて", {Out(13)}, "コリン reads the lock in his place"},
+    // The fire element: the fist fighter (24), the pillar-builder (38), the time-turner (44).
+    {2313, "ゼヴァ、@落ち着きなさい", {In(24)}, "ゼヴァ is one of the party"},
+    {2313, "コリン、@落ち着きなさい", {Out(24)}, "コリン drives the fire in his place"},
+    {2313, "さすがリラね", {In(38)}, "リラ is one of the party"},
+    {2313, "古い柱が建っています", {Out(38)}, "アリア finds the pillar standing in her place"},
+    {2313, "時を止めるわ。@今よ", {In(44)}, "サンナ is one of the party"},
+    {2313, "祈りで炎を鎮めます", {Out(44)}, "ダリア stills the fire in her place"},
+};
+
+TEST_F(Floors22To24OrderTest, LinesAreSaidOnlyWhereWhatTheyRestOnWasSeen) {
+    for (const HeldLine& row : kHeldLines) story_order::ExpectHeldOnlyWhen(row, Plays());
+}
+
+// The members away from a scene: the ones who stand in for them take their
+// lines only, and the ones away neither speak, nor show, nor are named.
+struct StandIns {
+    int event;
+    std::vector<int> away;
+    std::map<int, int> flags = {};  // the scene's own marks, as the floors leave them
+};
+const StandIns kStandIns[] = {
+    {2312, {52}}, {2312, {13}}, {2312, {13, 52}},
+    {2313, {24}}, {2313, {38}}, {2313, {44}}, {2313, {24, 38, 44}},
+    {2410, {52}},
+    {2412, {52}}, {2413, {52}}, {2414, {52}}, {2414, {50, 52}},
+};
+
+TEST_F(Floors22To24OrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
+    for (const StandIns& c : kStandIns) {
+        SCOPED_TRACE(::testing::Message() << c.event << " without " << ::testing::PrintToString(c.away));
+        const auto play = [&](bool everyone) {
+            return Plays()(c.event, {}, [&](GameObjects& g) {
+                for (auto [flag, value] : c.flags) g.eventList->flags[flag] = value;
+                for (int n = 1; n <= 56; ++n)
+                    g.party->joined[n] = everyone || std::find(c.away.begin(), c.away.end(), n) == c.away.end();
+            });
+        };
+        const ScriptRun everyone = play(true);
+        const ScriptRun without = play(false);
+        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, c.away);
+        for (const ShownLine& line : without.lines) {
+            for (int n : c.away) {
+                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
+                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace floors22_24
