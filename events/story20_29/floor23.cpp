@@ -42,7 +42,7 @@ constexpr ScriptLine k2316[] = {
     Ln(220, 52, "力をふさわしい場所に@繋ぎ止めるのよ。"),
     LnP(230, 38, 10, 38, "繋ぎ止めるなら、@わたしの柱の出番ね。"),
     LnP(240, 44, 11, 44, "時の流れを止めれば、@力はその場に留まる。"),
-    Ln(250, 38, "柱と時で@力を縫い止めるのね。"),
+    Ln(250, 38, "柱で@力を縫い止めるのね。"),
     LnP(260, 29, 10, 29, "秘術の言葉で言えば、@五行の結界だ。"),
     Ln(270, 1, "五行の結界……。"),
     Ln(280, 29, "五つの力を@それぞれの地に固定する。"),
@@ -64,7 +64,7 @@ constexpr ScriptLine k2316[] = {
     Ln(440, 50, "五つの力の場所は@俺が感じ取れる。"),
     Ln(450, 1, "お願いします！"),
     LnP(460, 42, 11, 42, "鐘が鳴っている……。@小さく、でも確かに。"),
-    LnP(470, 38, 10, 38, "ピラの鐘が鳴るなら、@急がないとね。"),
+    LnP(470, 38, 10, 38, "なら、@急がないとね。"),
     Ln(480, 42, "まだ誰の死も@告げてはいないわ。"),
     Ln(490, 42, "間に合う、@ということよ。"),
     Ln(500, 38, "柱の準備は@わたしがしておく。"),
@@ -94,7 +94,44 @@ constexpr ScriptLine k2316InZornsPlace[] = {
     Ln(520, 4, "まずは@火の力からですね。"),
     Ln(600, 4, "参りましょう。"),
 };
-constexpr auto k2316BeforeZorn = WithLinesOf(k2316, k2316InZornsPlace);
+// The plan's helpers join in scenes the way up does not need: the
+// pillar-builder (roster 38) on floor 12 (she or the sage, never both), the
+// time-turner (44) on floor 15, the arcanist (29), the flower-reader (45) on
+// floor 13, the bell-ringer (42) on floor 14. The priestess speaks of the
+// pillars and reads the places in her mirror, the tavern leader feels the
+// voice's haste, the mage tells the barrier's name in their places.
+constexpr ScriptLine k2316InLirasPlace[] = {
+    LnP(230, 4, 10, 4, "繋ぎ止めるなら、@柱が要りますね。"),
+    Ln(250, 4, "柱で@力を縫い止めるのですね。"),
+    LnP(470, 4, 10, 4, "では、@急がなくてはなりませんね。"),
+    Ln(500, 4, "柱は@わたしが探しておきます。"),
+};
+constexpr ScriptLine k2316InSannasPlace[] = {
+    LnP(240, 3, 11, 3, "繋ぎ止めちまえば、@もう逃げられねえってわけだ。"),
+    LnP(410, 3, 11, 3, "聞こえたか。@向こうも焦ってるんだぜ。"),
+};
+constexpr ScriptLine k2316InKadosPlace[] = {
+    Ln(260, 2, "魔導の言葉で言えば、@五行の結界よ。"),
+    Ln(280, 2, "五つの力を@それぞれの地に固定するの。"),
+    Ln(290, 2, "すべてが揃えば、@大きな結界になるわ。"),
+    Ln(300, 2, "それで@あの意志を閉じ込めるのよ。"),
+    Ln(310, 1, "そうすれば、@意志は力を喰らえなくなるのですね。"),
+    Ln(540, 4, "風の仕掛けも@この階にあるはずです。"),
+    Ln(560, 4, "上の階へ渡るには@風の力が要るそうです。"),
+};
+constexpr ScriptLine k2316InTielsPlace[] = {
+    LnP(340, 4, 11, 4, "わたしの鏡で@場所を映してみます。"),
+    Ln(350, 4, "……映りました。"),
+    Ln(360, 4, "この階と、@その上の階です。"),
+};
+constexpr ScriptLine k2316InPirrasPlace[] = {
+    LnP(460, 3, 11, 3, "なんだか@胸騒ぎがするぜ。"),
+    Ln(480, 3, "けど、@まだ間に合うはずだぜ。"),
+    Ln(490, 3, "急げば@なんとかなるさ。"),
+};
+const StandInLines k2316Lines(k2316, {StandInFor(50, k2316InZornsPlace), StandInFor(38, k2316InLirasPlace),
+                                      StandInFor(44, k2316InSannasPlace), StandInFor(29, k2316InKadosPlace),
+                                      StandInFor(45, k2316InTielsPlace), StandInFor(42, k2316InPirrasPlace)});
 
 const ScriptLine k2312[] = {
     Late(10, 2, 10, 2, 21, 28, "あら、@この先に何か落ちてるわ。"),
@@ -349,9 +386,7 @@ EventResult CSummitEvent<2316>::Run() {
     story10_19::Frame(*this, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               story10_19::kSwordSmall},
                       {620});
-    const int closed = Joined(*this, 50)
-                           ? story10_19::PlayScene(*this, k2316, 10, {620})
-                           : story10_19::PlayScene(*this, k2316BeforeZorn.data(), k2316BeforeZorn.size(), 10, {620});
+    const int closed = story10_19::PlayScene(*this, k2316Lines.For(*this), std::size(k2316), 10, {620});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2415, 1);

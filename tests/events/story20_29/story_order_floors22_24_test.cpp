@@ -46,6 +46,18 @@ const HeldLine kHeldLines[] = {
     {2313, "古い柱が建っています", {Out(38)}, "アリア finds the pillar standing in her place"},
     {2313, "時を止めるわ。@今よ", {In(44)}, "サンナ is one of the party"},
     {2313, "祈りで炎を鎮めます", {Out(44)}, "ダリア stills the fire in her place"},
+    // The barrier's plan: the pillar-builder (38), the time-turner (44), the
+    // arcanist (29), the flower-reader (45) and the bell-ringer (42).
+    {2316, "わたしの柱の出番", {In(38)}, "リラ is one of the party"},
+    {2316, "柱が要りますね", {Out(38)}, "ダリア speaks of the pillars in her place"},
+    {2316, "時の流れを止めれば", {In(44)}, "サンナ is one of the party"},
+    {2316, "逃げられねえ", {Out(44)}, "コリン in her place"},
+    {2316, "秘術の言葉で言えば", {In(29)}, "カド is one of the party"},
+    {2316, "魔導の言葉で言えば", {Out(29)}, "ブレンナ names the barrier in his place"},
+    {2316, "六華の舞で", {In(45)}, "ティエル is one of the party"},
+    {2316, "わたしの鏡で@場所を", {Out(45)}, "ダリア reads the places in her place"},
+    {2316, "鐘が鳴っている", {In(42)}, "ピラ is one of the party"},
+    {2316, "胸騒ぎがするぜ", {Out(42)}, "コリン feels the haste in her place"},
 };
 
 TEST_F(Floors22To24OrderTest, LinesAreSaidOnlyWhereWhatTheyRestOnWasSeen) {
@@ -63,6 +75,7 @@ const StandIns kStandIns[] = {
     {2312, {52}}, {2312, {13}}, {2312, {13, 52}},
     {2313, {24}}, {2313, {38}}, {2313, {44}}, {2313, {24, 38, 44}},
     {2410, {52}},
+    {2316, {38}}, {2316, {44}}, {2316, {29}}, {2316, {45}}, {2316, {42}}, {2316, {29, 38, 42, 44, 45, 50}},
     {2412, {52}}, {2413, {52}}, {2414, {52}}, {2414, {50, 52}},
 };
 
