@@ -133,7 +133,26 @@ constexpr ScriptLine k2412InBrisasPlace[] = {
     Ln(50, 4, "水は流れるもの。@留めるのが難しいのです。"),
     Ln(60, 4, "流れを止める@工夫が要りますね。"),
 };
-const StandInLines k2412Lines(k2412, {StandInFor(52, k2412InBrisasPlace)});
+// The pillar-builder (roster 38) and the sage (39) join on floor 12, one of
+// the two and never both; the tinker (13) is not sure to have joined
+// either. The tavern leader knows how to hold water, the mage makes the
+// vessel in their places.
+constexpr ScriptLine k2412InLirasPlace[] = {
+    Ln(30, 1, "柱は@どこにあるのでしょう？"),
+};
+constexpr ScriptLine k2412InMosksPlace[] = {
+    Jump(71, 1, 80, "何か手は@ないでしょうか。"),
+    LnP(80, 3, 0, 3, "流れを止めるなら、@俺に考えがあるぜ。"),
+    Ln(90, 3, "水を留めるなら@器がいるぜ。"),
+    Ln(140, 3, "器ができたぜ。@今こそ力を注げ！"),
+};
+constexpr ScriptLine k2412InMarensPlace[] = {
+    Ln(100, 2, "器なら@魔導で作ってあげるわ。"),
+    Ln(110, 1, "ブレンナさん！"),
+    Ln(120, 2, "柱の周りに@水の器を張ればいいのよ。"),
+};
+const StandInLines k2412Lines(k2412, {StandInFor(52, k2412InBrisasPlace), StandInFor(38, k2412InLirasPlace),
+                                      StandInFor(39, k2412InMosksPlace), StandInFor(13, k2412InMarensPlace)});
 
 const ScriptLine k2413[] = {
     Late(10, 1, 11, 1, 41, 48, "足元が@重く感じます。"),
@@ -161,7 +180,14 @@ constexpr ScriptLine k2413InBrisasPlace[] = {
     Ln(140, 4, "鏡よ、@土の重みを映して……。"),
     Ln(150, 4, "今です！"),
 };
-const StandInLines k2413Lines(k2413, {StandInFor(52, k2413InBrisasPlace)});
+// The time-turner (roster 44) joins on floor 15, which the way up does not
+// need: the tavern leader stands ready in her place.
+constexpr ScriptLine k2413InSannasPlace[] = {
+    LnP(30, 3, 0, 3, "準備は@できてるぜ。"),
+    Ln(60, 3, "……待て。@土の中に何かいるぜ。"),
+    Ln(130, 3, "かけらが動く前に、@一気にやっちまおうぜ。"),
+};
+const StandInLines k2413Lines(k2413, {StandInFor(52, k2413InBrisasPlace), StandInFor(44, k2413InSannasPlace)});
 
 constexpr ScriptLine k2414[] = {
     Late(10, 50, 11, 50, 41, 48, "木の力だ。@この階で一番強い。"),
@@ -260,7 +286,16 @@ constexpr ScriptLine k2415InAmselsPlace[] = {
     Ln(260, 4, "扉の奥の意志は@まだ生きております。"),
     Ln(280, 4, "その時は、@わたしの鏡が皆さんを守ります。"),
 };
-constexpr auto k2415BeforeAmsel = WithLinesOf(k2415, k2415InAmselsPlace);
+// The mimic (roster 25) joins on floor 4 in a scene the way up does not
+// need: the heroine helps the tavern leader in his place.
+constexpr ScriptLine k2415InYorinsPlace[] = {
+    LnP(330, 1, 11, 1, "コリンさん、@料理を手伝ってほしいのですか？"),
+    Ln(340, 3, "ああ、@手が足りなくてな。"),
+    Ln(350, 3, "アリアも@手伝ってくれるか？"),
+    Ln(360, 1, "はい、@任せてください！"),
+    Ln(390, 1, "わたしも行きます！"),
+};
+const StandInLines k2415Lines(k2415, {StandInFor(51, k2415InAmselsPlace), StandInFor(25, k2415InYorinsPlace)});
 
 // A recruit scene: its lines, the banner of the roster character on
 // bannerStep and bannerStep + 10, and the closing step after them.
@@ -323,9 +358,7 @@ template <>
 EventResult CSummitEvent<2415>::Run() {
     story10_19::Frame(*this, {}, {400});
     if (step == 310 && stepFrame == 1) SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    const int closed = Joined(*this, 51)
-                           ? story10_19::PlayScene(*this, k2415, 10, {400})
-                           : story10_19::PlayScene(*this, k2415BeforeAmsel.data(), k2415BeforeAmsel.size(), 10, {400});
+    const int closed = story10_19::PlayScene(*this, k2415Lines.For(*this), std::size(k2415), 10, {400});
     if (closed != 0) FinishOwnFlag(*this);
     return story10_19::DoneWhen(closed);
 }

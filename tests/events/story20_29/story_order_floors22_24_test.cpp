@@ -58,6 +58,18 @@ const HeldLine kHeldLines[] = {
     {2316, "わたしの鏡で@場所を", {Out(45)}, "ダリア reads the places in her place"},
     {2316, "鐘が鳴っている", {In(42)}, "ピラ is one of the party"},
     {2316, "胸騒ぎがするぜ", {Out(42)}, "コリン feels the haste in her place"},
+    // Floor 24: the pillar-builder (38) or the sage (39), never both, the
+    // tinker (13), the time-turner (44) and the mimic (25).
+    {2412, "リラさんの柱は", {In(38)}, "リラ is one of the party"},
+    {2412, "柱は@どこにあるのでしょう", {Out(38)}, "the heroine asks for the pillar without her"},
+    {2412, "賢者の知恵だ", {In(39)}, "モスク is one of the party"},
+    {2412, "俺に考えがあるぜ", {Out(39)}, "コリン knows how to hold water in his place"},
+    {2412, "からくりで作ってやる", {In(13)}, "マレン is one of the party"},
+    {2412, "魔導で作ってあげる", {Out(13)}, "ブレンナ makes the vessel in his place"},
+    {2413, "時を止める準備は", {In(44)}, "サンナ is one of the party"},
+    {2413, "準備は@できてるぜ", {Out(44)}, "コリン stands ready in her place"},
+    {2415, "僕の料理を真似して", {In(25)}, "ヨリン is one of the party"},
+    {2415, "料理を手伝ってほしいのですか", {Out(25)}, "アリア helps with the feast in his place"},
 };
 
 TEST_F(Floors22To24OrderTest, LinesAreSaidOnlyWhereWhatTheyRestOnWasSeen) {
@@ -76,7 +88,8 @@ const StandIns kStandIns[] = {
     {2313, {24}}, {2313, {38}}, {2313, {44}}, {2313, {24, 38, 44}},
     {2410, {52}},
     {2316, {38}}, {2316, {44}}, {2316, {29}}, {2316, {45}}, {2316, {42}}, {2316, {29, 38, 42, 44, 45, 50}},
-    {2412, {52}}, {2413, {52}}, {2414, {52}}, {2414, {50, 52}},
+    {2412, {52}}, {2412, {38}}, {2412, {39}}, {2412, {13}}, {2412, {13, 38, 52}}, {2412, {13, 39, 52}},
+    {2413, {44}}, {2413, {44, 52}}, {2415, {25}}, {2415, {25, 51}}, {2413, {52}}, {2414, {52}}, {2414, {50, 52}},
 };
 
 TEST_F(Floors22To24OrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
