@@ -169,6 +169,51 @@ constexpr ScriptLine k2213InAmselsPlace[] = {
     Ln(730, 40, "わたしは@もう少しここを見張るわ。"),
 };
 constexpr auto k2213BeforeAmsel = WithLinesOf(k2213, k2213InAmselsPlace);
+// The fortress maiden joins on floor 12 in a scene the way up does not
+// need: before she or the shield-bearer has joined, the tavern leader
+// stands in front.
+constexpr ScriptLine k2213InColinsPlace[] = {
+    Late(10, 3, 11, 3, 41, 48, "ここが@噂に聞く扉か。"),
+    Ln(40, 3, "誰だ！"),
+    LnP(280, 3, 11, 3, "前は任せろ！"),
+    LnP(330, 3, 9, 3, "……待て。@扉から何か漏れてるぜ。"),
+    Ln(380, 3, "なんて重い気配だ。"),
+    Ln(390, 3, "腕が……@震えてやがる。"),
+    Ln(440, 3, "下がれ、アリア！"),
+    Ln(550, 3, "……みんな、@無事か！"),
+    Late(590, 3, 11, 3, 91, 98, "光が……@消えたのか。"),
+    Ln(610, 3, "閉じたっていうより、@固まってるな。"),
+    Ln(620, 3, "これじゃ@先へ進めねえな。"),
+    Ln(650, 3, "五つの力と@言ってたな。"),
+    Late(690, 3, 0, 0, 61, 68, "ブリサは@行っちまったか。"),
+    Ln(720, 3, "町で話を聞くのが@先決だな。"),
+    Ln(730, 3, "俺は@もう少しここを見張るぜ。"),
+};
+constexpr auto k2213BeforeAmselAndNira = WithLinesOf(k2213, k2213InColinsPlace);
+// The time-turner (roster 44) joins on floor 15 and the flower-reader (45)
+// on floor 13, in scenes the way up does not need: the priestess speaks and
+// prays against the light in their places.
+constexpr ScriptLine k2213InSannasPlace[] = {
+    LnP(160, 4, 11, 4, "力なら@お見せすればいいのです。"),
+    Ln(170, 1, "ダリアさん！"),
+    Ln(230, 4, "お気をつけて。@番獣は手強いはずです。"),
+};
+constexpr ScriptLine k2213InTielsPlace[] = {
+    LnP(410, 4, 11, 4, "鏡よ、@光を払って！"),
+    Ln(420, 4, "……駄目です。@払いきれません。"),
+    Ln(430, 1, "ダリアさん！"),
+};
+const std::vector<StandIn> k2213StandIns = {StandInFor(44, k2213InSannasPlace), StandInFor(45, k2213InTielsPlace)};
+const StandInLines k2213Lines(k2213, k2213StandIns);
+const StandInLines k2213LinesBeforeAmsel(k2213BeforeAmsel.data(), k2213BeforeAmsel.size(), k2213StandIns);
+const StandInLines k2213LinesBeforeAmselAndNira(k2213BeforeAmselAndNira.data(), k2213BeforeAmselAndNira.size(),
+                                                k2213StandIns);
+
+// The lines of 2213 for the members who have joined.
+const ScriptLine* Lines2213(const CEvent& e) {
+    if (Joined(e, 51)) return k2213Lines.For(e);
+    return Joined(e, 40) ? k2213LinesBeforeAmsel.For(e) : k2213LinesBeforeAmselAndNira.For(e);
+}
 
 constexpr int kDoorGuardian = 9412;
 
@@ -278,9 +323,7 @@ EventResult CSummitEvent<2213>::Run() {
             return EventResult::EVENT_CONTINUE;
         }
     }
-    const int closed = Joined(*this, 51)
-                           ? story10_19::PlayScene(*this, k2213, 10, {770})
-                           : story10_19::PlayScene(*this, k2213BeforeAmsel.data(), k2213BeforeAmsel.size(), 10, {770});
+    const int closed = story10_19::PlayScene(*this, Lines2213(*this), std::size(k2213), 10, {770});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 68, 1);

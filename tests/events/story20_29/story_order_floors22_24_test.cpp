@@ -70,6 +70,13 @@ const HeldLine kHeldLines[] = {
     {2413, "準備は@できてるぜ", {Out(44)}, "コリン stands ready in her place"},
     {2415, "僕の料理を真似して", {In(25)}, "ヨリン is one of the party"},
     {2415, "料理を手伝ってほしいのですか", {Out(25)}, "アリア helps with the feast in his place"},
+    // The great door: the shield-bearer (51) or, before him, the fortress
+    // maiden (40); the time-turner (44) and the flower-reader (45).
+    {2213, "前は任せろ", {Out(51), Out(40)}, "コリン stands in front before both have joined"},
+    {2213, "サンナさん！", {In(44)}, "サンナ is one of the party"},
+    {2213, "力なら@お見せすれば", {Out(44)}, "ダリア answers the balance in her place"},
+    {2213, "ティエルさん！", {In(45)}, "ティエル is one of the party"},
+    {2213, "鏡よ、@光を払って", {Out(45)}, "ダリア prays against the light in her place"},
 };
 
 TEST_F(Floors22To24OrderTest, LinesAreSaidOnlyWhereWhatTheyRestOnWasSeen) {
@@ -88,6 +95,7 @@ const StandIns kStandIns[] = {
     {2313, {24}}, {2313, {38}}, {2313, {44}}, {2313, {24, 38, 44}},
     {2410, {52}},
     {2316, {38}}, {2316, {44}}, {2316, {29}}, {2316, {45}}, {2316, {42}}, {2316, {29, 38, 42, 44, 45, 50}},
+    {2213, {40, 51}}, {2213, {44}}, {2213, {45}}, {2213, {40, 44, 45, 51}}, {2213, {44, 45, 51}},
     {2412, {52}}, {2412, {38}}, {2412, {39}}, {2412, {13}}, {2412, {13, 38, 52}}, {2412, {13, 39, 52}},
     {2413, {44}}, {2413, {44, 52}}, {2415, {25}}, {2415, {25, 51}}, {2413, {52}}, {2414, {52}}, {2414, {50, 52}},
 };
