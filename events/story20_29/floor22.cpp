@@ -29,6 +29,14 @@ const ScriptLine k2210[] = {
     Ln(90, 13, "たぶんね。@足跡みたいに落ちてる。"),
     Ln(100, 2, "辿ってみる価値は@ありそうね。"),
 };
+// The tinker (roster 13) is not sure to have joined: the tavern leader
+// finds the coin with the mage in his place.
+const ScriptLine k2210InMarensPlace[] = {
+    LnP(20, 3, 11, 3, "金貨じゃねえか。@ずいぶん古い型だな。"),
+    Ln(70, 3, "誰かが落としたんだろ。@この先にも続いてるかもな。"),
+    Ln(90, 3, "たぶんな。@足跡みたいに落ちてるぜ。"),
+};
+const StandInLines k2210Lines(k2210, {StandInFor(13, k2210InMarensPlace)});
 
 const ScriptLine k2212[] = {
     Ln(10, 0, "本棚が並ぶ小部屋に、@誰かが座り込んでいる。"),
@@ -74,6 +82,12 @@ const ScriptLine k2212[] = {
     Ln(430, 4, "心強い仲間が@増えましたね。"),
     Ln(440, 3, "今夜は@歓迎の一杯だな。"),
 };
+// The swordswoman of the first floor (roster 6) is not sure to have
+// joined: the mage tells the reader to go out in her place.
+const ScriptLine k2212InFenasPlace[] = {
+    LnP(220, 2, 9, 2, "なら、@外に出ればいいのよ。"),
+};
+const StandInLines k2212Lines(k2212, {StandInFor(6, k2212InFenasPlace)});
 
 constexpr ScriptLine k2213[] = {
     Late(10, 51, 11, 51, 41, 48, "ここが@噂に聞く扉か。"),
@@ -265,6 +279,13 @@ const ScriptLine k2215[] = {
     Ln(30, 1, "踏んでも@大丈夫でしょうか。"),
     Ln(40, 29, "秘術の気配は穏やかだ。@問題ない。"),
 };
+// The arcanist (roster 29) joins in a scene the way up does not need: the
+// priestess reads the orb in his place.
+const ScriptLine k2215InKadosPlace[] = {
+    LnP(20, 4, 0, 4, "封鎖を解く@仕掛けのようですね。"),
+    Ln(40, 4, "穏やかな気配です。@問題ありません。"),
+};
+const StandInLines k2215Lines(k2215, {StandInFor(29, k2215InKadosPlace)});
 
 constexpr char kUnsealed[] = "フロア内のどこかの封鎖が解除されたようだ。";
 
@@ -281,7 +302,7 @@ template <>
 EventResult CSummitEvent<2210>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {110});
     if (SpecialItemSteps(*this, 40, 901, 40, 60)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, k2210, 10, {110});
+    const int closed = story10_19::PlayScene(*this, k2210Lines.For(*this), std::size(k2210), 10, {110});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2312, 1);
@@ -293,7 +314,7 @@ template <>
 EventResult CSummitEvent<2212>::Run() {
     story10_19::Frame(*this, {nullptr, story10_19::kJoin1, story10_19::kJoin2}, {450});
     if (story10_19::RecruitBanner(*this, 300, 54)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, k2212, 10, {450});
+    const int closed = story10_19::PlayScene(*this, k2212Lines.For(*this), std::size(k2212), 10, {450});
     if (closed != 0) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 54);
@@ -347,7 +368,7 @@ EventResult CSummitEvent<2215>::Run() {
         case 70: NoticeHideStep(*this, kUnsealed, 80, nullptr, 264); return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = story10_19::PlayScene(*this, k2215, 10, {80});
+    const int closed = story10_19::PlayScene(*this, k2215Lines.For(*this), std::size(k2215), 10, {80});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2214, 2);

@@ -77,6 +77,13 @@ const HeldLine kHeldLines[] = {
     {2213, "力なら@お見せすれば", {Out(44)}, "ダリア answers the balance in her place"},
     {2213, "ティエルさん！", {In(45)}, "ティエル is one of the party"},
     {2213, "鏡よ、@光を払って", {Out(45)}, "ダリア prays against the light in her place"},
+    // Floor 22: the tinker (13), the swordswoman (6), the arcanist (29).
+    {2210, "金貨じゃないか", {In(13)}, "マレン is one of the party"},
+    {2210, "金貨じゃねえか", {Out(13)}, "コリン finds the coin in his place"},
+    {2212, "……なら、外に出ればいい", {In(6)}, "フェナ is one of the party"},
+    {2212, "外に出ればいいのよ", {Out(6)}, "ブレンナ says it in her place"},
+    {2215, "秘術の気配は", {In(29)}, "カド is one of the party"},
+    {2215, "穏やかな気配です", {Out(29)}, "ダリア reads the orb in his place"},
 };
 
 TEST_F(Floors22To24OrderTest, LinesAreSaidOnlyWhereWhatTheyRestOnWasSeen) {
@@ -96,6 +103,7 @@ const StandIns kStandIns[] = {
     {2410, {52}},
     {2316, {38}}, {2316, {44}}, {2316, {29}}, {2316, {45}}, {2316, {42}}, {2316, {29, 38, 42, 44, 45, 50}},
     {2213, {40, 51}}, {2213, {44}}, {2213, {45}}, {2213, {40, 44, 45, 51}}, {2213, {44, 45, 51}},
+    {2210, {13}}, {2212, {6}}, {2215, {29}, {{2214, 1}}},
     {2412, {52}}, {2412, {38}}, {2412, {39}}, {2412, {13}}, {2412, {13, 38, 52}}, {2412, {13, 39, 52}},
     {2413, {44}}, {2413, {44, 52}}, {2415, {25}}, {2415, {25, 51}}, {2413, {52}}, {2414, {52}}, {2414, {50, 52}},
 };
