@@ -268,12 +268,12 @@ constexpr ScriptLine k2315[] = {
     Ln(80, 51, "鉄板の盾で@受け止めてやる。"),
     Ln(90, 2, "アムセル、@無茶はしないでよ。"),
     Ln(100, 51, "盾兵の仕事だ。"),
-    LnP(110, 52, 0, 52, "では、アムセルが@受け止めた力を量るわ。"),
+    LnP(110, 52, 0, 52, "では、受け止めた力を@わたしが量るわ。"),
     Ln(120, 1, "お二人の息が@合っていますね。"),
-    Ln(130, 52, "天秤と盾は@昔からの付き合いなの。"),
-    Ln(140, 2, "へえ、初耳ね。"),
+    Ln(130, 52, "量る者と支える者は@相性がいいのよ。"),
+    Ln(140, 2, "へえ、@そういうものなの。"),
     Ln(150, 51, "話すほどのことじゃない。"),
-    Ln(160, 1, "結界が完成したら、@ゆっくり聞かせてください。"),
+    Ln(160, 1, "結界が完成したら、@お二人の話を聞かせてください。"),
     LnP(170, 6, 11, 6, "……来る。@力がうねり始めた。"),
     Ln(180, 1, "フェナさん！"),
     LnP(190, 44, 0, 44, "時を止めるわ。@みんな、位置について。"),
@@ -341,23 +341,26 @@ constexpr ScriptLine k2315InAmselsPlace[] = {
     Ln(80, 3, "この腕で@受け止めてやる。"),
     Ln(90, 2, "コリン、@無茶はしないでよ。"),
     Ln(100, 3, "力仕事は@酒場で慣れてるぜ。"),
-    LnP(110, 52, 0, 52, "では、コリンが@受け止めた力を量るわ。"),
-    Ln(130, 52, "天秤と力持ちは@相性がいいのよ。"),
-    Ln(140, 2, "へえ、@そういうものなの。"),
     Ln(150, 3, "話すほどのことじゃないぜ。"),
-    Ln(160, 1, "結界が完成したら、@お二人の話を聞かせてください。"),
     Ln(300, 3, "腕が軽くなった。@力が収まっていくぜ。"),
     LnP(630, 3, 10, 3, "デニ、@来てくれたのか。"),
 };
-constexpr auto k2315BeforeZorn = WithLinesOf(k2315, k2315InZornsPlace);
-constexpr auto k2315BeforeAmsel = WithLinesOf(k2315, k2315InAmselsPlace);
-constexpr auto k2315BeforeBoth = WithLinesOf(k2315BeforeZorn, k2315InAmselsPlace);
-
-// The lines of 2315 for the members who have joined.
-const ScriptLine* Lines2315(const CEvent& e) {
-    if (Joined(e, 50)) return Joined(e, 51) ? k2315 : k2315BeforeAmsel.data();
-    return Joined(e, 51) ? k2315BeforeZorn.data() : k2315BeforeBoth.data();
-}
+// The metal element is open from the start of these floors, before the
+// balance's bearer (roster 52) joins in the town after the great door:
+// until she has, the priestess weighs the force with her prayer, her face
+// not taken into the balance's place.
+constexpr ScriptLine k2315InBrisasPlace[] = {
+    Ln(40, 4, "金の力……。@わたしの祈りで量ってみます。"),
+    Ln(50, 4, "……重い。@この地の金の力はとても重いです。"),
+    Ln(110, 4, "では、受け止めた力を@わたしが量ります。"),
+    Ln(130, 4, "量る者と支える者は@相性がいいのです。"),
+    Ln(290, 4, "力が@釣り合いました……！"),
+    Ln(450, 4, "祈りも@穏やかに届いています。"),
+    Ln(460, 1, "ダリアさんのおかげです。"),
+    Ln(560, 4, "それでも、@気配はまだ揺れ続けています。"),
+};
+const StandInLines k2315Lines(k2315, {StandInFor(50, k2315InZornsPlace), StandInFor(51, k2315InAmselsPlace),
+                                      StandInFor(52, k2315InBrisasPlace)});
 
 // Four pulses of 40 frames: wood, fire, earth, water.
 Glow FiveColourPulse(int f) {
@@ -453,7 +456,7 @@ EventResult CSummitEvent<2315>::Run() {
         }
         return EventResult::EVENT_CONTINUE;
     }
-    const int closed = story10_19::PlayScene(*this, Lines2315(*this), std::size(k2315), 10, {730});
+    const int closed = story10_19::PlayScene(*this, k2315Lines.For(*this), std::size(k2315), 10, {730});
     if (closed != 0) FinishOwnFlag(*this);
     return story10_19::DoneWhen(closed);
 }
