@@ -64,8 +64,8 @@ constexpr auto k2410HildeInTheParty = WithLinesOf(k2410, k2410WithHilde);
 // joins in the town after the great door: until she has, nobody knows the
 // jester, and the priestess asks for his help.
 constexpr ScriptLine k2410InBrisasPlace[] = {
-    LnP(90, 4, 11, 4, "キラさん、と@おっしゃるのですね。"),
-    Ln(100, 1, "この館の@主さんなのですね。"),
+    LnP(90, 4, 11, 4, "あなたが@この館の主さんですか？"),
+    Ln(100, 1, "鍵の持ち主の@方なのですね。"),
     Ln(110, 53, "そう、ぼくがキラ！@仮面の館の主さ！"),
     Ln(150, 53, "……ねえ、@君たち、上を目指してるんだって？"),
     Ln(160, 1, "はい。@扉の奥の声を追っているんです。"),

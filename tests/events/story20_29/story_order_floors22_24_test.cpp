@@ -29,7 +29,7 @@ const HeldLine kHeldLines[] = {
     {2312, "上の階の@仮面の館の鍵に似ているわ", {In(52)}, "ブリサ is one of the party"},
     {2312, "仮面の館の鍵に似ています", {Out(52)}, "ダリア heard of the jester's house in her place"},
     {2410, "久しぶりね、キラ", {In(52)}, "ブリサ is one of the party"},
-    {2410, "キラさん、と", {Out(52)}, "ダリア meets the jester in her place"},
+    {2410, "この館の主さんですか", {Out(52)}, "ダリア meets the jester in her place"},
     {2412, "量るのが難しいわ", {In(52)}, "ブリサ is one of the party"},
     {2412, "留めるのが難しいのです", {Out(52)}, "ダリア reads the water in her place"},
     {2413, "天秤よ、@土の重みを", {In(52)}, "ブリサ is one of the party"},
