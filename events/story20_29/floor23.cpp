@@ -359,8 +359,27 @@ constexpr ScriptLine k2315InBrisasPlace[] = {
     Ln(460, 1, "ダリアさんのおかげです。"),
     Ln(560, 4, "それでも、@気配はまだ揺れ続けています。"),
 };
+// The swordswoman (roster 6), the arcanist (29) and the flower-reader (45)
+// are not sure to have joined: the priestess feels the force, says the
+// barrier's words and prays over it in their places.
+constexpr ScriptLine k2315InFenasPlace[] = {
+    LnP(170, 4, 11, 4, "……来ます。@力がうねり始めました。"),
+    Ln(180, 1, "ダリアさん！"),
+    Ln(310, 4, "……鎮まりましたね。"),
+};
+constexpr ScriptLine k2315InKadosPlace[] = {
+    LnP(240, 4, 11, 4, "今です！@結界の言葉を唱えます！"),
+    Ln(250, 4, "木は火を生み、火は土を生み、@土は金を、金は水を生む……！"),
+};
+constexpr ScriptLine k2315InTielsPlace[] = {
+    LnP(340, 4, 11, 4, "祈りを@結界に捧げます！"),
+    Ln(400, 4, "祈りが届きました。"),
+    Ln(440, 4, "結界は@とても強く張られています。"),
+    Ln(570, 4, "わたしも@祈りを続けます。"),
+};
 const StandInLines k2315Lines(k2315, {StandInFor(50, k2315InZornsPlace), StandInFor(51, k2315InAmselsPlace),
-                                      StandInFor(52, k2315InBrisasPlace)});
+                                      StandInFor(52, k2315InBrisasPlace), StandInFor(6, k2315InFenasPlace),
+                                      StandInFor(29, k2315InKadosPlace), StandInFor(45, k2315InTielsPlace)});
 
 // Four pulses of 40 frames: wood, fire, earth, water.
 Glow FiveColourPulse(int f) {
