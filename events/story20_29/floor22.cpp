@@ -29,6 +29,14 @@ const ScriptLine k2210[] = {
     Ln(90, 13, "たぶんね。@足跡みたいに落ちてる。"),
     Ln(100, 2, "辿ってみる価値は@ありそうね。"),
 };
+// The tinker (roster 13) is not sure to have joined: the tavern leader
+// finds the coin with the mage in his place.
+const ScriptLine k2210InMarensPlace[] = {
+    LnP(20, 3, 11, 3, "金貨じゃねえか。@ずいぶん古い型だな。"),
+    Ln(70, 3, "誰かが落としたんだろ。@この先にも続いてるかもな。"),
+    Ln(90, 3, "たぶんな。@足跡みたいに落ちてるぜ。"),
+};
+const StandInLines k2210Lines(k2210, {StandInFor(13, k2210InMarensPlace)});
 
 const ScriptLine k2212[] = {
     Ln(10, 0, "本棚が並ぶ小部屋に、@誰かが座り込んでいる。"),
@@ -74,6 +82,12 @@ const ScriptLine k2212[] = {
     Ln(430, 4, "心強い仲間が@増えましたね。"),
     Ln(440, 3, "今夜は@歓迎の一杯だな。"),
 };
+// The swordswoman of the first floor (roster 6) is not sure to have
+// joined: the mage tells the reader to go out in her place.
+const ScriptLine k2212InFenasPlace[] = {
+    LnP(220, 2, 9, 2, "なら、@外に出ればいいのよ。"),
+};
+const StandInLines k2212Lines(k2212, {StandInFor(6, k2212InFenasPlace)});
 
 constexpr ScriptLine k2213[] = {
     Late(10, 51, 11, 51, 41, 48, "ここが@噂に聞く扉か。"),
@@ -169,6 +183,51 @@ constexpr ScriptLine k2213InAmselsPlace[] = {
     Ln(730, 40, "わたしは@もう少しここを見張るわ。"),
 };
 constexpr auto k2213BeforeAmsel = WithLinesOf(k2213, k2213InAmselsPlace);
+// The fortress maiden joins on floor 12 in a scene the way up does not
+// need: before she or the shield-bearer has joined, the tavern leader
+// stands in front.
+constexpr ScriptLine k2213InColinsPlace[] = {
+    Late(10, 3, 11, 3, 41, 48, "ここが@噂に聞く扉か。"),
+    Ln(40, 3, "誰だ！"),
+    LnP(280, 3, 11, 3, "前は任せろ！"),
+    LnP(330, 3, 9, 3, "……待て。@扉から何か漏れてるぜ。"),
+    Ln(380, 3, "なんて重い気配だ。"),
+    Ln(390, 3, "腕が……@震えてやがる。"),
+    Ln(440, 3, "下がれ、アリア！"),
+    Ln(550, 3, "……みんな、@無事か！"),
+    Late(590, 3, 11, 3, 91, 98, "光が……@消えたのか。"),
+    Ln(610, 3, "閉じたっていうより、@固まってるな。"),
+    Ln(620, 3, "これじゃ@先へ進めねえな。"),
+    Ln(650, 3, "五つの力と@言ってたな。"),
+    Late(690, 3, 0, 0, 61, 68, "ブリサは@行っちまったか。"),
+    Ln(720, 3, "町で話を聞くのが@先決だな。"),
+    Ln(730, 3, "俺は@もう少しここを見張るぜ。"),
+};
+constexpr auto k2213BeforeAmselAndNira = WithLinesOf(k2213, k2213InColinsPlace);
+// The time-turner (roster 44) joins on floor 15 and the flower-reader (45)
+// on floor 13, in scenes the way up does not need: the priestess speaks and
+// prays against the light in their places.
+constexpr ScriptLine k2213InSannasPlace[] = {
+    LnP(160, 4, 11, 4, "力なら@お見せすればいいのです。"),
+    Ln(170, 1, "ダリアさん！"),
+    Ln(230, 4, "お気をつけて。@番獣は手強いはずです。"),
+};
+constexpr ScriptLine k2213InTielsPlace[] = {
+    LnP(410, 4, 11, 4, "鏡よ、@光を払って！"),
+    Ln(420, 4, "……駄目です。@払いきれません。"),
+    Ln(430, 1, "ダリアさん！"),
+};
+const std::vector<StandIn> k2213StandIns = {StandInFor(44, k2213InSannasPlace), StandInFor(45, k2213InTielsPlace)};
+const StandInLines k2213Lines(k2213, k2213StandIns);
+const StandInLines k2213LinesBeforeAmsel(k2213BeforeAmsel.data(), k2213BeforeAmsel.size(), k2213StandIns);
+const StandInLines k2213LinesBeforeAmselAndNira(k2213BeforeAmselAndNira.data(), k2213BeforeAmselAndNira.size(),
+                                                k2213StandIns);
+
+// The lines of 2213 for the members who have joined.
+const ScriptLine* Lines2213(const CEvent& e) {
+    if (Joined(e, 51)) return k2213Lines.For(e);
+    return Joined(e, 40) ? k2213LinesBeforeAmsel.For(e) : k2213LinesBeforeAmselAndNira.For(e);
+}
 
 constexpr int kDoorGuardian = 9412;
 
@@ -220,6 +279,13 @@ const ScriptLine k2215[] = {
     Ln(30, 1, "踏んでも@大丈夫でしょうか。"),
     Ln(40, 29, "秘術の気配は穏やかだ。@問題ない。"),
 };
+// The arcanist (roster 29) joins in a scene the way up does not need: the
+// priestess reads the orb in his place.
+const ScriptLine k2215InKadosPlace[] = {
+    LnP(20, 4, 0, 4, "封鎖を解く@仕掛けのようですね。"),
+    Ln(40, 4, "穏やかな気配です。@問題ありません。"),
+};
+const StandInLines k2215Lines(k2215, {StandInFor(29, k2215InKadosPlace)});
 
 constexpr char kUnsealed[] = "フロア内のどこかの封鎖が解除されたようだ。";
 
@@ -236,7 +302,7 @@ template <>
 EventResult CSummitEvent<2210>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {110});
     if (SpecialItemSteps(*this, 40, 901, 40, 60)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, k2210, 10, {110});
+    const int closed = story10_19::PlayScene(*this, k2210Lines.For(*this), std::size(k2210), 10, {110});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2312, 1);
@@ -248,7 +314,7 @@ template <>
 EventResult CSummitEvent<2212>::Run() {
     story10_19::Frame(*this, {nullptr, story10_19::kJoin1, story10_19::kJoin2}, {450});
     if (story10_19::RecruitBanner(*this, 300, 54)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, k2212, 10, {450});
+    const int closed = story10_19::PlayScene(*this, k2212Lines.For(*this), std::size(k2212), 10, {450});
     if (closed != 0) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 54);
@@ -278,9 +344,7 @@ EventResult CSummitEvent<2213>::Run() {
             return EventResult::EVENT_CONTINUE;
         }
     }
-    const int closed = Joined(*this, 51)
-                           ? story10_19::PlayScene(*this, k2213, 10, {770})
-                           : story10_19::PlayScene(*this, k2213BeforeAmsel.data(), k2213BeforeAmsel.size(), 10, {770});
+    const int closed = story10_19::PlayScene(*this, Lines2213(*this), std::size(k2213), 10, {770});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 68, 1);
@@ -304,7 +368,7 @@ EventResult CSummitEvent<2215>::Run() {
         case 70: NoticeHideStep(*this, kUnsealed, 80, nullptr, 264); return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = story10_19::PlayScene(*this, k2215, 10, {80});
+    const int closed = story10_19::PlayScene(*this, k2215Lines.For(*this), std::size(k2215), 10, {80});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2214, 2);

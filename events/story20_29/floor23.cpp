@@ -42,7 +42,7 @@ constexpr ScriptLine k2316[] = {
     Ln(220, 52, "力をふさわしい場所に@繋ぎ止めるのよ。"),
     LnP(230, 38, 10, 38, "繋ぎ止めるなら、@わたしの柱の出番ね。"),
     LnP(240, 44, 11, 44, "時の流れを止めれば、@力はその場に留まる。"),
-    Ln(250, 38, "柱と時で@力を縫い止めるのね。"),
+    Ln(250, 38, "柱で@力を縫い止めるのね。"),
     LnP(260, 29, 10, 29, "秘術の言葉で言えば、@五行の結界だ。"),
     Ln(270, 1, "五行の結界……。"),
     Ln(280, 29, "五つの力を@それぞれの地に固定する。"),
@@ -64,7 +64,7 @@ constexpr ScriptLine k2316[] = {
     Ln(440, 50, "五つの力の場所は@俺が感じ取れる。"),
     Ln(450, 1, "お願いします！"),
     LnP(460, 42, 11, 42, "鐘が鳴っている……。@小さく、でも確かに。"),
-    LnP(470, 38, 10, 38, "ピラの鐘が鳴るなら、@急がないとね。"),
+    LnP(470, 38, 10, 38, "なら、@急がないとね。"),
     Ln(480, 42, "まだ誰の死も@告げてはいないわ。"),
     Ln(490, 42, "間に合う、@ということよ。"),
     Ln(500, 38, "柱の準備は@わたしがしておく。"),
@@ -94,7 +94,44 @@ constexpr ScriptLine k2316InZornsPlace[] = {
     Ln(520, 4, "まずは@火の力からですね。"),
     Ln(600, 4, "参りましょう。"),
 };
-constexpr auto k2316BeforeZorn = WithLinesOf(k2316, k2316InZornsPlace);
+// The plan's helpers join in scenes the way up does not need: the
+// pillar-builder (roster 38) on floor 12 (she or the sage, never both), the
+// time-turner (44) on floor 15, the arcanist (29), the flower-reader (45) on
+// floor 13, the bell-ringer (42) on floor 14. The priestess speaks of the
+// pillars and reads the places in her mirror, the tavern leader feels the
+// voice's haste, the mage tells the barrier's name in their places.
+constexpr ScriptLine k2316InLirasPlace[] = {
+    LnP(230, 4, 10, 4, "繋ぎ止めるなら、@柱が要りますね。"),
+    Ln(250, 4, "柱で@力を縫い止めるのですね。"),
+    LnP(470, 4, 10, 4, "では、@急がなくてはなりませんね。"),
+    Ln(500, 4, "柱は@わたしが探しておきます。"),
+};
+constexpr ScriptLine k2316InSannasPlace[] = {
+    LnP(240, 3, 11, 3, "繋ぎ止めちまえば、@もう逃げられねえってわけだ。"),
+    LnP(410, 3, 11, 3, "聞こえたか。@向こうも焦ってるんだぜ。"),
+};
+constexpr ScriptLine k2316InKadosPlace[] = {
+    Ln(260, 2, "魔導の言葉で言えば、@五行の結界よ。"),
+    Ln(280, 2, "五つの力を@それぞれの地に固定するの。"),
+    Ln(290, 2, "すべてが揃えば、@大きな結界になるわ。"),
+    Ln(300, 2, "それで@あの意志を閉じ込めるのよ。"),
+    Ln(310, 1, "そうすれば、@意志は力を喰らえなくなるのですね。"),
+    Ln(540, 4, "風の仕掛けも@この階にあるはずです。"),
+    Ln(560, 4, "上の階へ渡るには@風の力が要るそうです。"),
+};
+constexpr ScriptLine k2316InTielsPlace[] = {
+    LnP(340, 4, 11, 4, "わたしの鏡で@場所を映してみます。"),
+    Ln(350, 4, "……映りました。"),
+    Ln(360, 4, "この階と、@その上の階です。"),
+};
+constexpr ScriptLine k2316InPirrasPlace[] = {
+    LnP(460, 3, 11, 3, "なんだか@胸騒ぎがするぜ。"),
+    Ln(480, 3, "けど、@まだ間に合うはずだぜ。"),
+    Ln(490, 3, "急げば@なんとかなるさ。"),
+};
+const StandInLines k2316Lines(k2316, {StandInFor(50, k2316InZornsPlace), StandInFor(38, k2316InLirasPlace),
+                                      StandInFor(44, k2316InSannasPlace), StandInFor(29, k2316InKadosPlace),
+                                      StandInFor(45, k2316InTielsPlace), StandInFor(42, k2316InPirrasPlace)});
 
 const ScriptLine k2312[] = {
     Late(10, 2, 10, 2, 21, 28, "あら、@この先に何か落ちてるわ。"),
@@ -127,6 +164,38 @@ const ScriptLine k2312[] = {
     Ln(280, 2, "ええ。"),
     Ln(290, 52, "案内するわ。"),
 };
+// The key lies on floor 23, which the party can walk before the balance's
+// bearer (roster 52) joins in the town after the great door: until she has,
+// the priestess has heard of the jester's house in the town. The tinker
+// (roster 13) is not sure to have joined either: the tavern leader reads
+// the lock in his place.
+constexpr ScriptLine k2312InBrisasPlace[] = {
+    LnP(60, 4, 0, 4, "大きな鍵ですね。@どこの扉のものでしょう。"),
+    Ln(70, 2, "ダリア、@見覚えがあるの？"),
+    Ln(80, 4, "町で聞いた、上の階の@仮面の館の鍵に似ています。"),
+    Ln(100, 4, "道化が一人で@住んでいる館だそうです。"),
+    Ln(160, 4, "道化は@人を笑わせるのが好きだとか。"),
+    Ln(170, 4, "でも、自分は@ずっと笑えないでいるそうです。"),
+    Ln(190, 4, "鍵を届けてあげれば、@きっと喜ばれます。"),
+    Ln(220, 4, "わたしも参ります。@道化の方に会ってみたいですし。"),
+    Ln(230, 2, "司祭が道化に@会いたがるなんて。"),
+    Ln(240, 4, "おかしいでしょうか。"),
+    Jump(260, 4, 261, "ふふ。"),
+    Jump(261, 4, 270, "笑ったのは@久しぶりです。"),
+    Ln(290, 4, "参りましょう。"),
+};
+constexpr ScriptLine k2312InMarensPlace[] = {
+    LnP(20, 3, 11, 3, "鍵だな。@それも、ずいぶんでかいぜ。"),
+    Ln(90, 3, "仮面の館？@聞いたことねえな。"),
+    Ln(120, 3, "この鍵の作り、@からくり錠だぜ。"),
+    Ln(130, 3, "相当な腕の@職人が作ってるな。"),
+    Ln(140, 2, "コリンが褒めるなんて@珍しいわね。"),
+    Jump(150, 3, 151, "褒めてなんか@いねえよ。"),
+    Jump(151, 3, 160, "……ちょっとだけだぜ。"),
+    Ln(210, 3, "からくり錠の仕組みも@見てみたいしな。"),
+    Ln(270, 3, "じゃあ、@上に行こうぜ。"),
+};
+const StandInLines k2312Lines(k2312, {StandInFor(52, k2312InBrisasPlace), StandInFor(13, k2312InMarensPlace)});
 
 const ScriptLine k2313[] = {
     Late(10, 24, 11, 24, 41, 48, "熱い……！@ここが火の力の場所だ！"),
@@ -140,7 +209,7 @@ const ScriptLine k2313[] = {
     Ln(90, 2, "さすがリラね。"),
     Ln(100, 38, "あとは@火の力を柱に注ぐだけ。"),
     Ln(110, 24, "注ぐなら@俺に任せろ！"),
-    Ln(120, 44, "炎を拳に纏って、@柱に打ち込むのね。"),
+    Ln(120, 44, "その炎を@柱に打ち込むのね。"),
     Ln(130, 24, "そういうこと！"),
     Ln(140, 2, "柱を@壊さないでよ。"),
     Ln(150, 38, "わたしの柱は@そんなに脆くないわ。"),
@@ -149,6 +218,35 @@ const ScriptLine k2313[] = {
     Ln(180, 24, "紅蓮の拳っ！"),
     Ln(200, -1, "燃え盛る火の力は柱に吸い込まれ、@静かにその地へ根を下ろした。"),
 };
+// The fire element is open from the start of these floors, and none of its
+// three may have joined: the fist fighter (roster 24) on floor 6, the
+// pillar-builder (38) on floor 12, the time-turner (44) on floor 15. The
+// tavern leader drives the fire in, the heroine finds the pillar standing
+// and the priestess stills the force with her prayer in their places.
+constexpr ScriptLine k2313InZevasPlace[] = {
+    Late(10, 3, 11, 3, 41, 48, "熱い……！@ここが火の力の場所だぜ！"),
+    LnP(20, 2, 10, 2, "コリン、@落ち着きなさい。"),
+    Ln(30, 3, "落ち着いてなんか@いられるか！@炎が燃え盛ってるぜ！"),
+    Ln(60, 3, "この炎、@酒場の竈の何倍も熱いぜ。"),
+    Ln(110, 3, "注ぐなら@俺に任せろ！"),
+    Ln(130, 3, "そういうことだぜ！"),
+    Ln(160, 3, "いくぜ……！"),
+    Ln(180, 3, "うおおおっ！"),
+};
+constexpr ScriptLine k2313InSannasPlace[] = {
+    LnP(50, 4, 0, 4, "火の力が@渦を巻いていますね。"),
+    Ln(70, 4, "力を固定するには@祈りで鎮める必要があります。"),
+    Ln(120, 4, "その炎を@柱に打ち込むのですね。"),
+    Ln(170, 4, "祈りで炎を鎮めます。@今です！"),
+};
+constexpr ScriptLine k2313InLirasPlace[] = {
+    LnP(80, 1, 1, 1, "あそこに@古い柱が建っています。"),
+    Ln(90, 2, "あの柱に@力を注げばいいのね。"),
+    Ln(100, 1, "あとは@火の力を柱に注ぐだけですね。"),
+    Ln(150, 1, "古い柱ですけど、@きっと大丈夫です。"),
+};
+const StandInLines k2313Lines(k2313, {StandInFor(24, k2313InZevasPlace), StandInFor(44, k2313InSannasPlace),
+                                      StandInFor(38, k2313InLirasPlace)});
 
 const ScriptLine k2314[] = {
     LnP(10, 1, 10, 1, "ここにも@風の装置があります。"),
@@ -170,12 +268,12 @@ constexpr ScriptLine k2315[] = {
     Ln(80, 51, "鉄板の盾で@受け止めてやる。"),
     Ln(90, 2, "アムセル、@無茶はしないでよ。"),
     Ln(100, 51, "盾兵の仕事だ。"),
-    LnP(110, 52, 0, 52, "では、アムセルが@受け止めた力を量るわ。"),
+    LnP(110, 52, 0, 52, "では、受け止めた力を@わたしが量るわ。"),
     Ln(120, 1, "お二人の息が@合っていますね。"),
-    Ln(130, 52, "天秤と盾は@昔からの付き合いなの。"),
-    Ln(140, 2, "へえ、初耳ね。"),
+    Ln(130, 52, "量る者と支える者は@相性がいいのよ。"),
+    Ln(140, 2, "へえ、@そういうものなの。"),
     Ln(150, 51, "話すほどのことじゃない。"),
-    Ln(160, 1, "結界が完成したら、@ゆっくり聞かせてください。"),
+    Ln(160, 1, "結界が完成したら、@お二人の話を聞かせてください。"),
     LnP(170, 6, 11, 6, "……来る。@力がうねり始めた。"),
     Ln(180, 1, "フェナさん！"),
     LnP(190, 44, 0, 44, "時を止めるわ。@みんな、位置について。"),
@@ -243,23 +341,45 @@ constexpr ScriptLine k2315InAmselsPlace[] = {
     Ln(80, 3, "この腕で@受け止めてやる。"),
     Ln(90, 2, "コリン、@無茶はしないでよ。"),
     Ln(100, 3, "力仕事は@酒場で慣れてるぜ。"),
-    LnP(110, 52, 0, 52, "では、コリンが@受け止めた力を量るわ。"),
-    Ln(130, 52, "天秤と力持ちは@相性がいいのよ。"),
-    Ln(140, 2, "へえ、@そういうものなの。"),
     Ln(150, 3, "話すほどのことじゃないぜ。"),
-    Ln(160, 1, "結界が完成したら、@お二人の話を聞かせてください。"),
     Ln(300, 3, "腕が軽くなった。@力が収まっていくぜ。"),
     LnP(630, 3, 10, 3, "デニ、@来てくれたのか。"),
 };
-constexpr auto k2315BeforeZorn = WithLinesOf(k2315, k2315InZornsPlace);
-constexpr auto k2315BeforeAmsel = WithLinesOf(k2315, k2315InAmselsPlace);
-constexpr auto k2315BeforeBoth = WithLinesOf(k2315BeforeZorn, k2315InAmselsPlace);
-
-// The lines of 2315 for the members who have joined.
-const ScriptLine* Lines2315(const CEvent& e) {
-    if (Joined(e, 50)) return Joined(e, 51) ? k2315 : k2315BeforeAmsel.data();
-    return Joined(e, 51) ? k2315BeforeZorn.data() : k2315BeforeBoth.data();
-}
+// The metal element is open from the start of these floors, before the
+// balance's bearer (roster 52) joins in the town after the great door:
+// until she has, the priestess weighs the force with her prayer, her face
+// not taken into the balance's place.
+constexpr ScriptLine k2315InBrisasPlace[] = {
+    Ln(40, 4, "金の力……。@わたしの祈りで量ってみます。"),
+    Ln(50, 4, "……重い。@この地の金の力はとても重いです。"),
+    Ln(110, 4, "では、受け止めた力を@わたしが量ります。"),
+    Ln(130, 4, "量る者と支える者は@相性がいいのです。"),
+    Ln(290, 4, "力が@釣り合いました……！"),
+    Ln(450, 4, "祈りも@穏やかに届いています。"),
+    Ln(460, 1, "ダリアさんのおかげです。"),
+    Ln(560, 4, "それでも、@気配はまだ揺れ続けています。"),
+};
+// The swordswoman (roster 6), the arcanist (29) and the flower-reader (45)
+// are not sure to have joined: the priestess feels the force, says the
+// barrier's words and prays over it in their places.
+constexpr ScriptLine k2315InFenasPlace[] = {
+    LnP(170, 4, 11, 4, "……来ます。@力がうねり始めました。"),
+    Ln(180, 1, "ダリアさん！"),
+    Ln(310, 4, "……鎮まりましたね。"),
+};
+constexpr ScriptLine k2315InKadosPlace[] = {
+    LnP(240, 4, 11, 4, "今です！@結界の言葉を唱えます！"),
+    Ln(250, 4, "木は火を生み、火は土を生み、@土は金を、金は水を生む……！"),
+};
+constexpr ScriptLine k2315InTielsPlace[] = {
+    LnP(340, 4, 11, 4, "祈りを@結界に捧げます！"),
+    Ln(400, 4, "祈りが届きました。"),
+    Ln(440, 4, "結界は@とても強く張られています。"),
+    Ln(570, 4, "わたしも@祈りを続けます。"),
+};
+const StandInLines k2315Lines(k2315, {StandInFor(50, k2315InZornsPlace), StandInFor(51, k2315InAmselsPlace),
+                                      StandInFor(52, k2315InBrisasPlace), StandInFor(6, k2315InFenasPlace),
+                                      StandInFor(29, k2315InKadosPlace), StandInFor(45, k2315InTielsPlace)});
 
 // Four pulses of 40 frames: wood, fire, earth, water.
 Glow FiveColourPulse(int f) {
@@ -288,9 +408,7 @@ EventResult CSummitEvent<2316>::Run() {
     story10_19::Frame(*this, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               story10_19::kSwordSmall},
                       {620});
-    const int closed = Joined(*this, 50)
-                           ? story10_19::PlayScene(*this, k2316, 10, {620})
-                           : story10_19::PlayScene(*this, k2316BeforeZorn.data(), k2316BeforeZorn.size(), 10, {620});
+    const int closed = story10_19::PlayScene(*this, k2316Lines.For(*this), std::size(k2316), 10, {620});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2415, 1);
@@ -302,7 +420,7 @@ template <>
 EventResult CSummitEvent<2312>::Run() {
     story10_19::Frame(*this, {story10_19::kAlert}, {300});
     if (SpecialItemSteps(*this, 40, 904, 40, 60)) return EventResult::EVENT_CONTINUE;
-    const int closed = story10_19::PlayScene(*this, k2312, 10, {300});
+    const int closed = story10_19::PlayScene(*this, k2312Lines.For(*this), std::size(k2312), 10, {300});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2410, 1);
@@ -312,8 +430,8 @@ EventResult CSummitEvent<2312>::Run() {
 
 template <>
 EventResult CSummitEvent<2313>::Run() {
-    static constexpr ElementScene kFire{k2313, std::size(k2313), 190, 255, 32, 32, 911, false};
-    return ElementScript(*this, kFire);
+    const ElementScene fire{k2313Lines.For(*this), std::size(k2313), 190, 255, 32, 32, 911, false};
+    return ElementScript(*this, fire);
 }
 
 template <>
@@ -357,7 +475,7 @@ EventResult CSummitEvent<2315>::Run() {
         }
         return EventResult::EVENT_CONTINUE;
     }
-    const int closed = story10_19::PlayScene(*this, Lines2315(*this), std::size(k2315), 10, {730});
+    const int closed = story10_19::PlayScene(*this, k2315Lines.For(*this), std::size(k2315), 10, {730});
     if (closed != 0) FinishOwnFlag(*this);
     return story10_19::DoneWhen(closed);
 }

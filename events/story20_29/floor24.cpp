@@ -60,6 +60,28 @@ constexpr ScriptLine k2410WithHilde[] = {
     Ln(300, 53, "ぼくが先生に@なってあげるよ。"),
 };
 constexpr auto k2410HildeInTheParty = WithLinesOf(k2410, k2410WithHilde);
+// The key may come up from floor 23 before the balance's bearer (roster 52)
+// joins in the town after the great door: until she has, nobody knows the
+// jester, and the priestess asks for his help.
+constexpr ScriptLine k2410InBrisasPlace[] = {
+    LnP(90, 4, 11, 4, "あなたが@この館の主さんですか？"),
+    Ln(100, 1, "鍵の持ち主の@方なのですね。"),
+    Ln(110, 53, "そう、ぼくがキラ！@仮面の館の主さ！"),
+    Ln(150, 53, "……ねえ、@君たち、上を目指してるんだって？"),
+    Ln(160, 1, "はい。@扉の奥の声を追っているんです。"),
+    Ln(170, 4, "キラさんにも@力を貸していただけませんか。"),
+    Jump(200, 4, 201, "それが大事なのです。"),
+    Jump(201, 4, 210, "笑顔は、@どんな闇も照らしますから。"),
+    Ln(220, 4, "ええ、@そういうことです。"),
+    Ln(270, 4, "ヒルデガルトさんも@喜びますね。"),
+};
+constexpr ScriptLine k2410WithHildeInBrisasPlace[] = {
+    Ln(270, 4, "ヒルデガルトさんにも@笑い方を教えてあげてください。"),
+};
+const StandInLines k2410Lines(k2410, {StandInFor(52, k2410InBrisasPlace)});
+constexpr auto k2410HildeInBrisasPlace = WithLinesOf(k2410InBrisasPlace, k2410WithHildeInBrisasPlace);
+const StandInLines k2410HildeLines(k2410HildeInTheParty.data(), k2410HildeInTheParty.size(),
+                                   {StandIn{52, k2410HildeInBrisasPlace.data(), k2410HildeInBrisasPlace.size()}});
 
 const ScriptLine k2411[] = {
     Late(10, 55, 0, 55, 61, 68, "また会ったわね、@勘のいい子たち。"),
@@ -104,6 +126,33 @@ const ScriptLine k2412[] = {
     Ln(140, 39, "器ができた。@今こそ力を注げ。"),
     Ln(160, -1, "水の力は柱の器に満ち、@その地と剣に静かに宿った。"),
 };
+// The elements of floor 24 can be met before the balance's bearer (roster
+// 52) joins in the town: until she has, the priestess reads their force.
+constexpr ScriptLine k2412InBrisasPlace[] = {
+    LnP(20, 4, 11, 4, "水の力を感じます。@あの柱に宿っているようです。"),
+    Ln(50, 4, "水は流れるもの。@留めるのが難しいのです。"),
+    Ln(60, 4, "流れを止める@工夫が要りますね。"),
+};
+// The pillar-builder (roster 38) and the sage (39) join on floor 12, one of
+// the two and never both; the tinker (13) is not sure to have joined
+// either. The tavern leader knows how to hold water, the mage makes the
+// vessel in their places.
+constexpr ScriptLine k2412InLirasPlace[] = {
+    Ln(30, 1, "柱は@どこにあるのでしょう？"),
+};
+constexpr ScriptLine k2412InMosksPlace[] = {
+    Jump(71, 1, 80, "何か手は@ないでしょうか。"),
+    LnP(80, 3, 0, 3, "流れを止めるなら、@俺に考えがあるぜ。"),
+    Ln(90, 3, "水を留めるなら@器がいるぜ。"),
+    Ln(140, 3, "器ができたぜ。@今こそ力を注げ！"),
+};
+constexpr ScriptLine k2412InMarensPlace[] = {
+    Ln(100, 2, "器なら@魔導で作ってあげるわ。"),
+    Ln(110, 1, "ブレンナさん！"),
+    Ln(120, 2, "柱の周りに@水の器を張ればいいのよ。"),
+};
+const StandInLines k2412Lines(k2412, {StandInFor(52, k2412InBrisasPlace), StandInFor(38, k2412InLirasPlace),
+                                      StandInFor(39, k2412InMosksPlace), StandInFor(13, k2412InMarensPlace)});
 
 const ScriptLine k2413[] = {
     Late(10, 1, 11, 1, 41, 48, "足元が@重く感じます。"),
@@ -124,6 +173,21 @@ const ScriptLine k2413[] = {
     Ln(150, 52, "今よ！"),
     Ln(170, -1, "土の力は柱に深く根を張り、@その地と剣に宿った。"),
 };
+constexpr ScriptLine k2413InBrisasPlace[] = {
+    LnP(20, 4, 10, 4, "土の力です。@この地に深く眠っています。"),
+    Jump(110, 4, 111, "扉の奥の声の@かけらのようです。"),
+    Jump(111, 4, 120, "土の力に@しがみついています。"),
+    Ln(140, 4, "鏡よ、@土の重みを映して……。"),
+    Ln(150, 4, "今です！"),
+};
+// The time-turner (roster 44) joins on floor 15, which the way up does not
+// need: the tavern leader stands ready in her place.
+constexpr ScriptLine k2413InSannasPlace[] = {
+    LnP(30, 3, 0, 3, "準備は@できてるぜ。"),
+    Ln(60, 3, "……待て。@土の中に何かいるぜ。"),
+    Ln(130, 3, "かけらが動く前に、@一気にやっちまおうぜ。"),
+};
+const StandInLines k2413Lines(k2413, {StandInFor(52, k2413InBrisasPlace), StandInFor(44, k2413InSannasPlace)});
 
 constexpr ScriptLine k2414[] = {
     Late(10, 50, 11, 50, 41, 48, "木の力だ。@この階で一番強い。"),
@@ -154,7 +218,14 @@ constexpr ScriptLine k2414InZornsPlace[] = {
     Ln(130, 4, "……重いですね。"),
     Ln(140, 4, "けれど、@これで最後です！"),
 };
-constexpr auto k2414BeforeZorn = WithLinesOf(k2414, k2414InZornsPlace);
+// Before the balance's bearer (roster 52) has joined, the heroine sees the
+// wood's force move.
+constexpr ScriptLine k2414InBrisasPlace[] = {
+    LnP(30, 1, 0, 1, "木は育つもの。@放っておけば大樹を覆ってしまいます。"),
+    Ln(100, 1, "木の力が@動きました！"),
+    Ln(110, 1, "ブレンナさん、@魔導で道を開いてください！"),
+};
+const StandInLines k2414Lines(k2414, {StandInFor(50, k2414InZornsPlace), StandInFor(52, k2414InBrisasPlace)});
 
 constexpr ScriptLine k2415[] = {
     Late(10, 1, 11, 1, 41, 48, "ブリサさん、@少しお話ししてもいいですか？"),
@@ -215,7 +286,16 @@ constexpr ScriptLine k2415InAmselsPlace[] = {
     Ln(260, 4, "扉の奥の意志は@まだ生きております。"),
     Ln(280, 4, "その時は、@わたしの鏡が皆さんを守ります。"),
 };
-constexpr auto k2415BeforeAmsel = WithLinesOf(k2415, k2415InAmselsPlace);
+// The mimic (roster 25) joins on floor 4 in a scene the way up does not
+// need: the heroine helps the tavern leader in his place.
+constexpr ScriptLine k2415InYorinsPlace[] = {
+    LnP(330, 1, 11, 1, "コリンさん、@料理を手伝ってほしいのですか？"),
+    Ln(340, 3, "ああ、@手が足りなくてな。"),
+    Ln(350, 3, "アリアも@手伝ってくれるか？"),
+    Ln(360, 1, "はい、@任せてください！"),
+    Ln(390, 1, "わたしも行きます！"),
+};
+const StandInLines k2415Lines(k2415, {StandInFor(51, k2415InAmselsPlace), StandInFor(25, k2415InYorinsPlace)});
 
 // A recruit scene: its lines, the banner of the roster character on
 // bannerStep and bannerStep + 10, and the closing step after them.
@@ -247,8 +327,8 @@ EventResult CSummitEvent<2410>::Run() {
         if (f >= 240) GoToStep(*this, 150);
         return EventResult::EVENT_CONTINUE;
     }
-    if (Joined(*this, 8)) return RecruitScene(*this, k2410HildeInTheParty.data(), k2410HildeInTheParty.size(), 320, 53);
-    return RecruitScene(*this, k2410, std::size(k2410), 320, 53);
+    if (Joined(*this, 8)) return RecruitScene(*this, k2410HildeLines.For(*this), k2410HildeInTheParty.size(), 320, 53);
+    return RecruitScene(*this, k2410Lines.For(*this), std::size(k2410), 320, 53);
 }
 
 template <>
@@ -258,30 +338,27 @@ EventResult CSummitEvent<2411>::Run() {
 
 template <>
 EventResult CSummitEvent<2412>::Run() {
-    static constexpr ElementScene kWater{k2412, std::size(k2412), 150, 32, 128, 255, 914, false};
-    return ElementScript(*this, kWater);
+    const ElementScene water{k2412Lines.For(*this), std::size(k2412), 150, 32, 128, 255, 914, false};
+    return ElementScript(*this, water);
 }
 
 template <>
 EventResult CSummitEvent<2413>::Run() {
-    static constexpr ElementScene kEarth{k2413, std::size(k2413), 160, 200, 96, 0, 912, true};
-    return ElementScript(*this, kEarth);
+    const ElementScene earth{k2413Lines.For(*this), std::size(k2413), 160, 200, 96, 0, 912, true};
+    return ElementScript(*this, earth);
 }
 
 template <>
 EventResult CSummitEvent<2414>::Run() {
-    static constexpr ElementScene kWood{k2414, std::size(k2414), 150, 64, 255, 64, 910, false};
-    static constexpr ElementScene kWoodBeforeZorn{k2414BeforeZorn.data(), k2414BeforeZorn.size(), 150, 64, 255, 64, 910, false};
-    return ElementScript(*this, Joined(*this, 50) ? kWood : kWoodBeforeZorn);
+    const ElementScene wood{k2414Lines.For(*this), std::size(k2414), 150, 64, 255, 64, 910, false};
+    return ElementScript(*this, wood);
 }
 
 template <>
 EventResult CSummitEvent<2415>::Run() {
     story10_19::Frame(*this, {}, {400});
     if (step == 310 && stepFrame == 1) SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    const int closed = Joined(*this, 51)
-                           ? story10_19::PlayScene(*this, k2415, 10, {400})
-                           : story10_19::PlayScene(*this, k2415BeforeAmsel.data(), k2415BeforeAmsel.size(), 10, {400});
+    const int closed = story10_19::PlayScene(*this, k2415Lines.For(*this), std::size(k2415), 10, {400});
     if (closed != 0) FinishOwnFlag(*this);
     return story10_19::DoneWhen(closed);
 }

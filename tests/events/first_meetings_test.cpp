@@ -129,7 +129,7 @@ const FirstMeeting kFirstMeetings[] = {
     // only that scene opens.
     {"ドーヴァ", 0, {{2212, "わたしはドーヴァ", {}, "the reader"}}},
     {"ブリサ", 0, {{2213, "わたしはブリサ", {}, "the scales"}}},
-    {"キラ", 0, {{2410, "久しぶりね、キラ", {}, "ブリサ names the masked jester"}}},
+    {"キラ", 0, {{2410, "ぼくがキラ", {Out(52)}, "the masked jester names herself before ブリサ has joined"}}},
     {"エムリ", 0, {{2411, "影踏みの舞手よ", {}, "the shadow dancer"}}},
 
     // Floors 2-10: the star witch joins on floor 5 (513) or floor 10

@@ -44,7 +44,7 @@ const HeldLine kHeldLines[] = {
     // the town after the floors below (town scene 61) and holds the shield
     // only once he has.
     {2213, "盾は任せろ", {In(51)}, "アムセル is one of the party"},
-    {2213, "盾は任せて", {Out(51)}, "ニラ holds the shield in his place"},
+    {2213, "盾は任せて", {Out(51), In(40)}, "ニラ holds the shield in his place"},
     // The elemental (50) joins on basement floor 48 and the shield-bearer
     // (51) in the town after the basement's gate, both open with these
     // floors: each speaks only once joined, a member who is there says his
