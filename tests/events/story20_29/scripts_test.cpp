@@ -124,7 +124,7 @@ void JoinTheTopFloorCast(GameObjects& g) {
 
 // Floors 25-30.
 const LaterCase kFloors25To30[] = {
-    {"2514", 2514, 25, [](StoryTest& t, GameObjects& g) { ElementalAndShieldBearerJoined(t, g); g.party->joined[20] = 1; }, {{2514, 2}}, {Boss13(9424)},
+    {"2514", 2514, 25, [](StoryTest& t, GameObjects& g) { ElementalAndShieldBearerJoined(t, g); g.party->joined[20] = 1; g.party->joined[52] = 1; }, {{2514, 2}}, {Boss13(9424)},
      {0, 10, 80, 90, 100, 150, 160, 170, 220, 230, 240, 270, 280, 290, 390, 400, 410, 420, 430, 490, 500, 510, 520,
       620, 630, 631, 640, 940, 950},
      {{9424, 100}}},

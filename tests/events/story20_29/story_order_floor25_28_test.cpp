@@ -10,12 +10,15 @@
 #include "events/event_list.h"
 #include "party/party.h"
 #include "tables/character.h"
+#include "tests/support/events/set_kit.h"
 #include "tests/support/events/story_order.h"
 
 namespace {
 
 using story_order::HeldLine;
+using story_order::Done;
 using story_order::In;
+using story_order::Out;
 
 class Floors25To28OrderTest : public story_order::StoryOrderTest {};
 
@@ -26,6 +29,10 @@ const HeldLine kHeadHeldLines[] = {
     {2512, "怪我はないか、@ブリサ", {In(20), In(52)}, "ブリサ stands at the earth head"},
     {2513, "ピラ、@誰の死を", {In(42), In(44), In(6)}, "サンナ asks ピラ at the metal head"},
     {2513, "フェナさん？", {In(42), In(44), In(6)}, "フェナ feels the force rise"},
+    // The balance-keeper (52) joins in the town's square at a side scene.
+    {2514, "ブリサさんにも", {In(52)}, "ブリサ reads the balance at the water spirit"},
+    {2514, "ブレンナさんにも", {Out(52)}, "ブレンナ feels the spirit in her place"},
+    {2514, "天秤が@ようやく", {In(52)}, "ブリサ's balance settles"},
 };
 
 TEST_F(Floors25To28OrderTest, AHeadGreetsItsMembersOnlyOnceTheyHaveJoined) {
@@ -64,10 +71,42 @@ TEST_F(Floors25To28OrderTest, AHeadWhoseMembersAreAwayIsMetByThePartyAlone) {
 }
 
 TEST_F(Floors25To28OrderTest, ThePartyAloneSaysNoLineTwiceAndKeepsItsPortraits) {
-    for (int event : {2510, 2511, 2512, 2513}) {
+    for (int event : {2510, 2511, 2512, 2513, 2514}) {
         SCOPED_TRACE(event);
         ExpectLinesFollowOn(event, false);
         ExpectLinesFollowOn(event, true);
+    }
+}
+
+// Before the balance-keeper has joined, the ones who are there take her
+// lines at the water spirit: she neither speaks, nor shows, nor is named.
+struct SpiritStandIns {
+    std::vector<int> away;
+    std::map<int, int> flags = {};
+};
+const SpiritStandIns kSpiritStandIns[] = {
+    {{52}}, {{50, 52}}, {{20, 52}}, {{20, 50, 51, 52}}, {{52}, {{2610, 2}}}, {{20, 50, 51, 52}, {{2610, 2}}},
+};
+
+TEST_F(Floors25To28OrderTest, TheWaterSpiritIsMetWithoutTheBalanceKeeperUntilSheHasJoined) {
+    for (const SpiritStandIns& c : kSpiritStandIns) {
+        SCOPED_TRACE(::testing::Message() << "2514 without " << ::testing::PrintToString(c.away));
+        const auto play = [&](bool everyone) {
+            return Plays()(2514, {}, [&](GameObjects& g) {
+                for (auto [flag, value] : c.flags) g.eventList->flags[flag] = value;
+                for (int n = 1; n <= 56; ++n)
+                    g.party->joined[n] = everyone || std::find(c.away.begin(), c.away.end(), n) == c.away.end();
+            });
+        };
+        const ScriptRun everyone = play(true);
+        const ScriptRun without = play(false);
+        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, c.away);
+        for (const ShownLine& line : without.lines) {
+            for (int n : c.away) {
+                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
+                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
+            }
+        }
     }
 }
 
