@@ -33,6 +33,13 @@ const HeldLine kHeadHeldLines[] = {
     {2514, "ブリサさんにも", {In(52)}, "ブリサ reads the balance at the water spirit"},
     {2514, "ブレンナさんにも", {Out(52)}, "ブレンナ feels the spirit in her place"},
     {2514, "天秤が@ようやく", {In(52)}, "ブリサ's balance settles"},
+    // The guardian of floor 28 is met with the members who have joined.
+    {2821, "時の流れが鋭く", {In(44)}, "サンナ feels the guardian's time"},
+    {2821, "サンナが言うなら", {In(44)}, "サンナ is one of the party"},
+    {2821, "ダリアが言うなら", {Out(44)}, "ダリア feels the calm in her place"},
+    {2821, "相当な使い手だ。", {In(46)}, "ウベル sizes up the guardian"},
+    {2821, "看破してみせよう", {In(56)}, "ファロ sees through the guardian"},
+    {2821, "鐘が静かに鳴った", {In(42)}, "ピラ's bell rings his rest"},
 };
 
 TEST_F(Floors25To28OrderTest, AHeadGreetsItsMembersOnlyOnceTheyHaveJoined) {
@@ -71,7 +78,7 @@ TEST_F(Floors25To28OrderTest, AHeadWhoseMembersAreAwayIsMetByThePartyAlone) {
 }
 
 TEST_F(Floors25To28OrderTest, ThePartyAloneSaysNoLineTwiceAndKeepsItsPortraits) {
-    for (int event : {2510, 2511, 2512, 2513, 2514}) {
+    for (int event : {2510, 2511, 2512, 2513, 2514, 2821}) {
         SCOPED_TRACE(event);
         ExpectLinesFollowOn(event, false);
         ExpectLinesFollowOn(event, true);
@@ -103,6 +110,30 @@ TEST_F(Floors25To28OrderTest, TheWaterSpiritIsMetWithoutTheBalanceKeeperUntilShe
         set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, c.away);
         for (const ShownLine& line : without.lines) {
             for (int n : c.away) {
+                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
+                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
+            }
+        }
+    }
+}
+
+// The guardian of floor 28 before the members who speak there have joined.
+const std::vector<int> kGuardianAway[] = {{46}, {56}, {44}, {42}, {44, 56}, {42, 50}, {42, 44, 46, 50, 56}};
+
+TEST_F(Floors25To28OrderTest, TheGuardianIsMetByTheMembersWhoHaveJoined) {
+    for (const std::vector<int>& away : kGuardianAway) {
+        SCOPED_TRACE(::testing::Message() << "2821 without " << ::testing::PrintToString(away));
+        const auto play = [&](bool everyone) {
+            return Plays()(2821, {}, [&](GameObjects& g) {
+                for (int n = 1; n <= 56; ++n)
+                    g.party->joined[n] = everyone || std::find(away.begin(), away.end(), n) == away.end();
+            });
+        };
+        const ScriptRun everyone = play(true);
+        const ScriptRun without = play(false);
+        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, away);
+        for (const ShownLine& line : without.lines) {
+            for (int n : away) {
                 EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
                 EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
             }
