@@ -86,20 +86,26 @@ TEST_F(Floors25To28OrderTest, ThePartyAloneSaysNoLineTwiceAndKeepsItsPortraits) 
 }
 
 // Before the balance-keeper has joined, the ones who are there take her
-// lines at the water spirit: she neither speaks, nor shows, nor is named.
-struct SpiritStandIns {
+// lines at the water spirit; before the inverter, the seer, the
+// time-turner or the bell-ringer has, theirs at the guardian of floor 28:
+// the one away neither speaks, nor shows, nor is named.
+struct StandInCase {
+    int event;
     std::vector<int> away;
-    std::map<int, int> flags = {};
+    std::map<int, int> flags = {};  // the scene's own marks, as the floors leave them
 };
-const SpiritStandIns kSpiritStandIns[] = {
-    {{52}}, {{50, 52}}, {{20, 52}}, {{20, 50, 51, 52}}, {{52}, {{2610, 2}}}, {{20, 50, 51, 52}, {{2610, 2}}},
+const StandInCase kStandInCases[] = {
+    {2514, {52}}, {2514, {50, 52}}, {2514, {20, 52}}, {2514, {20, 50, 51, 52}},
+    {2514, {52}, {{2610, 2}}}, {2514, {20, 50, 51, 52}, {{2610, 2}}},
+    {2821, {46}}, {2821, {56}}, {2821, {44}}, {2821, {42}}, {2821, {44, 56}}, {2821, {42, 50}},
+    {2821, {42, 44, 46, 50, 56}},
 };
 
-TEST_F(Floors25To28OrderTest, TheWaterSpiritIsMetWithoutTheBalanceKeeperUntilSheHasJoined) {
-    for (const SpiritStandIns& c : kSpiritStandIns) {
-        SCOPED_TRACE(::testing::Message() << "2514 without " << ::testing::PrintToString(c.away));
+TEST_F(Floors25To28OrderTest, TheMembersWhoAreThereTakeTheLinesOfTheOnesAway) {
+    for (const StandInCase& c : kStandInCases) {
+        SCOPED_TRACE(::testing::Message() << c.event << " without " << ::testing::PrintToString(c.away));
         const auto play = [&](bool everyone) {
-            return Plays()(2514, {}, [&](GameObjects& g) {
+            return Plays()(c.event, {}, [&](GameObjects& g) {
                 for (auto [flag, value] : c.flags) g.eventList->flags[flag] = value;
                 for (int n = 1; n <= 56; ++n)
                     g.party->joined[n] = everyone || std::find(c.away.begin(), c.away.end(), n) == c.away.end();
@@ -110,30 +116,6 @@ TEST_F(Floors25To28OrderTest, TheWaterSpiritIsMetWithoutTheBalanceKeeperUntilShe
         set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, c.away);
         for (const ShownLine& line : without.lines) {
             for (int n : c.away) {
-                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
-                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
-            }
-        }
-    }
-}
-
-// The guardian of floor 28 before the members who speak there have joined.
-const std::vector<int> kGuardianAway[] = {{46}, {56}, {44}, {42}, {44, 56}, {42, 50}, {42, 44, 46, 50, 56}};
-
-TEST_F(Floors25To28OrderTest, TheGuardianIsMetByTheMembersWhoHaveJoined) {
-    for (const std::vector<int>& away : kGuardianAway) {
-        SCOPED_TRACE(::testing::Message() << "2821 without " << ::testing::PrintToString(away));
-        const auto play = [&](bool everyone) {
-            return Plays()(2821, {}, [&](GameObjects& g) {
-                for (int n = 1; n <= 56; ++n)
-                    g.party->joined[n] = everyone || std::find(away.begin(), away.end(), n) == away.end();
-            });
-        };
-        const ScriptRun everyone = play(true);
-        const ScriptRun without = play(false);
-        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, away);
-        for (const ShownLine& line : without.lines) {
-            for (int n : away) {
                 EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
                 EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
             }
