@@ -281,8 +281,17 @@ constexpr ScriptLine k2513InAmselsPlace[] = {
 constexpr ScriptLine k2511InZornsPlace[] = {
     LnP(630, 4, 10, 4, "首の力を@数えてみましょう。"),
 };
+// The copier (roster 25) joins on floor 4 at a scene the way up does not
+// need: until he has, the heroine asks after the reaper's scythe.
+constexpr ScriptLine k2511InYorinsPlace[] = {
+    Late(540, 1, -1, 0, 101, 108, "キュレルさんの鎌さばき、@すごかったです。"),
+    Ln(550, 46, "アリアか。@どうした。"),
+    Ln(560, 1, "わたしも、@あんなふうに戦えたらと思って。"),
+    Ln(570, 1, "キュレルさんが@どこに行ったか知りませんか？"),
+    Ln(590, 1, "それもそうですね。"),
+};
+const StandInLines k2511Lines(k2511, {StandInFor(50, k2511InZornsPlace), StandInFor(25, k2511InYorinsPlace)});
 constexpr auto k2510BeforeAmsel = WithLinesOf(k2510, k2510InAmselsPlace);
-constexpr auto k2511BeforeZorn = WithLinesOf(k2511, k2511InZornsPlace);
 constexpr auto k2512BeforeAmsel = WithLinesOf(k2512, k2512InAmselsPlace);
 constexpr auto k2513BeforeAmsel = WithLinesOf(k2513, k2513InAmselsPlace);
 
@@ -580,6 +589,7 @@ struct Head {
     int absent = 51;
     const ScriptLine* alone = nullptr;  // the lines until all of `members` have joined
     int members[3] = {};
+    const StandInLines* standIns = nullptr;  // in place of beforeJoined: the lines of each one away
 };
 
 constexpr char kEachTurn[] = "」を得ているキャラに行動順が回ってくるたび、";
@@ -591,7 +601,7 @@ const Head kHeads[] = {
     {2511, k2511, std::size(k2511), 9421, 161, "img3/Event/EventGraph24.png", 112, "img3/Chara/FireHead_S.png",
      true, 81, 90, 320, 0, 300, 310, 320, 330, 340, 630, 1200, 1200,
      "」を得ているキャラが戦闘不能に陥った場合", "５０％の確率で、ＨＰ１で戦闘不能から踏みとどまります！",
-     k2511Glows, std::size(k2511Glows), k2511Timed, std::size(k2511Timed), k2511BeforeZorn.data(), 50, k2511Alone, {46, 11}},
+     k2511Glows, std::size(k2511Glows), k2511Timed, std::size(k2511Timed), nullptr, 0, k2511Alone, {46, 11}, &k2511Lines},
     {2512, k2512, std::size(k2512), 9422, 162, "img3/Event/EventGraph25.png", 114, "img3/Chara/EarthHead_S.png",
      true, 80, 90, 220, 0, 200, 210, 220, 230, 240, 350, 900, 910, kEachTurn, "そのキャラの全能力が２５％上昇します！",
      k2512Glows, std::size(k2512Glows), k2512Timed, std::size(k2512Timed), k2512BeforeAmsel.data(), 51, k2512Alone, {20, 52}},
@@ -612,6 +622,7 @@ const ScriptLine* LinesOf(const CEvent& e, const Head& h) {
     for (int member : h.members) {
         if (member != 0 && !Joined(e, member)) return h.alone;
     }
+    if (h.standIns != nullptr) return h.standIns->For(e);
     return h.beforeJoined != nullptr && !Joined(e, h.absent) ? h.beforeJoined : h.lines;
 }
 

@@ -25,6 +25,8 @@ class Floors25To28OrderTest : public story_order::StoryOrderTest {};
 const HeldLine kHeadHeldLines[] = {
     {2510, "お前もな、ウィサ", {In(47), In(48)}, "ヴァロ and ウィサ meet the wood head together"},
     {2511, "ウベルさん、@キュレルさん", {In(46), In(11)}, "アリア greets ウベル and キュレル"},
+    {2511, "ヨリンか", {In(46), In(11), In(25)}, "ヨリン comes to watch the scythe"},
+    {2511, "アリアか", {In(46), In(11), Out(25)}, "アリア asks after the scythe in his place"},
     {2512, "トヴィンさん、@ここに首が", {In(20), In(52)}, "アリア greets トヴィン at the earth head"},
     {2512, "怪我はないか、@ブリサ", {In(20), In(52)}, "ブリサ stands at the earth head"},
     {2513, "ピラ、@誰の死を", {In(42), In(44), In(6)}, "サンナ asks ピラ at the metal head"},
@@ -95,6 +97,7 @@ struct StandInCase {
     std::map<int, int> flags = {};  // the scene's own marks, as the floors leave them
 };
 const StandInCase kStandInCases[] = {
+    {2511, {25}}, {2511, {25, 50}},
     {2514, {52}}, {2514, {50, 52}}, {2514, {20, 52}}, {2514, {20, 50, 51, 52}},
     {2514, {52}, {{2610, 2}}}, {2514, {20, 50, 51, 52}, {{2610, 2}}},
     {2821, {46}}, {2821, {56}}, {2821, {44}}, {2821, {42}}, {2821, {44, 56}}, {2821, {42, 50}},
