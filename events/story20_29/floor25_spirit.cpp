@@ -156,14 +156,38 @@ constexpr ScriptLine k2514InTovinsPlaceDragonSeen[] = {
     L(680, 3, "いや、@俺たちもかもしれないぜ。"),
     L(720, 3, "酒場でも、@強い相手を待つ奴はいるもんだ。"),
 };
+// The balance-keeper (roster 52) joins in the town's square after a scene
+// the way up does not need: until she has, the heroine and the mage feel
+// the spirit and its calm in her place (their lines keep clear of the
+// portraits over the spirit's picture).
+constexpr ScriptLine k2514InBrisasPlace[] = {
+    P(20, 2, 11, 2, "何か強いものが@ここに眠っている気がするわ。"),
+    L(30, 1, "ブレンナさんにも@分かるのですね。"),
+    L(50, 1, "泉ではありません……。@何かの息吹のような……。"),
+    L(60, 2, "来るわよ。@みんな、目を逸らさないで。"),
+    L(100, 1, "姿を現しました……。"),
+    L(140, 2, "竜の魂が@五つに分かれてるってこと？"),
+    L(240, 2, "気をつけて。@霊の力がさらに強まったわ。"),
+    L(300, 1, "あの声が@霊を呼び覚ましているのでしょうか。"),
+    L(320, 2, "体……？"),
+    L(430, 2, "霊の力が@わたしたちにも流れ込んでくるわ。"),
+    L(440, 1, "水の加護……@これなら崩れずに戦えます。"),
+    L(560, 1, "霊は静まりました。@怒りは感じません。"),
+    L(620, 2, "やっと@落ち着いたわね。"),
+    L(750, 1, "霊の残した力が@道の封印を揺らしています。"),
+    L(780, 1, "はい。@水の首も、これで静まりました。"),
+    L(800, 1, "そういうことも@分かるのですね。"),
+    L(820, 1, "ごちそうって……。"),
+    L(870, 1, "それはやめておいたほうが@いいと思います。"),
+};
 constexpr auto k2514DragonSeen = WithLinesOf(k2514, k2514AfterTheApparition);
 
 // The lines of 2514 for the dragon seen or not and the members who have joined.
 const StandInLines k2514Unseen(k2514, {StandInFor(50, k2514InZornsPlace), StandInFor(51, k2514InAmselsPlace),
-                                       StandInFor(20, k2514InTovinsPlace)});
+                                       StandInFor(20, k2514InTovinsPlace), StandInFor(52, k2514InBrisasPlace)});
 const StandInLines k2514Seen(k2514DragonSeen.data(), k2514DragonSeen.size(),
                              {StandInFor(50, k2514InZornsPlace), StandInFor(51, k2514InAmselsPlace),
-                              StandInFor(20, k2514InTovinsPlaceDragonSeen)});
+                              StandInFor(20, k2514InTovinsPlaceDragonSeen), StandInFor(52, k2514InBrisasPlace)});
 const ScriptLine* Lines2514(const CEvent& e) {
     return story10_19::FlagOf(e, 2610) >= 2 ? k2514Seen.For(e) : k2514Unseen.For(e);
 }

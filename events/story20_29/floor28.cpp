@@ -166,7 +166,35 @@ constexpr ScriptLine k2830InAmselsPlace[] = {
     L(90, 3, "酒場の連中も@連れてくるべきだったか。"),
     L(100, 52, "コリンは@いつも大げさね。"),
 };
-constexpr auto k2821BeforeZorn = WithLinesOf(k2821, k2821InZornsPlace);
+// The inverter (roster 46), the time-turner (44), the seer (56) and the
+// bell-ringer (42) join at scenes the way up does not need: until each
+// has, the heroine, the mage, the tavern leader and the priestess say what
+// they saw of the guardian, of his soul and of his rest.
+constexpr ScriptLine k2821InUbelsPlace[] = {
+    P(50, 1, 10, 1, "剣を持っています。@相当な使い手です。"),
+};
+constexpr ScriptLine k2821InFarosPlace[] = {
+    L(90, 4, "この方は……@生身ではありません。"),
+    L(170, 4, "見たところ、@素直に通してはくださらないようです。"),
+};
+constexpr ScriptLine k2821InSannasPlace[] = {
+    T(10, 2, 41, "この先の気配……@なんだか肌がぴりぴりするわ。", 0, 2),
+    J(20, 2, 21, "誰かが@ここで待ってるみたい。"),
+    L(60, 4, "この方は……@ずっとこの場所を守ってこられたのですね。"),
+    P(470, 4, 1, 4, "辺りの気配も@穏やかになりました。"),
+    L(480, 2, "ダリアが言うなら@本当にそうなんでしょうね。"),
+    L(490, 4, "あの方は@長い時を独りで過ごしたのですね。"),
+    L(500, 4, "ようやく@眠れるといいのですが。"),
+    L(520, 4, "それなら@よかったです。"),
+};
+constexpr ScriptLine k2821InPirrasPlace[] = {
+    P(510, 3, 0, 3, "……静かになったな。@安らかに眠れるといいぜ。"),
+    L(530, 3, "俺たちも@前に進もうぜ。"),
+    L(560, 3, "ああ。@少し休んだら出発だ。"),
+};
+const StandInLines k2821Lines(k2821, {StandInFor(50, k2821InZornsPlace), StandInFor(46, k2821InUbelsPlace),
+                                      StandInFor(56, k2821InFarosPlace), StandInFor(44, k2821InSannasPlace),
+                                      StandInFor(42, k2821InPirrasPlace)});
 // The time-turner (roster 44) joins on floor 15, in a scene the way up
 // does not need: until she has, the priestess feels the tangled presences.
 constexpr ScriptLine k2830InSannasPlace[] = {
@@ -225,8 +253,7 @@ EventResult CSummitEvent<2821>::Run() {
         case 372: ApparitionReleaseStep(*this, 380); break;
         default:
             if (step == 290) BeatenAfterBattleStep(*this, {9450});
-            if (Joined(*this, 50) ? late_scene::SceneSteps(*this, k2821, 570)
-                                  : late_scene::SceneSteps(*this, k2821BeforeZorn.data(), k2821BeforeZorn.size(), 570)) {
+            if (late_scene::SceneSteps(*this, k2821Lines.For(*this), std::size(k2821), 570)) {
                 FinishOwnFlag(*this);
                 return EventResult::EVENT_DONE;
             }
