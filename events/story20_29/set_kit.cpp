@@ -1,4 +1,5 @@
 // What the scripts of floors 20-29 share beyond the kit of floors 10-19.
+#include <algorithm>
 #include <utility>
 
 #include "events/story20_29/story20_29.h"
@@ -36,6 +37,9 @@ const ScriptLine* StandInLines::For(const CEvent& e) const {
     if (away == 0) return lines_;
     auto found = made_.find(away);
     if (found != made_.end()) return found->second.data();
+    // Where two absent members' rows hold one step, the later table's row
+    // is said: the kit takes the first table that holds the step.
+    std::reverse(tables.begin(), tables.end());
     std::vector<ScriptLine> lines(count_);
     LinesOfThoseThere(e, lines_, count_, tables.data(), tables.size(), lines.data());
     return made_.emplace(away, std::move(lines)).first->second.data();

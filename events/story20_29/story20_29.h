@@ -77,8 +77,8 @@ constexpr StandIn StandInFor(int roster, const ScriptLine (&lines)[M]) {
     return {roster, lines, M};
 }
 // A scene's lines for the members who have joined: each absent member's
-// stand-in rows over the scene's own (the stand-in rows of two members
-// hold different steps). At most 32 members; the lines of each set of
+// stand-in rows over the scene's own; where two absent members' rows hold
+// one step, the later member's is said. At most 32 members; the lines of each set of
 // them absent are made once, when first asked for.
 class StandInLines {
 public:
