@@ -65,36 +65,8 @@ std::vector<std::vector<int>> EpilogueAwaySets() {
     return sets;
 }
 
-// True when the text names roster n (レン within ブレンナ is no name).
-bool Names(std::string text, int n) {
-    for (int m = 1; m <= 4; ++m) {
-        const std::string name = GetCharacterIdentity(m)->shortName;
-        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
-            for (std::size_t k = 0; k < name.size(); ++k) text[at + k] = ' ';
-        }
-    }
-    return text.find(GetCharacterIdentity(n)->shortName) != std::string::npos;
-}
-
 TEST_F(EpilogueOrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
-    for (const std::vector<int>& away : EpilogueAwaySets()) {
-        SCOPED_TRACE(::testing::Message() << "2611 without " << ::testing::PrintToString(away));
-        const auto play = [&](bool everyone) {
-            return Plays()(2611, {}, [&](GameObjects& g) {
-                for (int n = 1; n <= 56; ++n)
-                    g.party->joined[n] = everyone || std::find(away.begin(), away.end(), n) == away.end();
-            });
-        };
-        const ScriptRun everyone = play(true);
-        const ScriptRun without = play(false);
-        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, away);
-        for (const ShownLine& line : without.lines) {
-            for (int n : away) {
-                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
-                EXPECT_FALSE(Names(line.text, n)) << "step " << line.step;
-            }
-        }
-    }
+    for (const std::vector<int>& away : EpilogueAwaySets()) story_order::ExpectAwayLeaveNoTrace({2611, away}, Plays());
 }
 
 TEST_F(EpilogueOrderTest, NoLineIsSaidTwiceNorDoesASpeakerLeaveMidLine) {

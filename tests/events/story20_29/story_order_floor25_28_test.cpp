@@ -91,12 +91,7 @@ TEST_F(Floors25To28OrderTest, ThePartyAloneSaysNoLineTwiceAndKeepsItsPortraits) 
 // lines at the water spirit; before the inverter, the seer, the
 // time-turner or the bell-ringer has, theirs at the guardian of floor 28:
 // the one away neither speaks, nor shows, nor is named.
-struct StandInCase {
-    int event;
-    std::vector<int> away;
-    std::map<int, int> flags = {};  // the scene's own marks, as the floors leave them
-};
-const StandInCase kStandInCases[] = {
+const story_order::AwayCase kStandInCases[] = {
     {2511, {25}}, {2511, {25, 50}},
     {2514, {52}}, {2514, {50, 52}}, {2514, {20, 52}}, {2514, {20, 50, 51, 52}},
     {2514, {52}, {{2610, 2}}}, {2514, {20, 50, 51, 52}, {{2610, 2}}},
@@ -105,25 +100,7 @@ const StandInCase kStandInCases[] = {
 };
 
 TEST_F(Floors25To28OrderTest, TheMembersWhoAreThereTakeTheLinesOfTheOnesAway) {
-    for (const StandInCase& c : kStandInCases) {
-        SCOPED_TRACE(::testing::Message() << c.event << " without " << ::testing::PrintToString(c.away));
-        const auto play = [&](bool everyone) {
-            return Plays()(c.event, {}, [&](GameObjects& g) {
-                for (auto [flag, value] : c.flags) g.eventList->flags[flag] = value;
-                for (int n = 1; n <= 56; ++n)
-                    g.party->joined[n] = everyone || std::find(c.away.begin(), c.away.end(), n) == c.away.end();
-            });
-        };
-        const ScriptRun everyone = play(true);
-        const ScriptRun without = play(false);
-        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, c.away);
-        for (const ShownLine& line : without.lines) {
-            for (int n : c.away) {
-                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
-                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
-            }
-        }
-    }
+    for (const story_order::AwayCase& c : kStandInCases) story_order::ExpectAwayLeaveNoTrace(c, Plays());
 }
 
 }  // namespace

@@ -101,12 +101,7 @@ TEST_F(Floors22To24OrderTest, LinesAreSaidOnlyWhereWhatTheyRestOnWasSeen) {
 
 // The members away from a scene: the ones who stand in for them take their
 // lines only, and the ones away neither speak, nor show, nor are named.
-struct StandIns {
-    int event;
-    std::vector<int> away;
-    std::map<int, int> flags = {};  // the scene's own marks, as the floors leave them
-};
-const StandIns kStandIns[] = {
+const story_order::AwayCase kStandIns[] = {
     {2312, {52}}, {2312, {13}}, {2312, {13, 52}},
     {2313, {24}}, {2313, {38}}, {2313, {44}}, {2313, {24, 38, 44}},
     {2410, {52}},
@@ -119,25 +114,7 @@ const StandIns kStandIns[] = {
 };
 
 TEST_F(Floors22To24OrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
-    for (const StandIns& c : kStandIns) {
-        SCOPED_TRACE(::testing::Message() << c.event << " without " << ::testing::PrintToString(c.away));
-        const auto play = [&](bool everyone) {
-            return Plays()(c.event, {}, [&](GameObjects& g) {
-                for (auto [flag, value] : c.flags) g.eventList->flags[flag] = value;
-                for (int n = 1; n <= 56; ++n)
-                    g.party->joined[n] = everyone || std::find(c.away.begin(), c.away.end(), n) == c.away.end();
-            });
-        };
-        const ScriptRun everyone = play(true);
-        const ScriptRun without = play(false);
-        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, c.away);
-        for (const ShownLine& line : without.lines) {
-            for (int n : c.away) {
-                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
-                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
-            }
-        }
-    }
+    for (const story_order::AwayCase& c : kStandIns) story_order::ExpectAwayLeaveNoTrace(c, Plays());
 }
 
 }  // namespace

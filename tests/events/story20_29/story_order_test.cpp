@@ -150,12 +150,7 @@ TEST_F(Floors20To29OrderTest, LinesAreSaidOnlyWhereWhatTheyRestOnWasSeen) {
 // Before the elemental (50) or the shield-bearer (51) has joined, the
 // members who stand in for them take their lines only: the one away neither
 // speaks, nor shows, nor is named.
-struct StandIns {
-    int event;
-    std::vector<int> away;
-    std::map<int, int> flags = {};  // the scene's own marks, as the floors leave them
-};
-const StandIns kStandIns[] = {
+const story_order::AwayCase kStandIns[] = {
     {2213, {51}}, {2115, {51}}, {2316, {50}}, {2315, {50}}, {2315, {51}}, {2315, {50, 51}},
     {2414, {50}}, {2415, {51}}, {2510, {51}}, {2512, {51}}, {2513, {51}},
     {2110, {44}}, {2110, {29}}, {2110, {29, 44}}, {2111, {44}, {{2113, 2}}},
@@ -169,25 +164,7 @@ const StandIns kStandIns[] = {
 };
 
 TEST_F(Floors20To29OrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
-    for (const StandIns& c : kStandIns) {
-        SCOPED_TRACE(::testing::Message() << c.event << " without " << ::testing::PrintToString(c.away));
-        const auto play = [&](bool everyone) {
-            return Plays()(c.event, {}, [&](GameObjects& g) {
-                for (auto [flag, value] : c.flags) g.eventList->flags[flag] = value;
-                for (int n = 1; n <= 56; ++n)
-                    g.party->joined[n] = everyone || std::find(c.away.begin(), c.away.end(), n) == c.away.end();
-            });
-        };
-        const ScriptRun everyone = play(true);
-        const ScriptRun without = play(false);
-        set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, c.away);
-        for (const ShownLine& line : without.lines) {
-            for (int n : c.away) {
-                EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
-                EXPECT_EQ(line.text.find(GetCharacterIdentity(n)->shortName), std::string::npos) << "step " << line.step;
-            }
-        }
-    }
+    for (const story_order::AwayCase& c : kStandIns) story_order::ExpectAwayLeaveNoTrace(c, Plays());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "events/event_list.h"
 #include "party/party.h"
 #include "platform/platform.h"
+#include "tables/character.h"
 #include "tests/support/events/set_kit.h"
 
 namespace story_order {
@@ -94,6 +95,36 @@ void ExpectMetOnce(const FirstMeeting& meeting, const Player& play) {
             EXPECT_TRUE(asks(Out(meeting.roster))) << row.event << " introduces a member who may have joined";
         }
         ExpectHeldOnlyWhen(row, play);
+    }
+}
+
+bool Names(std::string text, int n) {
+    for (int m = 1; m <= 4; ++m) {
+        const std::string name = GetCharacterIdentity(m)->shortName;
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+            for (std::size_t k = 0; k < name.size(); ++k) text[at + k] = ' ';
+        }
+    }
+    return text.find(GetCharacterIdentity(n)->shortName) != std::string::npos;
+}
+
+void ExpectAwayLeaveNoTrace(const AwayCase& c, const Player& play) {
+    SCOPED_TRACE(::testing::Message() << c.event << " without " << ::testing::PrintToString(c.away));
+    const auto run = [&](bool everyone) {
+        return play(c.event, {}, [&](GameObjects& g) {
+            for (auto [flag, value] : c.flags) g.eventList->flags[flag] = value;
+            for (int n = 1; n <= 56; ++n)
+                g.party->joined[n] = everyone || std::find(c.away.begin(), c.away.end(), n) == c.away.end();
+        });
+    };
+    const ScriptRun everyone = run(true);
+    const ScriptRun without = run(false);
+    set_kit::ExpectStandInsTakeOnlyTheAbsentsLines(everyone, without, c.away);
+    for (const ShownLine& line : without.lines) {
+        for (int n : c.away) {
+            EXPECT_EQ(std::count(line.portraits.begin(), line.portraits.end(), n), 0) << "step " << line.step;
+            EXPECT_FALSE(Names(line.text, n)) << "step " << line.step;
+        }
     }
 }
 

@@ -73,6 +73,19 @@ struct FirstMeeting {
 // and each is said only then.
 void ExpectMetOnce(const FirstMeeting& meeting, const Player& play);
 
+// A scene played with everyone joined and again with the members `away`
+// not joined, its own marks `flags` set in both: the members who are there
+// take only the absent ones' lines, and no one away shows or is named.
+struct AwayCase {
+    int event;
+    std::vector<int> away;
+    std::map<int, int> flags = {};  // the scene's own marks, as the floors leave them
+};
+void ExpectAwayLeaveNoTrace(const AwayCase& c, const Player& play);
+// Whether a text names roster member n (レン within ブレンナ is no name:
+// the first four's names are passed over).
+bool Names(std::string text, int n);
+
 // A story set's fixture: Plays() starts each run from a new game with no
 // items, the party off the map, the event's own flag open and the state
 // applied, then plays the event to its end (any set's event: a person's
