@@ -107,6 +107,27 @@ constexpr ScriptLine k1010WithAlvo[] = {
     Ln(380, 36, "なら、なおさら@あたいたちも行かなきゃね！"),
 };
 constexpr auto k1010AfterAlvo = WithLinesOf(k1010, k1010WithAlvo);
+// Once the two breakers have joined (a game begun with every companion) the
+// party finds them gone ahead and fighting: they are greeted as companions
+// and stay with the party.
+constexpr ScriptLine k1010OfCompanions[] = {
+    Ln(30, 2, "ジュナとケルトじゃない！"),
+    Ln(40, 1, "いつの間に@先へ行っていたんですか！"),
+    Ln(140, 37, "君たちか。@いいところに来てくれた。"),
+    LnP(150, 1, 10, 1, "無事でよかったです！"),
+    Ln(330, 36, "やっぱり、あんたたちと@一緒だと楽だね！"),
+    Ln(360, 36, "よし、壁は後回し！@みんなと一緒に行くよ！"),
+    Ln(390, 37, "勝手に先へ出てすまなかった。@また、よろしく頼む。"),
+    Ln(400, 36, "また頼むよ！"),
+    Ln(410, 1, "はい！@また一緒に行きましょう！"),
+};
+// With the storm keeper (roster 27) in the party as well.
+constexpr ScriptLine k1010OfCompanionsWithAlvo[] = {
+    Ln(370, 37, "アルヴォも@待たせてしまったな。"),
+    Ln(380, 36, "さあ、@みんなで上を目指すよ！"),
+};
+constexpr auto k1010Companions = WithLinesOf(k1010, k1010OfCompanions);
+constexpr auto k1010CompanionsWithAlvo = WithLinesOf(k1010Companions, k1010OfCompanionsWithAlvo);
 
 const ScriptLine k1011[] = {
     First(10, 2, 11, 2, "あら、この星図……。"),
@@ -171,6 +192,16 @@ constexpr ScriptLine k1012AsStrangers[] = {
     Ln(160, 38, "モスクっていう賢者と@どちらが先に成果を出すか。"),
 };
 constexpr auto k1012Before713 = WithLinesOf(k1012, k1012AsStrangers);
+// Once the builder has joined (a game begun with every companion) she asks
+// the party as one of them, and her reward is her pillars' full strength.
+constexpr ScriptLine k1012OfCompanion[] = {
+    First(10, 38, 0, 38, "あっ、みんな！@ちょうどいいところに！"),
+    Ln(40, 38, "フィルンも聞いて！@頼みがあるの。"),
+    Ln(220, 38, "もちろん！　柱の力、@これからは全部@あなたたちに貸してあげる！"),
+    Ln(230, 1, "リラさんの@本気の柱ですか？"),
+    Ln(240, 38, "そうよ。@柱を建てたら見せてあげる。"),
+};
+constexpr auto k1012Companion = WithLinesOf(k1012, k1012OfCompanion);
 
 const ScriptLine k1013[] = {
     First(10, 38, 0, 38, "角の獣はまだなの？"),
@@ -245,6 +276,13 @@ constexpr ScriptLine k1015AsStrangers[] = {
     Ln(60, 32, "前に出ない人ってことだよ。"),
 };
 constexpr auto k1015Before818 = WithLinesOf(k1015, k1015AsStrangers);
+// Once the sage has joined (a game begun with every companion) he asks the
+// party as one of them.
+constexpr ScriptLine k1015OfCompanion[] = {
+    Ln(40, 39, "フィルン、皆も。@少し話を聞いてくれ。"),
+    Ln(150, 39, "……否定はしない。@礼に、私の知恵を尽くそう。"),
+};
+constexpr auto k1015Companion = WithLinesOf(k1015, k1015OfCompanion);
 
 const ScriptLine k1016[] = {
     First(10, 39, 0, 39, "羽の魔物は、まだか。"),
@@ -358,6 +396,16 @@ constexpr ScriptLine k1018OfPellaUnmet[] = {
 };
 constexpr auto k1018Unmet = WithLinesOf(k1018, k1018OfPellaUnmet);
 constexpr auto k1018UnmetBeforeQuill = WithLinesOf(k1018BeforeQuill, k1018OfPellaUnmet);
+// On his path, once the shield bearer has joined (a game begun with every
+// companion) he has gone ahead alone: the party keeps him by its side.
+constexpr ScriptLine k1018OfQuillThere[] = {
+    Ln(50, 2, "クイル！@また一人で先に行ってたのね。"),
+    Ln(150, 1, "だったら、@もう一人で行かないでください。"),
+    Ln(190, 4, "よかった……。"),
+    Ln(220, 1, "これからもお願いします！"),
+};
+constexpr auto k1018QuillThere = WithLinesOf(k1018, k1018OfQuillThere);
+constexpr auto k1018UnmetQuillThere = WithLinesOf(k1018Unmet, k1018OfQuillThere);
 
 const ScriptLine k1019[] = {
     First(10, 2, 11, 2, "ジェッサ、どうしたの？"),
@@ -446,6 +494,19 @@ void Close1018(CEvent& e) {
     if (FlagOf(e, 1018) == 2 && FlagOf(e, 1020) == 2 && FlagOf(e, 1112) == 2) SetEventFlag(e, 1210, 1);
 }
 
+// Once the builder or the sage has joined, the reward scene keeps them as
+// companions.
+constexpr ScriptLine k1013OfCompanion[] = {
+    Ln(310, 38, "もちろん守るわよ。@これからは本気で力を貸すわ！"),
+    Ln(320, 1, "これからもお願いします！"),
+};
+constexpr ScriptLine k1016OfCompanion[] = {
+    Ln(310, 39, "もちろんだ。@これからも、お前たちと行く。"),
+    Ln(320, 1, "これからもお願いします！"),
+};
+constexpr auto k1013Companion = WithLinesOf(k1013, k1013OfCompanion);
+constexpr auto k1016Companion = WithLinesOf(k1016, k1016OfCompanion);
+
 // The reward scene of 1013 and 1016: a reminder until the enemy has been
 // beaten, then the recruit and the competition's close.
 EventResult RewardScript(CEvent& e, const ScriptLine* lines, std::size_t count, int enemy, int roster,
@@ -506,7 +567,9 @@ EventResult CTreeEvent<1010>::Run() {
             return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const ScriptLine* lines = Joined(*this, 27) ? k1010AfterAlvo.data() : k1010;
+    const bool alvo = Joined(*this, 27), breakers = Joined(*this, 36) && Joined(*this, 37);
+    const ScriptLine* lines = breakers ? (alvo ? k1010CompanionsWithAlvo.data() : k1010Companions.data())
+                                       : (alvo ? k1010AfterAlvo.data() : k1010);
     const int closed = PlayScene(*this, lines, std::size(k1010), 10, {440});
     if (closed != 0) {
         FinishOwnFlag(*this);
@@ -530,7 +593,9 @@ EventResult CTreeEvent<1011>::Run() {
 template <>
 EventResult CTreeEvent<1012>::Run() {
     Frame(*this, {}, {280});
-    const ScriptLine* lines = FlagOf(*this, 713) == 2 ? k1012 : k1012Before713.data();
+    const ScriptLine* lines = Joined(*this, 38)          ? k1012Companion.data()
+                              : FlagOf(*this, 713) == 2 ? k1012
+                                                        : k1012Before713.data();
     const int closed = PlayScene(*this, lines, std::size(k1012), 10, {280});
     if (closed != 0) {
         FinishOwnFlag(*this);
@@ -541,7 +606,7 @@ EventResult CTreeEvent<1012>::Run() {
 
 template <>
 EventResult CTreeEvent<1013>::Run() {
-    return RewardScript(*this, k1013, std::size(k1013), 8100, 38, 70,
+    return RewardScript(*this, Joined(*this, 38) ? k1013Companion.data() : k1013, std::size(k1013), 8100, 38, 70,
                         [](CEvent& e) { CloseCompetition(e, 1013, 1015, 1016, 1017); });
 }
 
@@ -559,7 +624,9 @@ EventResult CTreeEvent<1014>::Run() {
 template <>
 EventResult CTreeEvent<1015>::Run() {
     Frame(*this, {}, {180});
-    const ScriptLine* lines = FlagOf(*this, 818) == 2 ? k1015 : k1015Before818.data();
+    const ScriptLine* lines = Joined(*this, 39)          ? k1015Companion.data()
+                              : FlagOf(*this, 818) == 2 ? k1015
+                                                        : k1015Before818.data();
     const int closed = PlayScene(*this, lines, std::size(k1015), 10, {180});
     if (closed != 0) {
         FinishOwnFlag(*this);
@@ -570,7 +637,7 @@ EventResult CTreeEvent<1015>::Run() {
 
 template <>
 EventResult CTreeEvent<1016>::Run() {
-    return RewardScript(*this, k1016, std::size(k1016), 8101, 39, 40,
+    return RewardScript(*this, Joined(*this, 39) ? k1016Companion.data() : k1016, std::size(k1016), 8101, 39, 40,
                         [](CEvent& e) { CloseCompetition(e, 1016, 1012, 1013, 1014); });
 }
 
@@ -590,7 +657,7 @@ EventResult CTreeEvent<1018>::Run() {
     Frame(*this, {nullptr, kJoin1, kJoin2}, {280, 760});
     if (RecruitBanner(*this, 260, 17) || RecruitBanner(*this, 740, 16)) return EventResult::EVENT_CONTINUE;
     const bool unmet = FlagOf(*this, 212) != 2 && FlagOf(*this, 513) != 2;
-    const ScriptLine* lines = Joined(*this, 17) ? (unmet ? k1018Unmet.data() : k1018)
+    const ScriptLine* lines = Joined(*this, 17) ? (unmet ? k1018UnmetQuillThere.data() : k1018QuillThere.data())
                                                 : (unmet ? k1018UnmetBeforeQuill.data() : k1018BeforeQuill.data());
     const int closed = PlayScene(*this, lines, std::size(k1018), Joined(*this, 16) ? 10 : 500, {280, 760});
     if (closed != 0) {

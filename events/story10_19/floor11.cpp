@@ -14,7 +14,7 @@ namespace story10_19 {
 namespace floor11 {
 namespace {
 
-const ScriptLine k1110[] = {
+constexpr ScriptLine k1110[] = {
     First(10, 2, 11, 2, "この先、霧が濃いわね。"),
     LnP(20, 1, 10, 1, "何か……@声が聞こえませんか？"),
     {30, 31, "あら……@また会ったわね、アリアたち。", 0, 31, 0, 220, 0, 180},
@@ -64,6 +64,23 @@ const ScriptLine k1110[] = {
     Ln(570, 30, "解毒薬は@多めに作っておくわ。"),
     Ln(580, 30, "よろしくね。"),
 };
+// Once the fortune teller or the poison healer has joined (a game begun with
+// every companion) she has gone ahead into the mist and stays with the party.
+constexpr ScriptLine k1110OfEloaThere[] = {
+    Ln(160, 31, "この先も同行するわ。@その影の正体を見届けたいの。"),
+    LnP(170, 1, 9, 1, "はい！@これからもお願いします！"),
+};
+constexpr ScriptLine k1110OfDeniThere[] = {
+    LnP(360, 16, 10, 16, "星の示した通りね。@デニ、先に来ていたの？"),
+    Ln(370, 30, "……星は関係ないわ。@毒の匂いを追ってきたの。"),
+    Ln(490, 1, "デニさん、@このまま一緒に来てくれますよね？"),
+    Ln(520, 1, "よかったです！"),
+    Ln(530, 2, "毒のことは@任せたわよ。"),
+    Ln(580, 30, "これからもよろしくね。"),
+};
+constexpr auto k1110EloaThere = WithLinesOf(k1110, k1110OfEloaThere);
+constexpr auto k1110DeniThere = WithLinesOf(k1110, k1110OfDeniThere);
+constexpr auto k1110BothThere = WithLinesOf(k1110EloaThere, k1110OfDeniThere);
 
 const ScriptLine k1111[] = {
     First(10, 21, 0, 21, "……この辺りから、@何かの気配がします。"),
@@ -255,7 +272,12 @@ template <>
 EventResult CTreeEvent<1110>::Run() {
     Frame(*this, {nullptr, kJoin1, kJoin2}, {220, 610});
     if (RecruitBanner(*this, 200, 31) || RecruitBanner(*this, 590, 30)) return EventResult::EVENT_CONTINUE;
-    const int closed = PlayScene(*this, k1110, FlagOf(*this, 513) == 2 ? 10 : 300, {220, 610});
+    const bool eloa = Joined(*this, 31), deni = Joined(*this, 30);
+    const ScriptLine* lines = eloa && deni ? k1110BothThere.data()
+                              : eloa       ? k1110EloaThere.data()
+                              : deni       ? k1110DeniThere.data()
+                                           : k1110;
+    const int closed = PlayScene(*this, lines, std::size(k1110), FlagOf(*this, 513) == 2 ? 10 : 300, {220, 610});
     SceneCut1110(*this);
     if (closed != 0) {
         FinishOwnFlag(*this);

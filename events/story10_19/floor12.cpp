@@ -77,6 +77,18 @@ constexpr ScriptLine k1210InJunasPlace[] = {
     Ln(430, 3, "だったら、@ぶっ壊すしかねえな！"),
 };
 constexpr auto k1210BeforeJuna = WithLinesOf(k1210, k1210InJunasPlace);
+// Once the flame-hearted man has joined (a game begun with every companion)
+// the flame that burst out is a companion's: he has scouted ahead and goes
+// on alone only to calm it.
+constexpr ScriptLine k1210OfOlanThere[] = {
+    At(90, 41, 60, "俺だ。@先を見て回るうちに、@業火が抑えきれなくなった。"),
+    LnP(100, 2, 11, 2, "この焼け跡、@あなたの炎だったの？"),
+    Ln(180, 41, "……ああ、あの剣だ。"),
+    Ln(270, 41, "……ありがたいが、@炎を鎮めるまでは一人で行く。"),
+    Ln(300, 41, "鎮めたら、@すぐに戻る。"),
+};
+constexpr auto k1210OlanThere = WithLinesOf(k1210, k1210OfOlanThere);
+constexpr auto k1210OlanThereBeforeJuna = WithLinesOf(k1210BeforeJuna, k1210OfOlanThere);
 
 constexpr ScriptLine k1211[] = {
     First(10, 2, 11, 2, "行き止まりね。"),
@@ -123,6 +135,13 @@ constexpr ScriptLine k1211InKeltosPlace[] = {
 constexpr auto k1211BeforeZeva = WithLinesOf(k1211, k1211InZevasPlace);
 constexpr auto k1211BeforeKelto = WithLinesOf(k1211, k1211InKeltosPlace);
 constexpr auto k1211BeforeBoth = WithLinesOf(k1211BeforeZeva, k1211InKeltosPlace);
+// Once the flame-hearted man has joined, the party keeps him by its side.
+constexpr ScriptLine k1211OfOlanThere[] = {
+    Ln(340, 36, "もう勝手に離れるんじゃないよ！@あたいたちがいるだろ！"),
+    Ln(400, 41, "剣を砕くまで、@もう離れはしない。"),
+    Ln(420, 2, "これからも頼むわよ、オラン。"),
+};
+constexpr auto kOlanThereFits = WithLinesOf(k1211, k1211OfOlanThere);
 
 constexpr ScriptLine k1212[] = {
     Ln(10, 106, "……また来たのか。"),
@@ -225,7 +244,7 @@ constexpr ScriptLine k1212[] = {
     Ln(980, 2, "頼もしいわね。"),
     Ln(990, 40, "わたしの盾で、@今度はみんなを守る。"),
     Ln(1000, 33, "……いい顔になったな。"),
-    Ln(1010, 1, "ニラさん、@一緒に行きましょう！"),
+    Ln(1010, 1, "わたしはアリアです。@ニラさん、一緒に行きましょう！"),
     Ln(1020, 40, "うん。@よろしく、アリア。"),
     Ln(1030, 2, "よろしくね。"),
 };
@@ -284,6 +303,50 @@ constexpr auto kTwinUnmetFits = WithLinesOf(k1212, k1212TwinUnmet);
 constexpr auto kMaidenUnmetFits = WithLinesOf(k1212, k1212MaidenUnmet);
 constexpr auto kBothUnmetFits = WithLinesOf(k1212, k1212BothUnmet);
 
+// Once the maiden has joined (a game begun with every companion) the sword
+// has taken her from the party's side: they welcome her back.
+constexpr ScriptLine k1212NiraThere[] = {
+    LnP(920, 2, 11, 2, "ニラ、@もう動けそう？"),
+    LnP(930, 40, 0, 40, "……うん、行ける。"),
+    Ln(940, 1, "無理はしないでくださいね。"),
+    Ln(1010, 1, "ニラさん、@お帰りなさい！"),
+    Ln(1020, 40, "うん。@ただいま、アリア。"),
+    Ln(1030, 2, "お帰り、ニラ。"),
+};
+// The bell and the time-weaver with the party already: they step forward
+// instead of catching up, and go ahead to scout instead of parting.
+constexpr ScriptLine k1212PirraThere[] = {
+    LnP(310, 42, 10, 42, "わたしの鐘も@黙ってはいないわ。"),
+    LnP(870, 42, 10, 42, "鐘の音を頼りに@追ってきて。"),
+};
+constexpr ScriptLine k1212SannaThere[] = {
+    Ln(330, 44, "この剣の時は、@わたしが止めてみせる。"),
+    LnP(470, 44, 11, 44, "みんなは下がって。@ここはわたしたちが前に出る。"),
+    Ln(820, 44, "わたしたちは先に@剣の行方を探ってくる。"),
+    Ln(860, 44, "道の先で@待っているわ。"),
+};
+constexpr ScriptLine k1212BellThere[] = {
+    LnP(350, 2, 9, 2, "頼りにしてるわよ、@二人とも。"),
+};
+// The shrine maiden and the twin blades with the party already.
+constexpr ScriptLine k1212TielThere[] = {
+    Ln(840, 45, "すぐに@また合流するわ。"),
+    {880, 45, "……また後で。", 11, 0, 0, 110, 0, 1},
+};
+constexpr ScriptLine k1212TwinsThere[] = {
+    LnP(430, 2, 10, 2, "ええ、@みんなで取り戻すわよ！"),
+};
+constexpr ScriptLine k1212AllFourThere[] = {
+    Ln(830, 1, "皆さんが@先に行くんですか？"),
+};
+constexpr auto kNiraThereFits = WithLinesOf(k1212, k1212NiraThere);
+constexpr auto kPirraThereFits = WithLinesOf(k1212, k1212PirraThere);
+constexpr auto kSannaThereFits = WithLinesOf(k1212, k1212SannaThere);
+constexpr auto kBellThereFits = WithLinesOf(k1212, k1212BellThere);
+constexpr auto kTielThereFits = WithLinesOf(k1212, k1212TielThere);
+constexpr auto kTwinsThereFits = WithLinesOf(k1212, k1212TwinsThere);
+constexpr auto kAllFourThereFits = WithLinesOf(k1212, k1212AllFourThere);
+
 // What the party knows as 1212 starts.
 struct Known1212 {
     bool named;   // the maiden's name
@@ -292,6 +355,7 @@ struct Known1212 {
     bool bell;    // the bell and the time-weaver were met
     bool maiden;  // the shrine maiden was met
     bool twin;    // the twin blades were met
+    bool nira, pirra, sanna, tiel, ubel;  // each of them has joined
 };
 
 // The scene's lines for what the party knows: the stand-ins of the members
@@ -304,6 +368,13 @@ std::array<ScriptLine, std::size(k1212)> Lines1212(const Known1212& k) {
     if (!k.maiden && !k.twin) lines = WithLinesOf(lines, k1212BothUnmet);
     if (k.maiden && !k.twin) lines = WithLinesOf(lines, k1212TwinUnmet);
     if (!k.maiden && k.twin) lines = WithLinesOf(lines, k1212MaidenUnmet);
+    if (k.nira) lines = WithLinesOf(lines, k1212NiraThere);
+    if (k.pirra) lines = WithLinesOf(lines, k1212PirraThere);
+    if (k.sanna) lines = WithLinesOf(lines, k1212SannaThere);
+    if (k.pirra && k.sanna) lines = WithLinesOf(lines, k1212BellThere);
+    if (k.tiel) lines = WithLinesOf(lines, k1212TielThere);
+    if (k.tiel && k.ubel) lines = WithLinesOf(lines, k1212TwinsThere);
+    if (k.pirra && k.sanna && k.tiel && k.ubel) lines = WithLinesOf(lines, k1212AllFourThere);
     return lines;
 }
 
@@ -470,7 +541,10 @@ EventResult CTreeEvent<1210>::Run() {
     const int s = step;
     const int f = stepFrame;
     if (s == 80 && f == 70) ClearScene(*this);
-    const ScriptLine* lines = Joined(*this, 36) ? k1210 : k1210BeforeJuna.data();
+    const bool juna = Joined(*this, 36);
+    const ScriptLine* lines = Joined(*this, 41) ? (juna ? k1210OlanThere.data() : k1210OlanThereBeforeJuna.data())
+                              : juna            ? k1210
+                                                : k1210BeforeJuna.data();
     const int closed = PlayScene(*this, lines, std::size(k1210), 10, {450});
     if (s == 60 || s == 90) OrangeGlow(f);
     if (s == 80) DrawBlackBox(SceneCutAlpha(f, 4, 80, 640));
@@ -495,11 +569,12 @@ EventResult CTreeEvent<1211>::Run() {
     bool battleBranch = FoeVictories(*this) >= 30;
     for (int roster : {36, 37, 27, 29}) battleBranch = battleBranch && BattlesFought(*this, roster) >= 300;
     const bool zeva = Joined(*this, 24), kelto = Joined(*this, 37);
-    const ScriptLine* lines = zeva && kelto ? k1211
-                              : kelto       ? k1211BeforeZeva.data()
-                              : zeva        ? k1211BeforeKelto.data()
-                                            : k1211BeforeBoth.data();
-    const int closed = PlayScene(*this, lines, std::size(k1211), battleBranch ? 200 : 10, {80, 450});
+    auto lines = zeva && kelto ? std::to_array(k1211)
+                 : kelto       ? k1211BeforeZeva
+                 : zeva        ? k1211BeforeKelto
+                               : k1211BeforeBoth;
+    if (Joined(*this, 41)) lines = WithLinesOf(lines, k1211OfOlanThere);
+    const int closed = PlayScene(*this, lines.data(), lines.size(), battleBranch ? 200 : 10, {80, 450});
     if (closed == 450) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 41);
@@ -550,12 +625,17 @@ EventResult CTreeEvent<1212>::Run() {
     // blades together.
     const bool bothTwins = done(913) || done(1114);
     const Known1212 known{
-        done(913) || done(1114),
+        done(913) || done(1114) || Joined(*this, 40),
         Joined(*this, 33),
         done(421) || Joined(*this, 25),
         done(319) || done(715) || Joined(*this, 42) || Joined(*this, 44),
         bothTwins || done(912) || Joined(*this, 45),
         bothTwins || done(915) || Joined(*this, 46),
+        Joined(*this, 40),
+        Joined(*this, 42),
+        Joined(*this, 44),
+        Joined(*this, 45),
+        Joined(*this, 46),
     };
     const auto lines = Lines1212(known);
     const int closed = PlayScene(*this, lines.data(), lines.size(), 10, {1060});

@@ -3,6 +3,8 @@
 // rest area (1314), the orbs explained (1315), the orb of the second area
 // (1352), and the heat gimmick of floors 13 and 14: the temperature
 // switches (1316), the magic circles (1317) and the reset device (1350).
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iterator>
 
@@ -170,6 +172,14 @@ constexpr ScriptLine k1313BeforeNira[] = {
     Ln(100, 45, "そう……。@無事だといいけど。"),
 };
 constexpr auto k1313WithoutNira = WithLinesOf(k1313, k1313BeforeNira);
+// Once the shrine maiden has joined (a game begun with every companion) the
+// party frees a companion and goes on with her.
+constexpr ScriptLine k1313OfTielThere[] = {
+    Ln(110, 1, "ティエルさん、@また一緒に行きましょう！"),
+    Ln(120, 45, "ええ。@六華の舞、また存分に振るうわ。"),
+};
+constexpr auto k1313TielThere = WithLinesOf(k1313, k1313OfTielThere);
+constexpr auto k1313TielThereWithoutNira = WithLinesOf(k1313WithoutNira, k1313OfTielThere);
 
 constexpr ScriptLine k1314[] = {
     First(10, 1, 10, 1, "ここは……@休憩所でしょうか。"),
@@ -225,6 +235,17 @@ constexpr ScriptLine k1314AsMet[] = {
     Ln(270, 11, "手合わせ……@という場ではなさそうだ。"),
 };
 constexpr auto k1314After915 = WithLinesOf(k1314, k1314AsMet);
+// Once the twin-sword fighter has joined (a game begun with every
+// companion) the reaper finds a companion keeping the graves.
+constexpr ScriptLine k1314OfUbelThere[] = {
+    LnP(250, 46, 0, 46, "死神か。@お前たちも来たんだな。"),
+    Ln(260, 11, "ウベル……@ここにいたか。"),
+    Ln(270, 11, "墓守の真似事とは、@らしくないな。"),
+    LnP(500, 1, 9, 1, "ウベルさん、@戻ってきてくれますよね？"),
+    Ln(540, 46, "また、お前たちと行く。"),
+    Ln(560, 46, "また頼むぜ。"),
+};
+constexpr auto kUbelThereFits = WithLinesOf(k1314, k1314OfUbelThere);
 // Before the shrine maiden is free (1313) the party has found her behind
 // the barrier (1311), or not yet at all.
 constexpr ScriptLine k1314TielBehindTheBarrier[] = {
@@ -373,7 +394,10 @@ EventResult CTreeEvent<1313>::Run() {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 45);
     }
-    const ScriptLine* lines = Joined(*this, 40) ? k1313 : k1313WithoutNira.data();
+    const bool nira = Joined(*this, 40);
+    const ScriptLine* lines = Joined(*this, 45) ? (nira ? k1313TielThere.data() : k1313TielThereWithoutNira.data())
+                              : nira            ? k1313
+                                                : k1313WithoutNira.data();
     return DoneWhen(PlayScene(*this, lines, std::size(k1313), 10, {150}));
 }
 
@@ -397,6 +421,12 @@ EventResult CTreeEvent<1314>::Run() {
     const ScriptLine* lines = tiel == 2 ? (met ? k1314After915.data() : k1314)
                               : tiel == 1 ? (met ? kBehindAfter915.data() : kBehind.data())
                                           : (met ? kNotFoundAfter915.data() : kNotFound.data());
+    std::array<ScriptLine, std::size(k1314)> there{};
+    if (Joined(*this, 46)) {
+        std::copy(lines, lines + there.size(), there.begin());
+        there = WithLinesOf(there, k1314OfUbelThere);
+        lines = there.data();
+    }
     const int closed = PlayScene(*this, lines, std::size(k1314), gate ? 200 : 10, {80, 600});
     if (closed == 600) {
         FinishOwnFlag(*this);

@@ -109,6 +109,13 @@ constexpr ScriptLine k1412InFenasPlace[] = {
     LnP(130, 3, 11, 3, "……終わったな。"),
 };
 constexpr auto k1412BeforeFena = WithLinesOf(k1412, k1412InFenasPlace);
+// Once the death bell has joined (a game begun with every companion) the
+// party has freed a companion and takes her back.
+constexpr ScriptLine k1412OfPirraThere[] = {
+    LnP(150, 2, 10, 2, "さ、ピラ。@一緒に戻りましょう。"),
+};
+constexpr auto k1412PirraThere = WithLinesOf(k1412, k1412OfPirraThere);
+constexpr auto k1412PirraThereBeforeFena = WithLinesOf(k1412BeforeFena, k1412OfPirraThere);
 
 const ScriptLine k1413[] = {
     First(10, 1, 10, 1, "変わった魔物がいます。"),
@@ -223,8 +230,11 @@ EventResult CTreeEvent<1412>::Run() {
             if (RecruitBanner(*this, 160, 42)) return EventResult::EVENT_CONTINUE;
             break;
     }
-    const int closed = Joined(*this, 6) ? PlayScene(*this, k1412, 10, {180})
-                                        : PlayScene(*this, k1412BeforeFena.data(), k1412BeforeFena.size(), 10, {180});
+    const bool fena = Joined(*this, 6);
+    const ScriptLine* lines = Joined(*this, 42) ? (fena ? k1412PirraThere.data() : k1412PirraThereBeforeFena.data())
+                              : fena            ? k1412
+                                                : k1412BeforeFena.data();
+    const int closed = PlayScene(*this, lines, std::size(k1412), 10, {180});
     if (closed != 0) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 42);

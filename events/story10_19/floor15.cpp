@@ -1,6 +1,7 @@
 // Floor 15: the strong foe that shrinks into the ruby seal (1510), the
 // time-weaver who tests the party and joins (1511) and the late re-fight on
 // the guardian's cell (1512).
+#include <array>
 #include <iterator>
 
 #include "events/story10_19/story10_19.h"
@@ -75,6 +76,16 @@ constexpr ScriptLine k1511InPirrasPlace[] = {
 constexpr auto k1511Unmet = WithLinesOf(k1511, k1511AsStranger);
 constexpr auto k1511BeforePirra = WithLinesOf(k1511, k1511InPirrasPlace);
 constexpr auto k1511UnmetBeforePirra = WithLinesOf(k1511Unmet, k1511InPirrasPlace);
+// Once the time-weaver has joined (a game begun with every companion) she
+// has gone ahead alone; she tests the party and goes on as one of them.
+constexpr ScriptLine k1511OfSannaThere[] = {
+    LnP(30, 2, 11, 2, "サンナ！@一人で先に行ってたの？"),
+    LnP(240, 1, 10, 1, "サンナさん、@また一緒に行きましょう！"),
+    Ln(260, 44, "ええ。@もう一人では行かない。"),
+    Ln(300, 44, "改めてよろしく、みんな。"),
+};
+constexpr auto k1511SannaThere = WithLinesOf(k1511, k1511OfSannaThere);
+constexpr auto k1511SannaThereBeforePirra = WithLinesOf(k1511BeforePirra, k1511OfSannaThere);
 
 }  // namespace
 }  // namespace floor15
@@ -99,7 +110,8 @@ EventResult CTreeEvent<1511>::Run() {
     const bool met = Joined(*this, 44) || FlagOf(*this, 319) == 2 || FlagOf(*this, 715) == 2 ||
                      FlagOf(*this, 1212) == 2;
     const bool pirra = Joined(*this, 42);
-    const ScriptLine* lines = met ? (pirra ? k1511 : k1511BeforePirra.data())
+    const ScriptLine* lines = Joined(*this, 44) ? (pirra ? k1511SannaThere.data() : k1511SannaThereBeforePirra.data())
+                              : met ? (pirra ? k1511 : k1511BeforePirra.data())
                                   : (pirra ? k1511Unmet.data() : k1511UnmetBeforePirra.data());
     const int closed = PlayScene(*this, lines, std::size(k1511), 10, {330});
     if (closed != 0) {
