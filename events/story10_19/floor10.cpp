@@ -1,6 +1,7 @@
 // Floor 10: the arrival (1000), the two breakers' battle (1010), the
 // competition of the two builders (1012-1017), the star witch and the shield
 // bearer (1011, 1018) and the scenes of 1019-1021.
+#include <array>
 #include <iterator>
 
 #include "app/system.h"
@@ -226,7 +227,7 @@ const ScriptLine k1013[] = {
     Ln(330, 38, "柱の力、@見せてあげるわね！"),
 };
 
-const ScriptLine k1014[] = {
+constexpr ScriptLine k1014[] = {
     First(10, 39, 10, 39, "……来たか、リラ。"),
     LnP(20, 38, 0, 38, "モスク！"),
     LnP(30, 2, 11, 2, "また競争の話？"),
@@ -249,6 +250,14 @@ const ScriptLine k1014[] = {
     Ln(200, 2, "素直じゃないわね。"),
     Ln(210, 1, "また会えるといいですね。"),
 };
+// Once the builder has joined (a game begun with every companion) she only
+// goes ahead to the next pillar and stays one of the party.
+constexpr ScriptLine k1014OfLirraThere[] = {
+    LnP(150, 1, 9, 1, "リラさん、@先に行くんですか？"),
+    Ln(160, 38, "ええ。@次の柱の場所を@先に見てくるわ。"),
+    Ln(210, 1, "すぐに@戻ってきてくださいね。"),
+};
+constexpr auto k1014LirraThere = WithLinesOf(k1014, k1014OfLirraThere);
 
 constexpr ScriptLine k1015[] = {
     First(10, 39, 0, 39, "……待て。"),
@@ -304,7 +313,7 @@ const ScriptLine k1016[] = {
     Ln(330, 39, "後ろは任せろ。"),
 };
 
-const ScriptLine k1017[] = {
+constexpr ScriptLine k1017[] = {
     First(10, 38, 10, 38, "あら、モスク。"),
     LnP(20, 39, 0, 39, "……リラか。"),
     LnP(30, 1, 11, 1, "お二人とも、@お知り合いなんですよね。"),
@@ -327,6 +336,12 @@ const ScriptLine k1017[] = {
     Ln(200, 2, "顔が赤いわよ。"),
     Ln(210, 1, "ふふっ。"),
 };
+// Once the sage has joined he only goes ahead after the voice.
+constexpr ScriptLine k1017OfMoskThere[] = {
+    LnP(150, 2, 9, 2, "あなたも@先に行くの？"),
+    Ln(160, 39, "ああ。@声の主を探してくる。"),
+};
+constexpr auto k1017MoskThere = WithLinesOf(k1017, k1017OfMoskThere);
 
 // 1018, path of roster character 17 (16 has joined).
 constexpr ScriptLine k1018[] = {
@@ -449,7 +464,7 @@ const ScriptLine k1020[] = {
     Ln(90, 2, "ええ。@嫌な予感がするけど。"),
 };
 
-const ScriptLine k1021[] = {
+constexpr ScriptLine k1021[] = {
     First(10, 1, 10, 1, "あれ……@向こうで光っています！"),
     LnP(20, 2, 11, 2, "誰か戦っているわ！"),
     Ln(30, 1, "あの人……@様子がおかしいです。"),
@@ -472,6 +487,18 @@ const ScriptLine k1021[] = {
     Ln(200, 2, "あの剣の女……@ただ者じゃないわ。"),
     Ln(210, 1, "心が……泣いているように@見えました。"),
 };
+// Once the fortress maiden has joined (a game begun with every companion)
+// the party knows the one the sword holds; once the bell and the
+// time-weaver have, it knows the two who fight her.
+constexpr ScriptLine k1021OfNiraThere[] = {
+    Ln(30, 1, "ニラさん……！？@様子がおかしいです。"),
+    Ln(200, 2, "ニラ……@あの剣に呑まれてるのね。"),
+};
+constexpr ScriptLine k1021OfBellThere[] = {
+    Ln(40, 2, "ピラとサンナよ！@……だめ、ここから近づけないわ。"),
+};
+constexpr auto k1021NiraThereFits = WithLinesOf(k1021, k1021OfNiraThere);
+constexpr auto k1021BellThereFits = WithLinesOf(k1021, k1021OfBellThere);
 
 // The black cut of 1010's step 80 and 1021's steps 50 and 170.
 void DrawBlackCut(int f) { DrawBlackBox(SceneCutAlpha(f, 3, 101, 600)); }
@@ -613,7 +640,7 @@ EventResult CTreeEvent<1013>::Run() {
 template <>
 EventResult CTreeEvent<1014>::Run() {
     Frame(*this, {}, {220});
-    const int closed = PlayScene(*this, k1014, 10, {220});
+    const int closed = PlayScene(*this, Joined(*this, 38) ? k1014LirraThere.data() : k1014, std::size(k1014), 10, {220});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 1213, 1);
@@ -644,7 +671,7 @@ EventResult CTreeEvent<1016>::Run() {
 template <>
 EventResult CTreeEvent<1017>::Run() {
     Frame(*this, {}, {220});
-    const int closed = PlayScene(*this, k1017, 10, {220});
+    const int closed = PlayScene(*this, Joined(*this, 39) ? k1017MoskThere.data() : k1017, std::size(k1017), 10, {220});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 1213, 1);
@@ -725,7 +752,10 @@ EventResult CTreeEvent<1021>::Run() {
             break;
         default: break;
     }
-    const int closed = PlayScene(*this, k1021, 10, {220});
+    auto lines = std::to_array(k1021);
+    if (Joined(*this, 40)) lines = WithLinesOf(lines, k1021OfNiraThere);
+    if (Joined(*this, 42) && Joined(*this, 44)) lines = WithLinesOf(lines, k1021OfBellThere);
+    const int closed = PlayScene(*this, lines.data(), lines.size(), 10, {220});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
 }

@@ -2,6 +2,7 @@
 // find (1111), the breakers' scene (1112), the aegis twins (1113), the fight
 // watched from afar (1114), the three switch-and-seal groups (1115-1126),
 // the hidden boss (1127) and the magic orbs (1130, 1140-1145).
+#include <array>
 #include <iterator>
 
 #include "app/system.h"
@@ -140,7 +141,7 @@ constexpr ScriptLine k1112InKeltosPlace[] = {
 };
 constexpr auto k1112BeforeBreakers = WithLinesOf(WithLinesOf(k1112, k1112InJunasPlace), k1112InKeltosPlace);
 
-const ScriptLine k1113[] = {
+constexpr ScriptLine k1113[] = {
     First(10, 1, 10, 1, "あれ……@盾の紋章がありますね。"),
     LnP(20, 2, 11, 2, "古い加護の印ね。"),
     Ln(30, 1, "ヴァロさんが言っていた@場所でしょうか。"),
@@ -174,8 +175,24 @@ const ScriptLine k1113[] = {
     Ln(310, 48, "兄さん……。@ありがとう！"),
     Ln(320, 1, "よろしくお願いします！"),
 };
+// Once the guardian's twin has joined (a game begun after the second mark,
+// with every companion) she has kept the crest while the party climbed: she
+// knows them, and comes back to them.
+constexpr ScriptLine k1113OfWisaThere[] = {
+    LnP(60, 48, 0, 48, "……なんだ、@みんなだったの。"),
+    Ln(80, 47, "ウィサ、@加護の印の番をしていたのか。"),
+    Ln(90, 1, "ウィサさん、@ここにいたんですね。"),
+    Ln(100, 2, "相変わらず@似てないわね。"),
+    Ln(140, 48, "それで兄さん、@みんなと何があったの？"),
+    Ln(150, 1, "裂け目の魔物を@追っていたんです。"),
+    Ln(160, 47, "第十六階層で@俺は皆に助けられたんだ。"),
+    Ln(270, 1, "ウィサさんも、@一緒に戻りましょう！"),
+    Ln(290, 1, "よかった！"),
+    Ln(320, 1, "これからもお願いします！"),
+};
+constexpr auto k1113WisaThere = WithLinesOf(k1113, k1113OfWisaThere);
 
-const ScriptLine k1114[] = {
+constexpr ScriptLine k1114[] = {
     First(10, 1, 10, 1, "あっちから@剣の音が聞こえます！"),
     LnP(20, 2, 11, 2, "誰か戦ってるわね。"),
     Ln(30, 1, "行ってみましょう！"),
@@ -208,6 +225,18 @@ const ScriptLine k1114[] = {
     Ln(310, 1, "ニラさん、@待っていてください。"),
     Ln(320, 2, "上の階層で@また会えるはずよ。"),
 };
+// Once the fortress maiden has joined (a game begun with every companion)
+// the party knows the one the sword holds; once the shrine maiden and the
+// twin blades have, it knows the two who follow her.
+constexpr ScriptLine k1114OfNiraThere[] = {
+    LnP(180, 4, 0, 4, "ニラさんが……@剣に操られていましたね。"),
+    Ln(200, 2, "ニラ……@あの剣に呑まれていたのね。"),
+};
+constexpr ScriptLine k1114OfTwinsThere[] = {
+    Ln(220, 2, "ティエルもウベルも、@ニラを放っておけないのね。"),
+};
+constexpr auto k1114NiraThereFits = WithLinesOf(k1114, k1114OfNiraThere);
+constexpr auto k1114TwinsThereFits = WithLinesOf(k1114, k1114OfTwinsThere);
 
 const ScriptLine k1127[] = {
     LnP(10, 1, 10, 1, "この気配……@普通の魔物じゃありません。"),
@@ -317,7 +346,7 @@ template <>
 EventResult CTreeEvent<1113>::Run() {
     Frame(*this, {nullptr, kJoin1, kJoin2}, {350});
     if (RecruitBanner(*this, 330, 48)) return EventResult::EVENT_CONTINUE;
-    const int closed = PlayScene(*this, k1113, 10, {350});
+    const int closed = PlayScene(*this, Joined(*this, 48) ? k1113WisaThere.data() : k1113, std::size(k1113), 10, {350});
     if (closed != 0) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 48);
@@ -344,7 +373,10 @@ EventResult CTreeEvent<1114>::Run() {
     }
     if (s == 60 && f == 70) ClearScene(*this);
     if (s == 140 && f == 20) SetPortrait(0, 106);
-    const int closed = PlayScene(*this, k1114, 10, {330});
+    auto lines = std::to_array(k1114);
+    if (Joined(*this, 40)) lines = WithLinesOf(lines, k1114OfNiraThere);
+    if (Joined(*this, 45) && Joined(*this, 46)) lines = WithLinesOf(lines, k1114OfTwinsThere);
+    const int closed = PlayScene(*this, lines.data(), lines.size(), 10, {330});
     switch (s) {
         case 60:
             DrawBlackBox(f <= 80 ? 4 * f : 720 - 4 * f);

@@ -392,7 +392,7 @@ const ScriptLine k1213[] = {
 };
 
 // 1214, the branch in which roster character 39 is met (38 has joined).
-const ScriptLine k1214[] = {
+constexpr ScriptLine k1214[] = {
     Ln(10, 0, "……誰だ。"),
     LnP(20, 1, 10, 1, "あっ、モスクさん！"),
     LnP(30, 39, 0, 39, "……お前たちか。"),
@@ -423,6 +423,18 @@ const ScriptLine k1214[] = {
     Ln(330, 1, "よろしくお願いします！"),
     Jump(340, 39, 400, "後ろは任せろ。"),
 };
+// Once the sage has joined (a game begun with every companion) he has gone
+// ahead to fight alone: the party takes him back, and he knows the maiden as
+// one of them.
+constexpr ScriptLine k1214OfMoskThere[] = {
+    Jump(110, 1, 120, "モスクさん、@一緒に戻りましょう！"),
+    Ln(130, 1, "よかったです！"),
+    Ln(240, 39, "あの剣に@ずいぶん苦しめられたな。"),
+    Ln(280, 1, "大樹も@ニラさんを案じていたんですね。"),
+    Ln(320, 2, "頼りにしてるわよ。"),
+    Ln(330, 1, "これからもお願いします！"),
+};
+constexpr auto k1214MoskThere = WithLinesOf(k1214, k1214OfMoskThere);
 
 // 1214, the branch in which roster character 38 is met (38 has not joined).
 const ScriptLine k1714[] = {
@@ -666,7 +678,8 @@ EventResult CTreeEvent<1214>::Run() {
     const bool swordDone = FlagOf(*this, 1212) == 2;
     const int before = step;
     const bool first = Joined(*this, 38);
-    const int closed = first ? PlayScene(*this, k1214, 10, {420, 920})
+    const ScriptLine* mosk = Joined(*this, 39) ? k1214MoskThere.data() : k1214;
+    const int closed = first ? PlayScene(*this, mosk, std::size(k1214), 10, {420, 920})
                              : PlayScene(*this, k1714, 510, {420, 920});
     if (before == 110 && step == 120 && swordDone) GoToStep(*this, 200);
     if (before == 610 && step == 620 && swordDone) GoToStep(*this, 700);

@@ -217,6 +217,27 @@ constexpr ScriptLine k1612InSannasPlace[] = {
     Ln(530, 3, "本当に分かってんのか？"),
 };
 constexpr auto k1612BeforeSanna = WithLinesOf(k1612, k1612InSannasPlace);
+// Once the guardian has joined (a game begun after the second mark, with
+// every companion) the party finds a companion who went ahead alone: no one
+// asks his name, and he is held to his own boast.
+constexpr ScriptLine k1612OfVaroThere[] = {
+    LnP(130, 2, 11, 2, "ヴァロ、@わたしたちが分かる？"),
+    Ln(140, 47, "……ああ。@お前たちか。"),
+    Ln(150, 47, "すまない、@先走りすぎた。"),
+    Ln(340, 1, "ヴァロさん、@もう一人で行かないでください。"),
+    Ln(350, 47, "……そうだな。"),
+    Ln(370, 2, "それに、@盾役がいないと困るのよ。"),
+    Ln(390, 44, "加護の守護者が@聞いて呆れるわね。"),
+    Ln(400, 47, "……何だと？"),
+    Ln(410, 44, "仲間の前に立って@決して退かない、@なんて言っていたのに。"),
+};
+constexpr ScriptLine k1612OfVaroThereInSannasPlace[] = {
+    Ln(390, 3, "加護の守護者が@聞いて呆れるぜ。"),
+    Ln(410, 3, "仲間の前に立って@決して退かねえ、@なんて言ってたくせによ。"),
+};
+constexpr auto k1612VaroThere = WithLinesOf(k1612, k1612OfVaroThere);
+constexpr auto k1612VaroThereBeforeSanna =
+    WithLinesOf(WithLinesOf(k1612BeforeSanna, k1612OfVaroThere), k1612OfVaroThereInSannasPlace);
 
 const ScriptLine k1613[] = {
     First(10, 2, 11, 2, "この先に@大きな魔力があるわ。"),
@@ -307,7 +328,10 @@ EventResult CTreeEvent<1612>::Run() {
         if (f == 150) SetPortrait(0, 47);
     }
     if (RecruitBanner(*this, 620, 47)) return EventResult::EVENT_CONTINUE;
-    const ScriptLine* lines = Joined(*this, 44) ? k1612 : k1612BeforeSanna.data();
+    const bool sanna = Joined(*this, 44);
+    const ScriptLine* lines = Joined(*this, 47) ? (sanna ? k1612VaroThere.data() : k1612VaroThereBeforeSanna.data())
+                              : sanna           ? k1612
+                                                : k1612BeforeSanna.data();
     const int closed = PlayScene(*this, lines, std::size(k1612), 10, {640});
     if (s == 110 && step == 110) DrawBlackBox(SceneCutAlpha(f, 5, 60, 600));
     if (closed != 0) {
