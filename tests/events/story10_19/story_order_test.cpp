@@ -27,12 +27,26 @@ void Gates(int event, GameObjects& g) {
     CEquipList::everObtained[288] = 1;
 }
 
+// The long branches of the flame-hearted man's dead end (his flame fought
+// once the breakers, the storm keeper and the poison healer have fought 300
+// battles and 30 foes have fallen) and of the two builders' rewards (their
+// monster beaten).
+void LongBranches(int event, GameObjects& g) {
+    if (event == 1211) {
+        g.party->foesDefeated = 30;
+        for (int roster : {36, 37, 27, 29}) g.party->characters[roster]->battlePoints = 300;
+    }
+    if (event == 1013) g.party->enemyDefeats[8100] = 1;
+    if (event == 1016) g.party->enemyDefeats[8101] = 1;
+}
+
 class Floors10To19StoryOrderTest : public story_order::StoryOrderTest {
 protected:
-    story_order::Player Story() {
-        return [play = Plays()](int event, const std::map<int, int>& answers, const story_order::StateSetter& state) {
+    story_order::Player Story(void (*gates)(int, GameObjects&) = Gates) {
+        return [play = Plays(), gates](int event, const std::map<int, int>& answers,
+                                       const story_order::StateSetter& state) {
             return play(event, answers, [&](GameObjects& g) {
-                Gates(event, g);
+                gates(event, g);
                 state(g);
             });
         };
@@ -149,6 +163,87 @@ TEST_F(Floors10To19StoryOrderTest, EachLineIsSaidOnlyWhereWhatItRestsOnHolds) {
         {1900, "絡み合ってやがる", {Out(42)}, "ピラ is away"},
     };
     for (const HeldLine& row : rows) story_order::ExpectHeldOnlyWhen(row, Story());
+}
+
+// A game begun after a clear has every companion joined before the scenes in
+// which they join: there each is greeted as one of the party, neither
+// introduced nor asked who they are nor asked to come along.
+TEST_F(Floors10To19StoryOrderTest, AMemberAlreadyWithThePartyIsMetAsACompanion) {
+    const HeldLine rows[] = {
+        // Floor 10: the breakers, the builder and the sage, the shield bearer, the sword seen from afar.
+        {1010, "いつの間に", {In(36), In(37)}, "ジュナ and ケルト are with the party"},
+        {1010, "また一緒に行きましょう", {In(36), In(37)}, "ジュナ and ケルト do not join again"},
+        {1010, "待たせてしまったな", {In(36), In(37), In(27)}, "アルヴォ is with the party and the two"},
+        {1012, "頼みがあるの", {In(38)}, "リラ is with the party"},
+        {1012, "わたしはリラ", {NotDone(713), Out(38)}, "introduces リラ"},
+        {1012, "本気の柱", {In(38)}, "リラ's reward is not her joining"},
+        {1014, "先に行くんですか", {In(38)}, "リラ goes ahead as one of the party"},
+        {1014, "行ってしまうんですか", {Out(38)}, "リラ leaves"},
+        {1015, "少し話を聞いてくれ", {In(39)}, "モスク is with the party"},
+        {1015, "私はモスク", {NotDone(818), Out(39)}, "introduces モスク"},
+        {1017, "声の主を探してくる", {In(39)}, "モスク goes ahead as one of the party"},
+        {1018, "また一人で先に", {In(16), In(17)}, "クイル is with the party"},
+        {1018, "一緒に行きませんか", {In(16), Out(17)}, "クイル is asked to join"},
+        {1021, "ニラさん……！？", {In(40)}, "ニラ is one of the party"},
+        {1021, "あの剣の女", {Out(40)}, "ニラ is a stranger"},
+        {1021, "ピラとサンナよ", {In(42), In(44)}, "ピラ and サンナ are with the party"},
+        // Floor 11: the fortune teller or the poison healer, the guardian's twin, the sword's fight.
+        {1110, "この先も同行する", {Done(513), In(31)}, "エロア is with the party"},
+        {1110, "同行させて", {Done(513), Out(31)}, "エロア asks to join"},
+        {1110, "デニ、先に来ていたの", {NotDone(513), In(30)}, "デニ is with the party"},
+        {1110, "あなたがデニ", {NotDone(513), Out(30)}, "ペラ asks who デニ is"},
+        {1113, "妹のウィサだ", {Out(48)}, "ヴァロ introduces ウィサ"},
+        {1113, "加護の印の番", {In(48)}, "ウィサ is with the party"},
+        {1114, "ニラさんが……", {In(40)}, "ニラ is one of the party"},
+        {1114, "黒い鎧の女", {Out(40)}, "ニラ is a stranger"},
+        {1114, "ティエルもウベルも", {In(45), In(46)}, "ティエル and ウベル are with the party"},
+        // Floor 12: the flame-hearted man, the sword's helpers, the freed maiden, the sage.
+        {1210, "俺はオラン", {Out(41)}, "introduces オラン"},
+        {1210, "先を見て回るうちに", {In(41)}, "オラン is with the party"},
+        {1210, "すぐに戻る", {In(41)}, "オラン does not leave the party"},
+        {1212, "わたしはアリアです", {Out(40)}, "ニラ has not heard the heroine's name"},
+        {1212, "ただいま、アリア", {In(40)}, "ニラ comes back to the party"},
+        {1212, "ニラさんが倒れました", {In(40)}, "ニラ is one of the party"},
+        {1212, "ようやく追いついた", {Out(42)}, "ピラ catches up"},
+        {1212, "黙ってはいない", {In(42)}, "ピラ is with the party"},
+        {1212, "時を止めて@ここまで", {Done(319), Out(44)}, "サンナ catches up"},
+        {1212, "わたしが止めてみせる", {In(44)}, "サンナ is with the party"},
+        {1212, "剣の行方を追うわ", {Out(44)}, "サンナ parts from the party"},
+        {1212, "剣の行方を探って", {In(44)}, "サンナ scouts ahead"},
+        {1212, "二人とも", {In(42), In(44)}, "ピラ and サンナ are no helpers from outside"},
+        {1212, "みんなで取り戻す", {In(45), In(46)}, "ティエル and ウベル are with the party"},
+        {1212, "さようなら", {Out(45)}, "ティエル parts from the party"},
+        {1212, "また後で", {In(45)}, "ティエル scouts ahead"},
+        {1212, "先に行くんですか", {In(42), In(44), In(45), In(46)}, "the four go ahead of the party"},
+        {1214, "一緒に戻りましょう", {In(38), In(39)}, "モスク is with the party"},
+        {1214, "ずいぶん苦しめられた", {Done(1212), In(38), In(39)}, "モスク knows ニラ as one of the party"},
+        // Floors 13 to 16: the shrine maiden, the twin-sword fighter, the bell, the time-weaver, the guardian.
+        {1313, "また一緒に行きましょう", {In(45)}, "ティエル is with the party"},
+        {1313, "一緒に来ませんか", {Out(45)}, "ティエル is asked to join"},
+        {1314, "ここにいたか", {In(46)}, "ウベル is with the party"},
+        {1314, "噂は聞いている", {NotDone(915), Out(46)}, "キュレル has not met ウベル"},
+        {1314, "また、お前たちと行く", {In(46)}, "ウベル comes back to the party"},
+        {1412, "一緒に戻りましょう", {In(42)}, "ピラ is with the party"},
+        {1412, "これからどうするの", {Out(42)}, "ピラ is asked what she will do"},
+        {1511, "一人で先に行ってた", {In(44)}, "サンナ is with the party"},
+        {1511, "もう一人では行かない", {In(44)}, "サンナ comes back to the party"},
+        {1511, "一緒に来てくれますか", {Out(44)}, "サンナ is asked to join"},
+        {1612, "名前は言える", {Out(47)}, "ヴァロ is asked his name"},
+        {1612, "わたしたちが分かる", {In(47)}, "ヴァロ is with the party"},
+        {1612, "聞いて呆れるわね", {In(47), In(44)}, "サンナ knows ヴァロ's boast"},
+        {1612, "聞いて呆れるぜ", {In(47), Out(44)}, "コリン knows ヴァロ's boast"},
+    };
+    for (const HeldLine& row : rows) story_order::ExpectHeldOnlyWhen(row, Story());
+    // The long branches: the flame-hearted man's flame fought, the builders' monsters beaten.
+    const HeldLine longRows[] = {
+        {1211, "もう離れはしない", {In(41)}, "オラン stays with the party"},
+        {1211, "お前たちと共に戦おう", {Out(41)}, "オラン joins"},
+        {1013, "本気で力を貸す", {In(38)}, "リラ is with the party"},
+        {1013, "あなたたちと行くわ", {Out(38)}, "リラ joins"},
+        {1016, "これからも、お前たちと行く", {In(39)}, "モスク is with the party"},
+        {1016, "お前たちと行こう", {Out(39)}, "モスク joins"},
+    };
+    for (const HeldLine& row : longRows) story_order::ExpectHeldOnlyWhen(row, Story(LongBranches));
 }
 
 }  // namespace
