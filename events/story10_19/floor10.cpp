@@ -130,7 +130,7 @@ constexpr ScriptLine k1010OfCompanionsWithAlvo[] = {
 constexpr auto k1010Companions = WithLinesOf(k1010, k1010OfCompanions);
 constexpr auto k1010CompanionsWithAlvo = WithLinesOf(k1010Companions, k1010OfCompanionsWithAlvo);
 
-const ScriptLine k1011[] = {
+constexpr ScriptLine k1011[] = {
     First(10, 2, 11, 2, "あら、この星図……。"),
     LnP(20, 1, 10, 1, "床に描かれていますね。"),
     Ln(30, 2, "星の配置を記したものね。@誰が描いたのかしら。"),
@@ -154,6 +154,15 @@ const ScriptLine k1011[] = {
     Ln(300, 31, "ふふ、星が@巡り合わせてくれるわ。"),
     Ln(310, 1, "探してみましょう！"),
 };
+// On the fortune teller's path, once the star witch has joined (a game begun
+// with every companion) the chart is another reader's: she is not looked
+// for nearby.
+constexpr ScriptLine k1011OfPellaThere[] = {
+    Ln(250, 1, "星詠みの魔女……@ペラさんと同じ術ですか？"),
+    Ln(260, 31, "ええ。でも、@ペラ様とは別の方の印ね。"),
+    Ln(270, 2, "ペラの他にも@星詠みがいるの？"),
+};
+constexpr auto k1011PellaThere = WithLinesOf(k1011, k1011OfPellaThere);
 
 constexpr ScriptLine k1012[] = {
     First(10, 38, 0, 38, "あっ、あなたたち！@ちょうどいいところに！"),
@@ -528,7 +537,7 @@ constexpr ScriptLine k1013OfCompanion[] = {
     Ln(320, 1, "これからもお願いします！"),
 };
 constexpr ScriptLine k1016OfCompanion[] = {
-    Ln(310, 39, "もちろんだ。@これからも、お前たちと行く。"),
+    Ln(310, 39, "もちろんだ。@私の知恵、存分に使え。"),
     Ln(320, 1, "これからもお願いします！"),
 };
 constexpr auto k1013Companion = WithLinesOf(k1013, k1013OfCompanion);
@@ -609,7 +618,8 @@ EventResult CTreeEvent<1010>::Run() {
 template <>
 EventResult CTreeEvent<1011>::Run() {
     Frame(*this, {}, {110, 320});
-    const int closed = PlayScene(*this, k1011, FlagOf(*this, 513) == 2 ? 10 : 200, {110, 320});
+    const ScriptLine* lines = Joined(*this, 16) ? k1011PellaThere.data() : k1011;
+    const int closed = PlayScene(*this, lines, std::size(k1011), FlagOf(*this, 513) == 2 ? 10 : 200, {110, 320});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 1018, 1);

@@ -77,6 +77,7 @@ constexpr ScriptLine k1110OfDeniThere[] = {
     Ln(490, 1, "デニさん、@このまま一緒に来てくれますよね？"),
     Ln(520, 1, "よかったです！"),
     Ln(530, 2, "毒のことは@任せたわよ。"),
+    Ln(560, 16, "ふふ、頼もしいわね。"),
     Ln(580, 30, "これからもよろしくね。"),
 };
 constexpr auto k1110EloaThere = WithLinesOf(k1110, k1110OfEloaThere);
@@ -180,7 +181,8 @@ constexpr ScriptLine k1113[] = {
 // knows them, and comes back to them.
 constexpr ScriptLine k1113OfWisaThere[] = {
     LnP(60, 48, 0, 48, "……なんだ、@みんなだったの。"),
-    Ln(80, 47, "ウィサ、@加護の印の番をしていたのか。"),
+    LnP(70, 47, 9, 47, "ウィサ、@無事だったか。"),
+    Ln(80, 47, "加護の印の番を@一人で続けていたのか。"),
     Ln(90, 1, "ウィサさん、@ここにいたんですね。"),
     Ln(100, 2, "相変わらず@似てないわね。"),
     Ln(140, 48, "それで兄さん、@みんなと何があったの？"),

@@ -174,6 +174,8 @@ TEST_F(Floors10To19StoryOrderTest, AMemberAlreadyWithThePartyIsMetAsACompanion) 
         {1010, "いつの間に", {In(36), In(37)}, "ジュナ and ケルト are with the party"},
         {1010, "また一緒に行きましょう", {In(36), In(37)}, "ジュナ and ケルト do not join again"},
         {1010, "待たせてしまったな", {In(36), In(37), In(27)}, "アルヴォ is with the party and the two"},
+        {1011, "ペラ様とは別の方", {NotDone(513), In(16)}, "ペラ is with the party"},
+        {1011, "ペラがこの近くに", {NotDone(513), Out(16)}, "ペラ is looked for nearby"},
         {1012, "頼みがあるの", {In(38)}, "リラ is with the party"},
         {1012, "わたしはリラ", {NotDone(713), Out(38)}, "introduces リラ"},
         {1012, "本気の柱", {In(38)}, "リラ's reward is not her joining"},
@@ -240,7 +242,7 @@ TEST_F(Floors10To19StoryOrderTest, AMemberAlreadyWithThePartyIsMetAsACompanion) 
         {1211, "お前たちと共に戦おう", {Out(41)}, "オラン joins"},
         {1013, "本気で力を貸す", {In(38)}, "リラ is with the party"},
         {1013, "あなたたちと行くわ", {Out(38)}, "リラ joins"},
-        {1016, "これからも、お前たちと行く", {In(39)}, "モスク is with the party"},
+        {1016, "知恵、存分に使え", {In(39)}, "モスク is with the party"},
         {1016, "お前たちと行こう", {Out(39)}, "モスク joins"},
     };
     for (const HeldLine& row : longRows) story_order::ExpectHeldOnlyWhen(row, Story(LongBranches));
