@@ -217,6 +217,12 @@ TEST_F(Floors10To19StoryOrderTest, AMemberAlreadyWithThePartyIsMetAsACompanion) 
         {1212, "さようなら", {Out(45)}, "ティエル parts from the party"},
         {1212, "また後で", {In(45)}, "ティエル scouts ahead"},
         {1212, "先に行くんですか", {In(42), In(44), In(45), In(46)}, "the four go ahead of the party"},
+        {1212, "僕はヨリン", {NotDone(421), Out(25)}, "ヨリン has neither been met nor joined"},
+        {1212, "わたしはサンナ、こっちはピラ", {NotDone(319), NotDone(715), Out(42), Out(44)},
+         "ピラ and サンナ have neither been met nor joined"},
+        {1212, "わたしはティエル、こっちはウベル",
+         {NotDone(912), NotDone(913), NotDone(915), NotDone(1114), Out(45), Out(46)},
+         "ティエル and ウベル have neither been met nor joined"},
         {1214, "一緒に戻りましょう", {In(38), In(39)}, "モスク is with the party"},
         {1214, "ずいぶん苦しめられた", {Done(1212), In(38), In(39)}, "モスク knows ニラ as one of the party"},
         // Floors 13 to 16: the shrine maiden, the twin-sword fighter, the bell, the time-weaver, the guardian.
