@@ -290,8 +290,53 @@ constexpr ScriptLine k2511InYorinsPlace[] = {
     Ln(570, 1, "キュレルさんが@どこに行ったか知りませんか？"),
     Ln(590, 1, "それもそうですね。"),
 };
+// The time-turner (roster 44) and the flower-reader (roster 45) join in
+// scenes the way up need not wait for. Until the time-turner has, the
+// siblings feel the head and read the nests themselves; until the
+// flower-reader has, the sister reads the heads' traces with her blessing;
+// with both away the siblings say it all. Each speaks from the portrait already on
+// screen (the siblings on the right, the heroine coming in on the left),
+// so no new face stands over the head's picture nor beside its own.
+constexpr ScriptLine k2510InSannasPlace[] = {
+    Ln(180, 48, "……来るわ。@首の気配が近づいてる。"),
+    Ln(270, 47, "俺が前で@再生ごと受け止める。"),
+    Ln(310, 48, "みんな、@揃ったわね。"),
+    Ln(430, 47, "ああ、平気だ。@首の気配も静まった。"),
+    Ln(440, 48, "木の首の力が@大樹に還っていくわ。"),
+    Ln(470, 48, "首の巣は、@この階の北と四隅にあるわ。"),
+    Ln(490, 48, "お願い、ティエル。"),
+    Ln(510, 47, "首はみな@一つの体に繋がっているのか。"),
+    Ln(530, 48, "焦らず、@確かめながら進みましょう。"),
+    Late(540, 45, -1, 0, 61, 68, "わたしは@首の気配を見張ります。"),
+};
+constexpr ScriptLine k2510InTielsPlace[] = {
+    Ln(480, 48, "首の気配を@加護の光で辿ってみるわ。"),
+    Ln(490, 44, "お願い、ウィサ。"),
+    Ln(500, 48, "……どの首の気配も、@一つの体へ続いているわ。"),
+    Ln(520, 47, "どの首も@強い力を持っている。"),
+    Late(540, 48, 0, 0, 61, 68, "首の気配は@わたしが見張っておくわ。"),
+    LnP(550, 1, 0, 1, "お願いします、@ウィサさん。"),
+};
+constexpr ScriptLine k2510WithoutSannaAndTiel[] = {
+    Ln(180, 48, "……来るわ。@首の気配が近づいてる。"),
+    Ln(270, 47, "俺が前で@再生ごと受け止める。"),
+    Ln(310, 48, "みんな、@揃ったわね。"),
+    Ln(430, 47, "ああ、平気だ。@首の気配も静まった。"),
+    Ln(440, 48, "木の首の力が@大樹に還っていくわ。"),
+    Ln(470, 48, "首の巣は、@この階の北と四隅にあるわ。"),
+    Ln(480, 48, "首の気配を@加護の光で辿ってみるわ。"),
+    Ln(490, 47, "頼む、ウィサ。"),
+    Ln(500, 48, "……どの首の気配も、@一つの体へ続いているわ。"),
+    Ln(510, 47, "首はみな@一つの体に繋がっているのか。"),
+    Ln(520, 48, "どの首も@強い力を持っているわ。"),
+    Ln(530, 47, "焦らず、@確かめながら進もう。"),
+    Late(540, 48, -1, 0, 61, 68, "首の気配は@わたしが見張っておくわ。"),
+    LnP(550, 1, 0, 1, "お願いします、@ウィサさん。"),
+};
+const StandInLines k2510Lines(k2510, {StandInFor(51, k2510InAmselsPlace), StandInFor(44, k2510InSannasPlace),
+                                      StandInFor(45, k2510InTielsPlace),
+                                      StandInForBoth(44, 45, k2510WithoutSannaAndTiel)});
 const StandInLines k2511Lines(k2511, {StandInFor(50, k2511InZornsPlace), StandInFor(25, k2511InYorinsPlace)});
-constexpr auto k2510BeforeAmsel = WithLinesOf(k2510, k2510InAmselsPlace);
 constexpr auto k2512BeforeAmsel = WithLinesOf(k2512, k2512InAmselsPlace);
 constexpr auto k2513BeforeAmsel = WithLinesOf(k2513, k2513InAmselsPlace);
 
@@ -597,7 +642,7 @@ constexpr char kEachTurn[] = "」を得ているキャラに行動順が回っ�
 const Head kHeads[] = {
     {2510, k2510, std::size(k2510), 9420, 160, "img3/Event/EventGraph23.png", 110, "img3/Chara/WoodHead_S.png",
      false, 200, 210, 380, 0, 370, 371, 380, 390, 400, 610, 1200, 1200, kEachTurn, "ＨＰが２５％回復します！",
-     nullptr, 0, nullptr, 0, k2510BeforeAmsel.data(), 51, k2510Alone, {47, 48}},
+     nullptr, 0, nullptr, 0, nullptr, 0, k2510Alone, {47, 48}, &k2510Lines},
     {2511, k2511, std::size(k2511), 9421, 161, "img3/Event/EventGraph24.png", 112, "img3/Chara/FireHead_S.png",
      true, 81, 90, 320, 0, 300, 310, 320, 330, 340, 630, 1200, 1200,
      "」を得ているキャラが戦闘不能に陥った場合", "５０％の確率で、ＨＰ１で戦闘不能から踏みとどまります！",

@@ -29,10 +29,11 @@ const ScriptLine* StandInLines::For(const CEvent& e) const {
     unsigned away = 0;
     std::vector<StandIns> tables;
     for (std::size_t i = 0; i < standIns_.size(); ++i) {
-        if (Joined(e, standIns_[i].roster)) continue;
+        const StandIn& s = standIns_[i];
+        if (Joined(e, s.roster) || (s.alsoAway != 0 && Joined(e, s.alsoAway))) continue;
         away |= 1u << i;
-        tables.push_back({{Away(standIns_[i].roster), {SceneMark::NONE, 0}, {SceneMark::NONE, 0}},
-                          standIns_[i].lines, standIns_[i].count});
+        const SceneMark both = s.alsoAway != 0 ? Away(s.alsoAway) : SceneMark{SceneMark::NONE, 0};
+        tables.push_back({{Away(s.roster), both, {SceneMark::NONE, 0}}, s.lines, s.count});
     }
     if (away == 0) return lines_;
     auto found = made_.find(away);

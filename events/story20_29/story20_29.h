@@ -66,15 +66,21 @@ struct ElementScene {
 EventResult ElementScript(CEvent& e, const ElementScene& scene);
 
 // A member's stand-in rows: the lines others say in their place, by step,
-// until roster `roster` has joined.
+// until roster `roster` has joined (and, when `alsoAway` is not 0, while
+// that member has not joined either: the rows of two members away at once).
 struct StandIn {
     int roster;
     const ScriptLine* lines;
     std::size_t count;
+    int alsoAway = 0;
 };
 template <std::size_t M>
 constexpr StandIn StandInFor(int roster, const ScriptLine (&lines)[M]) {
     return {roster, lines, M};
+}
+template <std::size_t M>
+constexpr StandIn StandInForBoth(int roster, int alsoAway, const ScriptLine (&lines)[M]) {
+    return {roster, lines, M, alsoAway};
 }
 // A scene's lines for the members who have joined: each absent member's
 // stand-in rows over the scene's own; where two absent members' rows hold

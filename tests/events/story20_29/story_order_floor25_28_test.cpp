@@ -24,6 +24,16 @@ class Floors25To28OrderTest : public story_order::StoryOrderTest {};
 
 const HeldLine kHeadHeldLines[] = {
     {2510, "お前もな、ウィサ", {In(47), In(48)}, "ヴァロ and ウィサ meet the wood head together"},
+    // With the siblings there, the time-turner (44) and the flower-reader
+    // (45) read the heads only once they have joined; the siblings ask
+    // only those who are there.
+    {2510, "時の流れが@落ち着いた", {In(47), In(48), In(44)}, "サンナ feels the time settle"},
+    {2510, "首の気配を@占って", {In(47), In(48), In(45)}, "ティエル reads the heads"},
+    {2510, "お願い、ティエル", {In(47), In(48), In(45)}, "ティエル is asked to read"},
+    {2510, "お願い、ウィサ", {In(47), In(48), In(44), Out(45)}, "サンナ asks ウィサ in ティエル's place"},
+    {2510, "頼む、ウィサ", {In(47), In(48), Out(44), Out(45)}, "ヴァロ asks ウィサ with both away"},
+    {2510, "お願いします、@ティエルさん", {In(47), In(48), In(45)}, "ティエル keeps watch"},
+    {2510, "お願いします、@ウィサさん", {In(47), In(48), Out(45)}, "ウィサ keeps watch in ティエル's place"},
     {2511, "ウベルさん、@キュレルさん", {In(46), In(11)}, "アリア greets ウベル and キュレル"},
     {2511, "ヨリンか", {In(46), In(11), In(25)}, "ヨリン comes to watch the scythe"},
     {2511, "アリアか", {In(46), In(11), Out(25)}, "アリア asks after the scythe in his place"},
@@ -55,7 +65,7 @@ struct HeadAlone {
     std::vector<int> away;
 };
 const HeadAlone kHeadsAlone[] = {
-    {2510, {47}}, {2510, {48}}, {2510, {47, 48}},
+    {2510, {47}}, {2510, {48}}, {2510, {47, 48}}, {2510, {44, 47}}, {2510, {45, 48}}, {2510, {44, 45, 47, 48}},
     {2511, {46}}, {2511, {11}}, {2511, {46, 11}},
     {2512, {20}}, {2512, {52}}, {2512, {20, 52}},
     {2513, {42}}, {2513, {44}}, {2513, {6}}, {2513, {42, 44, 6}},
@@ -92,6 +102,8 @@ TEST_F(Floors25To28OrderTest, ThePartyAloneSaysNoLineTwiceAndKeepsItsPortraits) 
 // time-turner or the bell-ringer has, theirs at the guardian of floor 28:
 // the one away neither speaks, nor shows, nor is named.
 const story_order::AwayCase kStandInCases[] = {
+    {2510, {44}}, {2510, {45}}, {2510, {51}}, {2510, {44, 45}}, {2510, {44, 51}}, {2510, {45, 51}},
+    {2510, {44, 45, 51}},
     {2511, {25}}, {2511, {25, 50}},
     {2514, {52}}, {2514, {50, 52}}, {2514, {20, 52}}, {2514, {20, 50, 51, 52}},
     {2514, {52}, {{2610, 2}}}, {2514, {20, 50, 51, 52}, {{2610, 2}}},
