@@ -46,6 +46,20 @@ const ScriptLine* StandInLines::For(const CEvent& e) const {
     return made_.emplace(away, std::move(lines)).first->second.data();
 }
 
+const ScriptLine* Reworded::Over(const ScriptLine* lines, std::size_t count) const {
+    auto found = made_.find(lines);
+    if (found != made_.end()) return found->second.data();
+    std::vector<ScriptLine> out(lines, lines + count);
+    for (ScriptLine& line : out) {
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (rows_[i].step == line.step && rows_[i].speaker == line.speaker) line.text = rows_[i].text;
+        }
+    }
+    return made_.emplace(lines, std::move(out)).first->second.data();
+}
+
+bool ClimaxPlayed(const CEvent& e) { return story10_19::FlagOf(e, 2620) >= 2; }
+
 EventResult ElementScript(CEvent& e, const ElementScene& scene) {
     const int closing = scene.flashStep + 40;
     if (scene.sword) {
