@@ -98,7 +98,8 @@ TEST_F(Floors25To28OrderTest, NoSceneAfterTheClimaxSpeaksOfTheDragonAwakeWhoever
     const char* const awake[] = {"竜そのもの", "竜の本体", "決着", "上の階へ急", "上の階へ！", "我が体", "我がもとへ",
                                  "竜は上で", "我は待つ", "待っているぞ", "返してもらうぞ", "確かめさせて",
                                  "我のもとへ", "飢えに呼ばれ", "結界を破れ", "燃やしてしまえ", "沈めてしまえ",
-                                 "我が命に従え", "封印など", "受けて立つ", "よくぞ来た", "何百年も前から"};
+                                 "我が命に従え", "封印など", "受けて立つ", "よくぞ来た", "何百年も前から",
+                                 "やっぱり待っている", "竜に会ったこともない"};
     const std::map<int, std::vector<int>> members = {
         {2510, {44, 45, 47, 48, 51}}, {2511, {11, 25, 46, 50}},         {2512, {20, 51, 52}},
         {2513, {6, 42, 44, 51}},      {2514, {20, 50, 51, 52}},         {2610, {29, 32, 42, 44, 45, 46, 51, 52}},
@@ -109,18 +110,24 @@ TEST_F(Floors25To28OrderTest, NoSceneAfterTheClimaxSpeaksOfTheDragonAwakeWhoever
         std::vector<int> all;
         for (int n = 5; n <= 56; ++n) all.push_back(n);
         states.push_back(all);
-        for (const std::vector<int>& away : states) {
-            SCOPED_TRACE(::testing::Message() << event << " without " << ::testing::PrintToString(away));
-            const ScriptRun run = Plays()(event, {}, [&](GameObjects& g) {
-                g.eventList->flags[2620] = 2;
-                for (int n = 1; n <= 56; ++n)
-                    g.party->joined[n] = std::find(away.begin(), away.end(), n) == away.end();
-            });
-            ASSERT_FALSE(run.lines.empty());
-            for (const ShownLine& line : run.lines)
-                for (const char* words : awake)
-                    EXPECT_EQ(line.text.find(words), std::string::npos) << "step " << line.step << " says " << words;
-        }
+        // The water spirit has words of its own for the apparition seen
+        // before the climax: it is played with the apparition seen and not.
+        std::vector<std::map<int, int>> marks = {{{2620, 2}}};
+        if (event == 2514) marks.push_back({{2620, 2}, {2610, 2}});
+        for (const std::map<int, int>& flags : marks)
+            for (const std::vector<int>& away : states) {
+                SCOPED_TRACE(::testing::Message() << event << " without " << ::testing::PrintToString(away) << " and "
+                                                  << ::testing::PrintToString(flags));
+                const ScriptRun run = Plays()(event, {}, [&](GameObjects& g) {
+                    for (auto [flag, value] : flags) g.eventList->flags[flag] = value;
+                    for (int n = 1; n <= 56; ++n)
+                        g.party->joined[n] = std::find(away.begin(), away.end(), n) == away.end();
+                });
+                ASSERT_FALSE(run.lines.empty());
+                for (const ShownLine& line : run.lines)
+                    for (const char* words : awake)
+                        EXPECT_EQ(line.text.find(words), std::string::npos) << "step " << line.step << " says " << words;
+            }
     }
 }
 
