@@ -194,6 +194,8 @@ const StandInLines k2514Seen(k2514DragonSeen.data(), k2514DragonSeen.size(),
 // hunger waiting above.
 constexpr Reword k2514AfterTheClimax[] = {
     {270, 108, "……水の首よ……@竜は、もう眠った……。"},
+    {300, 52, "あの声、@霊を宥めているのかしら。"},
+    {300, 1, "あの声、@霊を宥めているのでしょうか。"},
     {310, 108, "……汝らも……@竜と共に眠るがよい……。"},
     {320, 52, "眠る……？"},
     {320, 2, "眠る……？"},
