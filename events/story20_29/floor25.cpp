@@ -290,8 +290,53 @@ constexpr ScriptLine k2511InYorinsPlace[] = {
     Ln(570, 1, "キュレルさんが@どこに行ったか知りませんか？"),
     Ln(590, 1, "それもそうですね。"),
 };
+// The time-turner (roster 44) and the flower-reader (roster 45) join in
+// scenes the way up need not wait for. Until the time-turner has, the
+// siblings feel the head and read the nests themselves; until the
+// flower-reader has, the sister reads the heads' traces with her blessing;
+// with both away the siblings say it all. Each speaks from the portrait already on
+// screen (the siblings on the right, the heroine coming in on the left),
+// so no new face stands over the head's picture nor beside its own.
+constexpr ScriptLine k2510InSannasPlace[] = {
+    Ln(180, 48, "……来るわ。@首の気配が近づいてる。"),
+    Ln(270, 47, "俺が前で@再生ごと受け止める。"),
+    Ln(310, 48, "みんな、@揃ったわね。"),
+    Ln(430, 47, "ああ、平気だ。@首の気配も静まった。"),
+    Ln(440, 48, "木の首の力が@大樹に還っていくわ。"),
+    Ln(470, 48, "首の巣は、@この階の北と四隅にあるわ。"),
+    Ln(490, 48, "お願い、ティエル。"),
+    Ln(510, 47, "首はみな@一つの体に繋がっているのか。"),
+    Ln(530, 48, "焦らず、@確かめながら進みましょう。"),
+    Late(540, 45, -1, 0, 61, 68, "わたしは@首の気配を見張ります。"),
+};
+constexpr ScriptLine k2510InTielsPlace[] = {
+    Ln(480, 48, "首の気配を@加護の光で辿ってみるわ。"),
+    Ln(490, 44, "お願い、ウィサ。"),
+    Ln(500, 48, "……どの首の気配も、@一つの体へ続いているわ。"),
+    Ln(520, 47, "どの首も@強い力を持っている。"),
+    Late(540, 48, 0, 0, 61, 68, "首の気配は@わたしが見張っておくわ。"),
+    LnP(550, 1, 0, 1, "お願いします、@ウィサさん。"),
+};
+constexpr ScriptLine k2510WithoutSannaAndTiel[] = {
+    Ln(180, 48, "……来るわ。@首の気配が近づいてる。"),
+    Ln(270, 47, "俺が前で@再生ごと受け止める。"),
+    Ln(310, 48, "みんな、@揃ったわね。"),
+    Ln(430, 47, "ああ、平気だ。@首の気配も静まった。"),
+    Ln(440, 48, "木の首の力が@大樹に還っていくわ。"),
+    Ln(470, 48, "首の巣は、@この階の北と四隅にあるわ。"),
+    Ln(480, 48, "首の気配を@加護の光で辿ってみるわ。"),
+    Ln(490, 47, "頼む、ウィサ。"),
+    Ln(500, 48, "……どの首の気配も、@一つの体へ続いているわ。"),
+    Ln(510, 47, "首はみな@一つの体に繋がっているのか。"),
+    Ln(520, 48, "どの首も@強い力を持っているわ。"),
+    Ln(530, 47, "焦らず、@確かめながら進もう。"),
+    Late(540, 48, -1, 0, 61, 68, "首の気配は@わたしが見張っておくわ。"),
+    LnP(550, 1, 0, 1, "お願いします、@ウィサさん。"),
+};
+const StandInLines k2510Lines(k2510, {StandInFor(51, k2510InAmselsPlace), StandInFor(44, k2510InSannasPlace),
+                                      StandInFor(45, k2510InTielsPlace),
+                                      StandInForBoth(44, 45, k2510WithoutSannaAndTiel)});
 const StandInLines k2511Lines(k2511, {StandInFor(50, k2511InZornsPlace), StandInFor(25, k2511InYorinsPlace)});
-constexpr auto k2510BeforeAmsel = WithLinesOf(k2510, k2510InAmselsPlace);
 constexpr auto k2512BeforeAmsel = WithLinesOf(k2512, k2512InAmselsPlace);
 constexpr auto k2513BeforeAmsel = WithLinesOf(k2513, k2513InAmselsPlace);
 
@@ -528,6 +573,62 @@ constexpr ScriptLine k2513Alone[] = {
 };
 static_assert(std::size(k2513Alone) == std::size(k2513));
 
+// The summit's climax does not wait for the heads (its cell opens with the
+// floors above): once it is played the dragon and the sword sleep, and a
+// head met after it hears the sword murmur from its sleep, and its force
+// goes back to the dragon's sleep, not to a dragon still to be faced.
+constexpr Reword k2511AfterTheClimax[] = {
+    {190, 108, "……炎の首よ……@主はもう眠った……。"},
+    {220, 108, "……汝も……@静かに眠れ……。"},
+};
+constexpr Reword k2512AfterTheClimax[] = {
+    {140, 108, "……土の首よ……@もう、喰らわずともよい……。"},
+};
+constexpr Reword k2513AfterTheClimax[] = {
+    {100, 108, "……金の首よ……@主は、もう眠った……。"},
+    {110, 116, "……その声……@主の牙か……。"},
+    {120, 116, "……主は眠られた……@されど、我らの飢えは残る……。"},
+    {130, 116, "……飢えには@抗えぬ……。"},
+    {150, 108, "……鎮まれ……。"},
+    {160, 116, "……できぬ……。"},
+    {180, 108, "……ならば……@この者たちに鎮めてもらえ……。"},
+    {200, 108, "……五つの力を@竜の眠りへ……。"},
+    {220, 108, "……頼む……！"},
+    {240, 2, "今の声……@眠ったはずの剣からよ！"},
+    {300, 108, "……耐えよ……。"},
+    {420, 108, "……飢えが……退いていく……。@これで……竜も……。"},
+    {440, 116, "……我らの飢えが@遠ざかっていく……。"},
+    {480, 1, "剣さん……？@また、眠ってしまいました……。"},
+    {600, 51, "頂で眠る竜のもとへ@還っていくのか。"},
+    {600, 3, "頂で眠る竜のもとへ@還っていくのか。"},
+    {610, 44, "首の力が@竜の眠りへ還っていくのね。"},
+    {610, 4, "首の力が@竜さんの眠りへ還っていくのですね。"},
+    {620, 42, "竜の眠りも、@これで深くなるわ。"},
+    {620, 2, "竜の眠りも、@これで深くなるわね。"},
+    {630, 42, "もう、@首が暴れることもないはず。"},
+    {630, 2, "もう、@首が暴れることもないはずよ。"},
+    {640, 51, "なら、@ここでの務めは終わりか。"},
+    {640, 3, "なら、@ここでの仕事は終わりってことか。"},
+    {650, 44, "ええ。@時の流れも落ち着いていくわ。"},
+    {650, 4, "はい。@気配も落ち着いていきます。"},
+    {660, 42, "鐘は@誰の死も告げていない。"},
+    {660, 4, "誰も@倒れていません。"},
+    {661, 1, "よかったです……！"},
+    {670, 1, "みなさん、@少し休みましょう。"},
+    {680, 1, "竜さんの眠りを、@これで守れました。"},
+    {690, 4, "竜さんの眠りが@安らかであるよう祈ります。"},
+    {720, 51, "帰り道も、@盾は前に立つ。"},
+    {720, 3, "帰り道も、@俺たちが前に立つぜ。"},
+    {760, 42, "鐘が@みんなの無事を祝っているわ。"},
+    {760, 4, "皆さんの無事を@祈っています。"},
+    {770, 51, "ありがたい。"},
+    {770, 3, "ありがたいぜ。"},
+    {810, 2, "町へ帰るわよ！"},
+};
+const Reworded k2511Asleep(k2511AfterTheClimax);
+const Reworded k2512Asleep(k2512AfterTheClimax);
+const Reworded k2513Asleep(k2513AfterTheClimax);
+
 // The remaining-heads lines, by the number of heads still standing
 // (the running one included).
 const char* const kHeadsLeft[] = {
@@ -537,6 +638,8 @@ const char* const kHeadsLeft[] = {
     "残る首は@あと三つです。",
     "残る首は@あと四つですね。",
 };
+// The last head beaten after the climax: the dragon already sleeps.
+constexpr char kAllHeadsAfterTheClimax[] = "これで全ての首が静まりました！@竜さんも、安らかに眠れますね。";
 constexpr int kHeadFlags[] = {2510, 2511, 2512, 2513, 2514};
 
 // A glow of the script behind the portraits: strength k f + base in the
@@ -590,6 +693,7 @@ struct Head {
     const ScriptLine* alone = nullptr;  // the lines until all of `members` have joined
     int members[3] = {};
     const StandInLines* standIns = nullptr;  // in place of beforeJoined: the lines of each one away
+    const Reworded* asleep = nullptr;  // the words once the climax is played
 };
 
 constexpr char kEachTurn[] = "」を得ているキャラに行動順が回ってくるたび、";
@@ -597,17 +701,20 @@ constexpr char kEachTurn[] = "」を得ているキャラに行動順が回っ�
 const Head kHeads[] = {
     {2510, k2510, std::size(k2510), 9420, 160, "img3/Event/EventGraph23.png", 110, "img3/Chara/WoodHead_S.png",
      false, 200, 210, 380, 0, 370, 371, 380, 390, 400, 610, 1200, 1200, kEachTurn, "ＨＰが２５％回復します！",
-     nullptr, 0, nullptr, 0, k2510BeforeAmsel.data(), 51, k2510Alone, {47, 48}},
+     nullptr, 0, nullptr, 0, nullptr, 0, k2510Alone, {47, 48}, &k2510Lines},
     {2511, k2511, std::size(k2511), 9421, 161, "img3/Event/EventGraph24.png", 112, "img3/Chara/FireHead_S.png",
      true, 81, 90, 320, 0, 300, 310, 320, 330, 340, 630, 1200, 1200,
      "」を得ているキャラが戦闘不能に陥った場合", "５０％の確率で、ＨＰ１で戦闘不能から踏みとどまります！",
-     k2511Glows, std::size(k2511Glows), k2511Timed, std::size(k2511Timed), nullptr, 0, k2511Alone, {46, 11}, &k2511Lines},
+     k2511Glows, std::size(k2511Glows), k2511Timed, std::size(k2511Timed), nullptr, 0, k2511Alone, {46, 11}, &k2511Lines,
+     &k2511Asleep},
     {2512, k2512, std::size(k2512), 9422, 162, "img3/Event/EventGraph25.png", 114, "img3/Chara/EarthHead_S.png",
      true, 80, 90, 220, 0, 200, 210, 220, 230, 240, 350, 900, 910, kEachTurn, "そのキャラの全能力が２５％上昇します！",
-     k2512Glows, std::size(k2512Glows), k2512Timed, std::size(k2512Timed), k2512BeforeAmsel.data(), 51, k2512Alone, {20, 52}},
+     k2512Glows, std::size(k2512Glows), k2512Timed, std::size(k2512Timed), k2512BeforeAmsel.data(), 51, k2512Alone, {20, 52},
+     nullptr, &k2512Asleep},
     {2513, k2513, std::size(k2513), 9423, 163, "img3/Event/EventGraph26.png", 116, "img3/Chara/MetalHead_S.png",
      true, 70, 80, 370, 390, 350, 360, 370, 380, 390, 0, 0, 820, kEachTurn, "そのキャラのＭＰが33％回復します！",
-     k2513Glows, std::size(k2513Glows), k2513Timed, std::size(k2513Timed), k2513BeforeAmsel.data(), 51, k2513Alone, {42, 44, 6}},
+     k2513Glows, std::size(k2513Glows), k2513Timed, std::size(k2513Timed), k2513BeforeAmsel.data(), 51, k2513Alone, {42, 44, 6},
+     nullptr, &k2513Asleep},
 };
 
 const Head& HeadOf(const CEvent& e) {
@@ -618,12 +725,17 @@ const Head& HeadOf(const CEvent& e) {
 }
 
 // The head's lines for the members who have joined.
-const ScriptLine* LinesOf(const CEvent& e, const Head& h) {
+const ScriptLine* LinesForWhoIsThere(const CEvent& e, const Head& h) {
     for (int member : h.members) {
         if (member != 0 && !Joined(e, member)) return h.alone;
     }
     if (h.standIns != nullptr) return h.standIns->For(e);
     return h.beforeJoined != nullptr && !Joined(e, h.absent) ? h.beforeJoined : h.lines;
+}
+// The same, with the words of after the climax once it is played.
+const ScriptLine* LinesOf(const CEvent& e, const Head& h) {
+    const ScriptLine* lines = LinesForWhoIsThere(e, h);
+    return h.asleep != nullptr && ClimaxPlayed(e) ? h.asleep->Over(lines, h.lineCount) : lines;
 }
 
 constexpr int kOpaque = 256;
@@ -766,7 +878,8 @@ bool HeadStep(CEvent& e, const Head& h) {
     }
     for (int n = 1; n <= 5; ++n) {
         if (s != h.branch + 100 * n) continue;
-        const ScriptLine line{s, 1, kHeadsLeft[n - 1], -1, 0, h.afterBranch};
+        const char* left = n == 1 && ClimaxPlayed(e) ? kAllHeadsAfterTheClimax : kHeadsLeft[n - 1];
+        const ScriptLine line{s, 1, left, -1, 0, h.afterBranch};
         story10_19::PlayLine(e, &line, 1);
         return true;
     }

@@ -188,8 +188,44 @@ const StandInLines k2514Unseen(k2514, {StandInFor(50, k2514InZornsPlace), StandI
 const StandInLines k2514Seen(k2514DragonSeen.data(), k2514DragonSeen.size(),
                              {StandInFor(50, k2514InZornsPlace), StandInFor(51, k2514InAmselsPlace),
                               StandInFor(20, k2514InTovinsPlaceDragonSeen), StandInFor(52, k2514InBrisasPlace)});
+// The water spirit may be met after the summit's climax, which does not
+// wait for it: the dragon and the sword then sleep, and the voice is the
+// sword murmuring from its sleep to calm the spirit, not the dragon's
+// hunger waiting above.
+constexpr Reword k2514AfterTheClimax[] = {
+    {270, 108, "……水の首よ……@竜は、もう眠った……。"},
+    {300, 52, "あの声、@霊を宥めているのかしら。"},
+    {300, 1, "あの声、@霊を宥めているのでしょうか。"},
+    {310, 108, "……汝らも……@竜と共に眠るがよい……。"},
+    {320, 52, "眠る……？"},
+    {320, 2, "眠る……？"},
+    {330, 1, "この声……@剣さん、なのですか？"},
+    {340, 108, "……我は……@眠りの中に……。"},
+    {350, 108, "……竜の魂の一片よ……@試しは、もう済んだ……。"},
+    {360, 108, "……鎮まれ……@竜の眠りを乱すな……。"},
+    {380, 118, "……されど、我が水は@まだ鎮まらぬ……。"},
+    {390, 108, "……ならば……@この者たちに鎮めてもらえ……。"},
+    {610, 108, "……よい……。@水の首も、鎮まった……。"},
+    {631, 20, "剣のやつ、@眠りながら首を鎮めてたのか？"},
+    {631, 3, "剣のやつ、@眠りながら首を鎮めてたのか？"},
+    {640, 108, "……竜は頂で@眠っている……。"},
+    {650, 1, "剣さん……？@眠ったまま、話しているのですか？"},
+    {660, 2, "寝言にしては@よく喋る剣ね。"},
+    {670, 1, "ブレンナさん……。"},
+    {680, 20, "いや、@剣なりに首を鎮めてたんだろう。"},
+    {680, 3, "いや、@剣なりに首を鎮めてたんだろうぜ。"},
+    {700, 1, "竜さんの眠りを、@守ってくれているのでしょうか。"},
+    {710, 1, "眠っていても、@剣さんは剣さんなのですね。"},
+    {720, 20, "獣も人も、@眠っていても仲間は守るものさ。"},
+    {720, 3, "酒場の連中も、@寝ぼけてても仲間は守るもんだぜ。"},
+    {730, 108, "……首は……@竜の眠りへ還る……。"},
+    {760, 108, "……封印も……@いずれ解ける……。"},
+};
+const Reworded k2514Asleep(k2514AfterTheClimax);
+
 const ScriptLine* Lines2514(const CEvent& e) {
-    return story10_19::FlagOf(e, 2610) >= 2 ? k2514Seen.For(e) : k2514Unseen.For(e);
+    const ScriptLine* lines = story10_19::FlagOf(e, 2610) >= 2 ? k2514Seen.For(e) : k2514Unseen.For(e);
+    return ClimaxPlayed(e) ? k2514Asleep.Over(lines, std::size(k2514)) : lines;
 }
 
 // The rule of the water spirit's battle: the lines name state 164 by its

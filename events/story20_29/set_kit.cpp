@@ -29,10 +29,11 @@ const ScriptLine* StandInLines::For(const CEvent& e) const {
     unsigned away = 0;
     std::vector<StandIns> tables;
     for (std::size_t i = 0; i < standIns_.size(); ++i) {
-        if (Joined(e, standIns_[i].roster)) continue;
+        const StandIn& s = standIns_[i];
+        if (Joined(e, s.roster) || (s.alsoAway != 0 && Joined(e, s.alsoAway))) continue;
         away |= 1u << i;
-        tables.push_back({{Away(standIns_[i].roster), {SceneMark::NONE, 0}, {SceneMark::NONE, 0}},
-                          standIns_[i].lines, standIns_[i].count});
+        const SceneMark both = s.alsoAway != 0 ? Away(s.alsoAway) : SceneMark{SceneMark::NONE, 0};
+        tables.push_back({{Away(s.roster), both, {SceneMark::NONE, 0}}, s.lines, s.count});
     }
     if (away == 0) return lines_;
     auto found = made_.find(away);
@@ -44,6 +45,20 @@ const ScriptLine* StandInLines::For(const CEvent& e) const {
     LinesOfThoseThere(e, lines_, count_, tables.data(), tables.size(), lines.data());
     return made_.emplace(away, std::move(lines)).first->second.data();
 }
+
+const ScriptLine* Reworded::Over(const ScriptLine* lines, std::size_t count) const {
+    auto found = made_.find(lines);
+    if (found != made_.end()) return found->second.data();
+    std::vector<ScriptLine> out(lines, lines + count);
+    for (ScriptLine& line : out) {
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (rows_[i].step == line.step && rows_[i].speaker == line.speaker) line.text = rows_[i].text;
+        }
+    }
+    return made_.emplace(lines, std::move(out)).first->second.data();
+}
+
+bool ClimaxPlayed(const CEvent& e) { return story10_19::FlagOf(e, 2620) >= 2; }
 
 EventResult ElementScript(CEvent& e, const ElementScene& scene) {
     const int closing = scene.flashStep + 40;

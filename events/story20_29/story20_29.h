@@ -66,15 +66,21 @@ struct ElementScene {
 EventResult ElementScript(CEvent& e, const ElementScene& scene);
 
 // A member's stand-in rows: the lines others say in their place, by step,
-// until roster `roster` has joined.
+// until roster `roster` has joined (and, when `alsoAway` is not 0, while
+// that member has not joined either: the rows of two members away at once).
 struct StandIn {
     int roster;
     const ScriptLine* lines;
     std::size_t count;
+    int alsoAway = 0;
 };
 template <std::size_t M>
 constexpr StandIn StandInFor(int roster, const ScriptLine (&lines)[M]) {
     return {roster, lines, M};
+}
+template <std::size_t M>
+constexpr StandIn StandInForBoth(int roster, int alsoAway, const ScriptLine (&lines)[M]) {
+    return {roster, lines, M, alsoAway};
 }
 // A scene's lines for the members who have joined: each absent member's
 // stand-in rows over the scene's own; where two absent members' rows hold
@@ -95,6 +101,33 @@ private:
     std::vector<StandIn> standIns_;
     mutable std::map<unsigned, std::vector<ScriptLine>> made_;
 };
+
+// A line's words said in a later state of the story: in place of the words
+// of the line of the same step and speaker (its portraits, timing and next
+// step kept).
+struct Reword {
+    int step;
+    int speaker;
+    const char* text;
+};
+// A scene's lines with the rows' words over them, whichever lines (a
+// member's stand-ins or the party alone) the scene says in its state: each
+// line the rows hold (by step and speaker) takes their words. The lines of
+// each table of lines are made once, when first asked for.
+class Reworded {
+public:
+    template <std::size_t N>
+    explicit Reworded(const Reword (&rows)[N]) : rows_(rows), count_(N) {}
+    const ScriptLine* Over(const ScriptLine* lines, std::size_t count) const;
+
+private:
+    const Reword* rows_;
+    std::size_t count_;
+    mutable std::map<const ScriptLine*, std::vector<ScriptLine>> made_;
+};
+// The summit's climax (2611) played to its end: the dragon and the sword
+// sleep (its closing finishes flag 2620; its own flag stays open).
+bool ClimaxPlayed(const CEvent& e);
 
 // Every event number of the set, ascending.
 extern const int* const kEventNumbers;

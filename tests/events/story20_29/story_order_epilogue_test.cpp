@@ -69,6 +69,33 @@ TEST_F(EpilogueOrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed)
     for (const std::vector<int>& away : EpilogueAwaySets()) story_order::ExpectAwayLeaveNoTrace({2611, away}, Plays());
 }
 
+// The tavern leader comes home from the summit with the party, whoever has
+// joined: the climax (its steps before the sword's farewell) has him speak
+// or be spoken to at the summit in every state, as the epilogue has him
+// there.
+TEST_F(EpilogueOrderTest, TheTavernLeaderStandsAtTheSummitInEveryState) {
+    std::vector<std::vector<int>> states = {{}};
+    for (int n : {50, 51, 37, 36, 52, 44, 30, 46, 16, 25, 24, 23, 27}) states.push_back({n});
+    std::vector<int> all;
+    for (int n = 5; n <= 56; ++n) all.push_back(n);
+    states.push_back(all);
+    for (const std::vector<int>& away : states) {
+        SCOPED_TRACE(::testing::Message() << "without " << ::testing::PrintToString(away));
+        const ScriptRun run = Plays()(2611, {}, [&](GameObjects& g) {
+            for (int n = 1; n <= 56; ++n) g.party->joined[n] = std::find(away.begin(), away.end(), n) == away.end();
+        });
+        const std::string name = GetCharacterIdentity(3)->shortName;
+        int speaks = 0, named = 0;
+        for (const ShownLine& line : run.lines) {
+            if (line.step >= 880) continue;
+            speaks += line.speaker == 3;
+            named += line.text.find(name) != std::string::npos;
+        }
+        EXPECT_GT(speaks + named, 0) << "コリン neither speaks nor is spoken to at the summit in "
+                                     << run.lines.size() << " lines";
+    }
+}
+
 TEST_F(EpilogueOrderTest, NoLineIsSaidTwiceNorDoesASpeakerLeaveMidLine) {
     ExpectLinesFollowOn(2611, false);
     ExpectLinesFollowOn(2611, true);
