@@ -198,7 +198,7 @@ const PortraitChange k315Portraits[] = {{10, 11, 3},  {30, 10, 1},  {40, 0, 15},
                                         {250, 1, 4},  {260, 11, 2}, {270, 10, 1}, {330, 11, 3}, {360, 11, 2},
                                         {400, 11, 3}, {420, 11, 2}, {460, 11, 3}};
 
-const ScriptLine k316Lines[] = {
+constexpr ScriptLine k316Lines[] = {
     {10, 15, "……ぅ……。"},
     {20, 2, "まだ痺れたままね。"},
     {30, 4, "解毒薬がなければ、@どうすることもできません。"},
@@ -226,6 +226,13 @@ const ScriptLine k316Lines[] = {
     {380, 2, "あなた、わたしたちと来ない？@一人だとまた倒れそうだし。"},
     {390, 15, "いいの？　それじゃ、@毒霧の薬師、お供させてもらうよ。"},
 };
+// With a game that starts with every companion joined, the apothecary is
+// one of the party, cured.
+constexpr ScriptLine k316InParty[] = {
+    {380, 2, "これからは、一人で無茶しないでよ。@またすぐ倒れそうだし。"},
+    {390, 15, "分かってるって。@毒霧の薬師、またお供させてもらうよ。"},
+};
+constexpr auto k316LinesJoined = WithLinesOf(k316Lines, k316InParty);
 const PortraitChange k316Portraits[] = {{10, 0, 15},  {20, 11, 2},  {30, 10, 4}, {60, 11, 1}, {200, 0, 15},
                                         {210, 11, 2}, {220, 1, 3}, {230, 10, 1}, {360, 1, 4}};
 
@@ -400,7 +407,10 @@ EventResult CFloorEvent<316>::Run() {
             break;
         default: break;
     }
-    return DoneWhen(PlayScene(*this, MakeScene(k316Lines, k316Portraits), {90, 420}));
+    return DoneWhen(PlayScene(*this,
+                              Joined(*this, 15) ? MakeScene(k316LinesJoined, k316Portraits)
+                                                : MakeScene(k316Lines, k316Portraits),
+                              {90, 420}));
 }
 
 template <>
