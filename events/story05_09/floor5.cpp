@@ -249,7 +249,7 @@ constexpr ScriptLine k513WitchInParty[] = {
     {600, 1, "これからもよろしくお願いします！"},
 };
 constexpr ScriptLine k513ShieldInParty[] = {
-    {910, 17, "これからも、俺が？"},
+    {910, 17, "これからも、この盾を？"},
     {970, 4, "これからもよろしくお願いしますね。"},
 };
 // Bit 0: 212 unplayed, bit 1: 417 unplayed, bit 2: the witch joined, bit
