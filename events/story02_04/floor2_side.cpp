@@ -9,7 +9,7 @@
 namespace story02_04 {
 namespace {
 
-const ScriptLine k213Lines[] = {
+constexpr ScriptLine k213Lines[] = {
     {10, 1, "こんにちは。@何かお困りですか？"},
     {20, 2, "きょろきょろして、誰か探してるの？"},
     {30, 30, "あら、冒険者さんたち。@ちょうどよかった。"},
@@ -30,6 +30,26 @@ const ScriptLine k213Lines[] = {
     {190, 2, "毒の研究者が行方不明、か。@嫌な予感しかしないわね。"},
     {200, 1, "早く見つけてあげましょう。"},
 };
+// With a game that starts with every companion joined, the healer and the
+// apothecary she looks for are of the party: she has stayed behind here,
+// and he has gone ahead alone.
+constexpr ScriptLine k213HealerInParty[] = {
+    {10, 1, "デニさん！@何かお困りですか？"},
+    {30, 30, "あら、みんな。@ちょうどよかった。"},
+    {40, 30, "毒花の治療師として、@放っておけない人がいるの。"},
+    {50, 1, "どなたのことですか？"},
+};
+constexpr ScriptLine k213ApothecaryInParty[] = {
+    {70, 30, "オリンよ。@毒の研究ばかりしている、あの変わり者。"},
+};
+// Bit 0: the healer joined, bit 1: the apothecary joined.
+constexpr std::array<ScriptLine, std::size(k213Lines)> k213For(int bits) {
+    auto lines = std::to_array(k213Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k213HealerInParty);
+    if (bits & 2) lines = WithLinesOf(lines, k213ApothecaryInParty);
+    return lines;
+}
+constexpr std::array k213ByState = {k213For(0), k213For(1), k213For(2), k213For(3)};
 const PortraitChange k213Portraits[] = {{10, 10, 1}, {20, 11, 2}, {30, 0, 30}, {180, 0, 0}};
 
 constexpr ScriptLine k214Lines[] = {
@@ -167,12 +187,13 @@ constexpr auto k220LinesBeforeTheFind = WithLinesOf(k220Lines, k220NotYetFound);
 template <>
 EventResult CFloorEvent<213>::Run() {
     Preamble(*this, {}, {210});
+    const Scene scene = MakeScene(k213ByState[(Joined(*this, 30) ? 1 : 0) | (Joined(*this, 15) ? 2 : 0)], k213Portraits);
     if (step == 180) {
-        PlaySceneLine(*this, MakeScene(k213Lines, k213Portraits));
+        PlaySceneLine(*this, scene);
         WaitStep(*this, 60, 190);
         return EventResult::EVENT_CONTINUE;
     }
-    const int closed = PlayScene(*this, MakeScene(k213Lines, k213Portraits), {210});
+    const int closed = PlayScene(*this, scene, {210});
     if (closed != 0) {
         FinishOwnFlag(*this);
         for (int n : {220, 313, 315}) SetEventFlag(*this, n, 1);

@@ -104,7 +104,7 @@ constexpr ScriptLine k313WithEloa[] = {
 };
 constexpr auto k313LinesWithEloa = WithLinesOf(k313Lines, k313WithEloa);
 
-const ScriptLine k314Lines[] = {
+constexpr ScriptLine k314Lines[] = {
     {10, 34, "……ん？　なんだい、あんたたち。"},
     {20, 1, "こんにちは。@ここで何をしているんですか？"},
     {30, 2, "ずいぶん立派な刀を持ってるわね。"},
@@ -121,6 +121,17 @@ const ScriptLine k314Lines[] = {
     {140, 2, "やっぱりろくでもなかったわ……。"},
     {150, 1, "見つけたら、持ってきますね。"},
 };
+// With a game that starts with every companion joined, the demon hunter
+// is one of the party, resting ahead of the others.
+constexpr ScriptLine k314InParty[] = {
+    {10, 34, "……ん？　なんだい、あんたたちか。"},
+    {20, 1, "ヘッサさん！@ここで何をしているんですか？"},
+    {30, 2, "先に行ったと思ったら、一休み？"},
+    {40, 34, "鬼討ちの剣客にも、@一休みは要るのさ。"},
+    {50, 2, "鬼、ね。@この大樹に、本当にいるの？"},
+    {80, 1, "また一人で追うつもりですか？"},
+};
+constexpr auto k314LinesJoined = WithLinesOf(k314Lines, k314InParty);
 const PortraitChange k314Portraits[] = {{10, 0, 34}, {20, 11, 1}, {30, 10, 2}};
 
 const ScriptLine k321Lines[] = {
@@ -339,7 +350,10 @@ EventResult CFloorEvent<313>::Run() {
 template <>
 EventResult CFloorEvent<314>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {160});
-    const int closed = PlayScene(*this, MakeScene(k314Lines, k314Portraits), {160});
+    const int closed = PlayScene(*this,
+                                 Joined(*this, 34) ? MakeScene(k314LinesJoined, k314Portraits)
+                                                   : MakeScene(k314Lines, k314Portraits),
+                                 {160});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 321, 1);

@@ -399,7 +399,7 @@ const ScriptLine k517Lines[] = {
 };
 const Special k517Steps[] = {ClosePlain(30)};
 
-const ScriptLine k520Lines[] = {
+constexpr ScriptLine k520Lines[] = {
     {10, 0, "どこからか、@鋭い風の音が聞こえる。"},
     {20, 2, "……風？@こんな所で？", 11, 2},
     {30, 1, "誰かいます！", 10, 1},
@@ -425,6 +425,14 @@ const ScriptLine k520Lines[] = {
     {230, 2, "……風みたいに@いなくなっちゃった。", -1, 0, 0, 80, 88},
     {240, 1, "風の妖……。@気になりますね。"},
 };
+// With a game that starts with every companion joined, the wind user is
+// one of the party, on the fiend's trail ahead of them.
+constexpr ScriptLine k520InParty[] = {
+    {30, 1, "フィルンさんです！", 10, 1},
+    {70, 32, "妖を狩るのが、@風使いの僕の仕事だからね。"},
+    {80, 1, "そうでしたね……。@気をつけてください。"},
+};
+constexpr auto k520LinesJoined = WithLinesOf(k520Lines, k520InParty);
 const PortraitChange k520Portraits[] = {{230, 0, 0}};
 const Special k520Steps[] = {Close(250)};
 
@@ -595,7 +603,8 @@ template <>
 EventResult CStoryEvent<520>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k520Lines, k520Portraits, k520Steps);
+    const Story story = Joined(*this, 32) ? MakeStory(k520LinesJoined, k520Portraits, k520Steps)
+                                          : MakeStory(k520Lines, k520Portraits, k520Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 250) {

@@ -152,7 +152,7 @@ const ScriptLine k712Lines[] = {
 };
 const Special k712Steps[] = {Close(320)};
 
-const ScriptLine k713Lines[] = {
+constexpr ScriptLine k713Lines[] = {
     {10, 0, "どこからか、@石を打つ音が響いてくる。"},
     {20, 1, "誰か、@何かを作ってるみたいです。", 10, 1},
     {30, 38, "よいしょっ……と！@あれ、お客さん？", 0, 38, 31},
@@ -176,6 +176,25 @@ const ScriptLine k713Lines[] = {
     {200, 1, "元気な方でしたね。"},
     {210, 2, "第八階層のモスク、ね。@覚えておきましょう。"},
 };
+// With a game that starts with every companion joined, the builder and the
+// wind user who asked her may be of the party.
+constexpr ScriptLine k713BuilderInParty[] = {
+    {30, 38, "よいしょっ……と！@あれ、みんな？"},
+    {50, 38, "でしょ！　柱を建てるのが、@わたしの仕事だもの。"},
+    {200, 1, "相変わらず、元気な方ですね。"},
+};
+constexpr ScriptLine k713WindUserInParty[] = {
+    {120, 2, "フィルンが……。@また一人で先に行ったのね。"},
+    {130, 38, "そうなの。@あの子、無茶ばっかりするのよ。"},
+};
+// Bit 0: the builder joined, bit 1: the wind user joined.
+constexpr std::array<ScriptLine, std::size(k713Lines)> k713For(int bits) {
+    auto lines = std::to_array(k713Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k713BuilderInParty);
+    if (bits & 2) lines = WithLinesOf(lines, k713WindUserInParty);
+    return lines;
+}
+constexpr auto k713ByState = LinesByState<4>(k713For);
 const PortraitChange k713Portraits[] = {{190, 0, 0}};
 const Special k713Steps[] = {Close(220)};
 
@@ -706,7 +725,8 @@ template <>
 EventResult CStoryEvent<713>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k713Lines, k713Portraits, k713Steps);
+    const Story story =
+        MakeStory(k713ByState[(Joined(*this, 38) ? 1 : 0) | (Joined(*this, 32) ? 2 : 0)], k713Portraits, k713Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 220) {

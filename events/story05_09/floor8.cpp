@@ -422,7 +422,7 @@ constexpr auto k815ByState = LinesByState<128>(k815For);
 const Special k815Steps[] = {Battle(200, 9080, 220), After(210, 9080), JoinShow(820, 33), JoinHide(830, 33),
                              Close(840)};
 
-const ScriptLine k818Lines[] = {
+constexpr ScriptLine k818Lines[] = {
     {10, 0, "古い本を抱えた老人が、@石に腰掛けている。"},
     {20, 2, "……あの人が、@リラの言ってたモスクかしら。", 11, 2},
     {30, 39, "……何か用か、@若い者たち。", 0, 39},
@@ -447,6 +447,14 @@ const ScriptLine k818Lines[] = {
     {220, 1, "……行っちゃいました。@不思議なおじいさんですね。", -1, 0, 0, 60, 68},
     {230, 2, "後衛の賢者、ね。@北の奥へ行きましょう。"},
 };
+// With a game that starts with every companion joined, the sage is one
+// of the party, reading ahead of them.
+constexpr ScriptLine k818InParty[] = {
+    {20, 2, "……モスク！@こんな所にいたのね。", 11, 2},
+    {40, 2, "本を読みに、先に来てたの？"},
+    {220, 1, "……行っちゃいました。@相変わらず不思議な方ですね。", -1, 0, 0, 60, 68},
+};
+constexpr auto k818LinesJoined = WithLinesOf(k818Lines, k818InParty);
 const PortraitChange k818Portraits[] = {{220, 0, 0}};
 const Special k818Steps[] = {Close(240)};
 
@@ -676,7 +684,8 @@ template <>
 EventResult CStoryEvent<818>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
-    const Story story = MakeStory(k818Lines, k818Portraits, k818Steps);
+    const Story story = Joined(*this, 39) ? MakeStory(k818LinesJoined, k818Portraits, k818Steps)
+                                          : MakeStory(k818Lines, k818Portraits, k818Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 240) {

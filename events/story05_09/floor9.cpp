@@ -138,14 +138,25 @@ constexpr ScriptLine k912BeforeTheWind[] = {
     {490, 2, "大樹を荒らす妖なら、@放っておけないしね。"},
     {500, 2, "わたしたちの旅とも、@無関係じゃないわ。"},
 };
-// Bit 0: the reaper has not joined, bit 1: 815 unplayed.
+// With a game that starts with every companion joined, the battle maiden
+// is one of the party, gone ahead on the fiend's trail.
+constexpr ScriptLine k912InParty[] = {
+    {20, 1, "ティエルさん、@何かお探しですか？"},
+    {30, 45, "……皆さんでしたか。"},
+    {40, 45, "六華の戦巫女として、@見過ごせぬものがあるのです。"},
+    {50, 2, "相変わらず、物々しいわね。"},
+    {600, 1, "……相変わらず、凛とした方ですね。"},
+};
+// Bit 0: the reaper has not joined, bit 1: 815 unplayed, bit 2: the battle
+// maiden joined.
 constexpr std::array<ScriptLine, std::size(k912Lines)> k912For(int bits) {
     auto lines = std::to_array(k912Lines);
     if (bits & 1) lines = WithLinesOf(lines, k912InKyrelsPlace);
     if (bits & 2) lines = WithLinesOf(lines, k912BeforeTheWind);
+    if (bits & 4) lines = WithLinesOf(lines, k912InParty);
     return lines;
 }
-constexpr auto k912ByState = LinesByState<4>(k912For);
+constexpr auto k912ByState = LinesByState<8>(k912For);
 
 constexpr ScriptLine k913Lines[] = {
     {10, 1, "黒い鎧……！@また、あの人です。", 10, 1, 0, F, FD},
@@ -642,7 +653,7 @@ template <>
 EventResult CStoryEvent<912>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const int state = (Joined(*this, 11) ? 0 : 1) | (FlagOf(*this, 815) == 2 ? 0 : 2);
+    const int state = (Joined(*this, 11) ? 0 : 1) | (FlagOf(*this, 815) == 2 ? 0 : 2) | (Joined(*this, 45) ? 4 : 0);
     const Story story = MakeStory(k912ByState[state], k912Portraits, k912Steps);
     StoryFrame(*this, {kAlert}, story);
     const int before = step;

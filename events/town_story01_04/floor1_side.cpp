@@ -71,7 +71,7 @@ constexpr ScriptLine kStallRequestInParty[] = {
 };
 constexpr auto kStallRequestJoined = WithLinesOf(kStallRequest, kStallRequestInParty);
 
-const ScriptLine kOuting[] = {
+constexpr ScriptLine kOuting[] = {
     {10, 36, "ねえねえ、あれって冒険者じゃない？", 0, 36},
     {20, 1, "こんにちは。@皆さんも冒険者さんですか？", 10, 1},
     {30, 2, "三人組ね。@ずいぶん楽しそうだけど。", 11, 2},
@@ -96,6 +96,17 @@ const ScriptLine kOuting[] = {
     {230, 2, "元気な子たちだったわね。"},
     {240, 3, "ああいう連中が、いずれ大物になったりするのさ。"},
 };
+// With a game that starts with every companion joined, the three on
+// their outing are of the party.
+constexpr ScriptLine kOutingInParty[] = {
+    {10, 36, "ねえねえ、あれってうちの連中じゃない？", 0, 36},
+    {20, 1, "ジュナさんたち！@こんな所でどうしたんですか？", 10, 1},
+    {30, 2, "三人そろって、@ずいぶん楽しそうね。", 11, 2},
+    {50, 37, "おい、勝手に走り出すなって。", 1, 37},
+    {200, 27, "深い階層で、また合流しよう。", 1, 27},
+    {230, 2, "相変わらず元気な子たちね。"},
+};
+constexpr auto kOutingJoined = WithLinesOf(kOuting, kOutingInParty);
 
 const ScriptLine kCryForHelp[] = {
     {10, 1, "……今、何か聞こえませんでしたか？", 10, 1},
@@ -206,7 +217,9 @@ EventResult CStoryEvent<117>::Run() {
             // The three leave; roster character 3 steps into the left side.
             if (stepFrame == 1) SetPortrait(0, 0);
             if (stepFrame == 10) SetPortrait(1, 0);
-            TimedDialogueStep(*this, 80, 88, "……嵐みたいな連中だったな。", 3, 230, 1, 3);
+            TimedDialogueStep(*this, 80, 88,
+                              Joined(*this, 36) ? "……相変わらず、嵐みたいな連中だ。" : "……嵐みたいな連中だったな。", 3, 230,
+                              1, 3);
             return EventResult::EVENT_CONTINUE;
         case 250:
             if (stepFrame == 1) {
@@ -216,7 +229,7 @@ EventResult CStoryEvent<117>::Run() {
             break;
         default: break;
     }
-    return PlayDungeonScene(*this, kOuting, {250}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 36, kOuting, kOutingJoined, {250}) != 0 ? EventResult::EVENT_DONE
                                                         : EventResult::EVENT_CONTINUE;
 }
 

@@ -59,8 +59,8 @@ const FirstMeeting kFirstMeetings[] = {
     // Floors 2-4. The apothecary's chain starts at 213 (it opens 313, 315
     // and 220): デニ names オリン before he is found.
     {"イルサノエル", 9, {{210, "わたし、イルサノエル", {Out(9)}, "the ice hunter"}}},
-    {"デニ", 0, {{213, "わたしはデニ", {}, "the poison-flower healer"}}},
-    {"オリン", 0, {{213, "オリンっていう薬師", {}, "デニ names the apothecary she looks for"}}},
+    {"デニ", 30, {{213, "わたしはデニ", {Out(30)}, "the poison-flower healer"}}},
+    {"オリン", 15, {{213, "オリンっていう薬師", {Out(15)}, "デニ names the apothecary she looks for"}}},
     // The bud opens once three young leaves are brought.
     {"ジェッサ", 10, {{218, "わたしはジェッサ", {Out(10)}, "the healer asleep in the bud"}}},
     {"ルミハヤテ", 12, {{312, "あたしはルミハヤテ", {Out(12)}, "the runner gives her name at the third meeting"}}},
@@ -76,20 +76,20 @@ const FirstMeeting kFirstMeetings[] = {
     // floor 3's scenes stay open behind them, and greet them as known.
     {"エロア", 31, {{313, "わたしはエロア", {Out(31)}, "introduces エロア in the mist"}}},
     {"ピラ", 42, {{319, "死告げの鐘", {Out(42)}, "introduces ピラ before the guest battle"}}},
-    {"ヘッサ", 0, {{314, "あたしはヘッサ", {}, "the demon hunter resting"}}},
+    {"ヘッサ", 34, {{314, "あたしはヘッサ", {Out(34)}, "the demon hunter resting"}}},
     // 313 opens 413; 417 is open from floor 4 on: either comes first. The
     // fist fighter names his friend in either order, knowing nothing of
     // the party's meeting; the shield bearer joins on floor 10.
-    {"クイル", 0,
-     {{417, "クイルっていう", {}, "ガヴォ names the shield bearer"},
-      {413, "俺はクイル", {NotDone(417)}, "the shield bearer gives his name"}}},
+    {"クイル", 17,
+     {{417, "クイルっていう", {Out(17)}, "ガヴォ names the shield bearer"},
+      {413, "俺はクイル", {NotDone(417), Out(17)}, "the shield bearer gives his name"}}},
     // The fist fighter joins on floor 8.
-    {"ガヴォ", 0, {{417, "俺はガヴォ", {}, "the fist fighter"}}},
-    {"ベクサ", 0, {{412, "わたしはベクサ", {}, "the puppeteer"}}},
-    {"レン", 0, {{418, "僕はレン", {}, "the spear apprentice"}}},
-    {"ジュナ", 0, {{419, "あたいはジュナ", {}, "the breaker"}}},
-    {"ケルト", 0, {{419, "俺はケルト", {}, "the lightning user"}}},
-    {"アルヴォ", 0, {{419, "こっちはアルヴォ", {}, "ケルト introduces the storm keeper"}}},
+    {"ガヴォ", 33, {{417, "俺はガヴォ", {Out(33)}, "the fist fighter"}}},
+    {"ベクサ", 28, {{412, "わたしはベクサ", {Out(28)}, "the puppeteer"}}},
+    {"レン", 23, {{418, "僕はレン", {Out(23)}, "the spear apprentice"}}},
+    {"ジュナ", 36, {{419, "あたいはジュナ", {Out(36)}, "the breaker"}}},
+    {"ケルト", 37, {{419, "俺はケルト", {Out(37)}, "the lightning user"}}},
+    {"アルヴォ", 27, {{419, "こっちはアルヴォ", {Out(27)}, "ケルト introduces the storm keeper"}}},
     {"ヨリン", 25, {{421, "僕はヨリン。真似っこ", {Out(25)}, "the mimic"}}},
     // The mirror mage shows herself once the grass of floor 5 is brought
     // (511) and the brawler of floor 6 found (610); she may have joined on
@@ -98,15 +98,15 @@ const FirstMeeting kFirstMeetings[] = {
 
     // Floors 5-9.
     {"ウラセレス", 21, {{510, "わたくしはウラセレス", {Out(21)}, "the prayer"}}},
-    {"フィルン", 0, {{520, "僕はフィルン", {}, "the wind user"}}},
+    {"フィルン", 32, {{520, "僕はフィルン", {Out(32)}, "the wind user"}}},
     {"ゼヴァ", 24, {{610, "俺はゼヴァ", {Out(24)}, "the brawler"}}},
     {"ゼラ", 26, {{619, "私はゼラ", {Out(26)}, "the heavy knight"}}},
     {"ルド", 43, {{814, "僕はルド", {Out(43)}, "the green mage"}}},
     // The maiden, the bell and the time-weaver may all be passed by on
     // floors 3-12: the first of floors 13-15 to find them meets them as
     // strangers.
-    {"ティエル", 0,
-     {{912, "わたしはティエル", {}, "the battle maiden"},
+    {"ティエル", 45,
+     {{912, "わたしはティエル", {Out(45)}, "the battle maiden"},
       {1311, "わたしはティエル", {NotDone(912), NotDone(913), NotDone(1212), Out(45)}, "introduces ティエル"}}},
     // The armoured woman is met unnamed on floors 6 and 8; in floor 9's
     // guardian scene she gives her name.
@@ -114,12 +114,13 @@ const FirstMeeting kFirstMeetings[] = {
     {"ウベル", 0, {{915, "俺はウベル", {}, "the twin-sword fighter"}}},
     {"イヴォ", 35, {{924, "私は、イヴォ", {Out(35)}, "the hymn leader"}}},
     // The builder and the sage join only after every scene of their lists
-    // (1013, 1016, 1214).
+    // (1013, 1016, 1214), but a game after a clear can start with them
+    // joined: floors 7 and 8 then greet them as one of the party.
     {"リラ", 0,
-     {{713, "わたしはリラ", {}, "introduces リラ on floor 7"},
+     {{713, "わたしはリラ", {Out(38)}, "introduces リラ on floor 7"},
       {1012, "わたしはリラ", {NotDone(713)}, "introduces リラ on floor 10"}}},
     {"モスク", 0,
-     {{818, "あなたがモスク", {}, "meets モスク on floor 8"},
+     {{818, "あなたがモスク", {Out(39)}, "meets モスク on floor 8"},
       {1015, "私はモスク", {NotDone(818)}, "introduces モスク on floor 10"}}},
 
     // Floors 10-19. 1612 opens 1113: the guardian is found wounded first,

@@ -95,6 +95,19 @@ const HeldLine kMemberAlreadyThere[] = {
     {421, "僕だよ、ヨリン", {In(25)}, "the mimic of the party"},
     {422, "これからも旅に連れていって", {In(25)}, "the mimic goes on with the party"},
     {422, "あなたたちの旅に連れていってほしい", {Out(25)}, "the mimic is entrusted to the party"},
+    // The scenes before a recruit that meet the member.
+    {213, "あら、みんな", {In(30)}, "the healer of the party stayed behind"},
+    {213, "あの変わり者", {In(15)}, "the apothecary of the party went ahead"},
+    {314, "鬼討ちの剣客にも", {In(34)}, "the demon hunter of the party rests ahead"},
+    {412, "ベクサ、あなたね", {In(28)}, "the puppeteer of the party tries her puppet"},
+    {413, "クイルさん！？", {In(17)}, "the shield bearer of the party bars the way"},
+    {417, "やっと追いついた", {In(33)}, "the fist fighter of the party"},
+    {417, "クイルを見なかったか", {In(17)}, "the shield bearer he looks for is of the party"},
+    {418, "あっ、みんな", {In(23)}, "the spear apprentice of the party"},
+    {418, "ヨリンが知ってるはず", {In(25)}, "the mimic of the party went ahead"},
+    {419, "やっと追いついてきたね", {In(36)}, "the breaker of the party"},
+    {419, "アルヴォと三人で", {In(27), Out(37)}, "the lightning user names the storm keeper of the party"},
+    {419, "先に来て待ってたぜ", {In(37)}, "the lightning user of the party"},
 };
 
 TEST_F(Floors2To4OrderTest, RecruitScenesSpeakToAMemberAlreadyThereAsOneOfTheParty) {

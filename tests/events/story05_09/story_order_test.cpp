@@ -84,6 +84,12 @@ TEST_F(Floors5To9StoryOrderTest, RecruitScenesSpeakToAMemberAlreadyThereAsOneOfT
         {911, "あんたたちに預けるよ", {Out(34)}, "the demon hunter joins"},
         {924, "囚われてしまったのです", {In(35)}, "the hymn leader of the party"},
         {924, "これからもよろしくお願いします", {In(35)}, "the hymn leader goes on with the party"},
+        // The scenes before a recruit that meet the member.
+        {520, "風使いの僕の仕事", {In(32)}, "the wind user of the party"},
+        {713, "あれ、みんな", {In(38)}, "the builder of the party"},
+        {713, "また一人で先に行ったのね", {In(32)}, "the wind user of the party went ahead"},
+        {818, "こんな所にいたのね", {In(39)}, "the sage of the party"},
+        {912, "皆さんでしたか", {In(45)}, "the battle maiden of the party"},
     };
     for (const HeldLine& row : rows) story_order::ExpectHeldOnlyWhen(row, Prepared());
 }

@@ -106,6 +106,8 @@ const HeldLine kMemberAlreadyThere[] = {
     {131, "わたしも連れて行って", {Out(14)}, "the storyteller joins"},
     {132, "これからも一緒に来てくれますか", {In(14)}, "the storyteller of the party"},
     {132, "一緒に来てくれませんか", {Out(14)}, "the storyteller is asked again"},
+    {117, "うちの連中じゃない", {In(36)}, "the three on their outing are of the party"},
+    {117, "相変わらず、嵐みたいな", {In(36)}, "the tavern master knows them"},
 };
 
 TEST_F(TownOrderTest, RecruitScenesSpeakToAMemberAlreadyThereAsOneOfTheParty) {
