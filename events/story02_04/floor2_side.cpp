@@ -119,6 +119,16 @@ constexpr ScriptLine k216ToldByCorin[] = {
     {50, 3, "斥候か。@どうりで足音が軽いわけだ。"},
 };
 constexpr auto k216LinesBeforeEdric = WithLinesOf(k216Lines, k216ToldByCorin);
+// The scout already one of the party (a game that starts with every
+// companion joined), scouting ahead.
+constexpr ScriptLine k216InParty[] = {
+    {20, 1, "ロスクさんでしょうか？"},
+    {30, 18, "おっと、あんたたちか。@また先回りさせてもらったぜ。"},
+    {40, 18, "今はこの辺りを見回ってる。@先の様子は任せとけ。"},
+    {140, 1, "また、すぐに会えますよね。"},
+};
+constexpr auto k216LinesJoined = WithLinesOf(k216Lines, k216InParty);
+constexpr auto k216LinesJoinedBeforeEdric = WithLinesOf(k216LinesBeforeEdric, k216InParty);
 const PortraitChange k216PortraitsBeforeEdric[] = {{10, 11, 3}, {20, 10, 1}, {30, 0, 18}, {90, 11, 2}, {130, 0, 0}};
 
 const ScriptLine k219Lines[] = {
@@ -226,8 +236,12 @@ EventResult CFloorEvent<214>::Run() {
 template <>
 EventResult CFloorEvent<216>::Run() {
     Preamble(*this, {}, {150});
-    const Scene scene = Joined(*this, 5) ? MakeScene(k216Lines, k216Portraits)
-                                         : MakeScene(k216LinesBeforeEdric, k216PortraitsBeforeEdric);
+    const bool edric = Joined(*this, 5);
+    const Scene scene = Joined(*this, 18)
+                            ? (edric ? MakeScene(k216LinesJoined, k216Portraits)
+                                     : MakeScene(k216LinesJoinedBeforeEdric, k216PortraitsBeforeEdric))
+                        : edric ? MakeScene(k216Lines, k216Portraits)
+                                : MakeScene(k216LinesBeforeEdric, k216PortraitsBeforeEdric);
     const int closed = PlayScene(*this, scene, {150});
     if (closed != 0) {
         FinishOwnFlag(*this);

@@ -27,7 +27,7 @@ int CensusStep(int kinds) {
     return 204;
 }
 
-const ScriptLine k410Lines[] = {
+constexpr ScriptLine k410Lines[] = {
     {10, 18, "よう、また会ったな。"},
     {20, 1, "ロスクさん！@第二階層でお会いした斥候さんですね。"},
     {30, 2, "こんな所で何してるのよ。"},
@@ -57,6 +57,12 @@ const ScriptLine k410Lines[] = {
     {300, 18, "まだ足りないな。@三十種類を倒したら、また来てくれ。"},
     {310, 1, "分かりました！　頑張ります！"},
 };
+// The scout already one of the party.
+constexpr ScriptLine k410InParty[] = {
+    {20, 1, "ロスクさん！@また先回りしていたんですね。"},
+    {100, 18, "その代わり、@斥候の腕をもっと貸そう。"},
+};
+constexpr auto k410LinesJoined = WithLinesOf(k410Lines, k410InParty);
 const PortraitChange k410Portraits[] = {{10, 0, 18}, {20, 10, 1}, {30, 11, 2}};
 
 constexpr ScriptLine k411Lines[] = {
@@ -267,10 +273,11 @@ constexpr auto k422LinesJoinedWithVesna = WithLinesOf(k422LinesWithVesna, k422In
 template <>
 EventResult CFloorEvent<410>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {230, 320});
+    const Scene scene = Joined(*this, 18) ? MakeScene(k410LinesJoined, k410Portraits) : MakeScene(k410Lines, k410Portraits);
     switch (step) {
         case 190: {
             const int before = step;
-            PlaySceneLine(*this, MakeScene(k410Lines, k410Portraits));
+            PlaySceneLine(*this, scene);
             if (before == 190 && step == 200) {
                 scriptVars[0] = Census(*this);
                 GoToStep(*this, CensusStep(scriptVars[0]));
@@ -282,7 +289,7 @@ EventResult CFloorEvent<410>::Run() {
             return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = PlayScene(*this, MakeScene(k410Lines, k410Portraits), {230, 320});
+    const int closed = PlayScene(*this, scene, {230, 320});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 411, 1);
