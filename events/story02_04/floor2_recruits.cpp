@@ -58,6 +58,26 @@ constexpr ScriptLine k210InFenasPlace[] = {
     {290, 3, "……いいのか？　剣を@盗んでいった奴だぜ。"},
 };
 constexpr auto k210LinesBeforeFena = WithLinesOf(k210Lines, k210InFenasPlace);
+// The thief already one of the party (a game that starts with every
+// companion joined): she ran after a shining stone alone.
+constexpr ScriptLine k210InParty[] = {
+    {240, 1, "イルサノエルさんは、@あの魔物に挑んだんでしょうか。"},
+    {260, 9, "……ごめん。@あいつ、きらきらの石、持ってた。@取ろうとしたら、負けた。"},
+    {280, 4, "一人では危険です。@これからは、離れずに参りましょう。"},
+    {300, 4, "ふふ、それも仲間の性分ですね。"},
+    {340, 1, "これからも、よろしくお願いしますね！", 10, 1},
+};
+constexpr ScriptLine k210FenaWithHer[] = {
+    {20, 6, "……イルサノエル。@また一人で先に行ってた。"},
+    {290, 6, "……目を離すと、@すぐきらきらを追いかける。"},
+};
+constexpr ScriptLine k210CorinWithHer[] = {
+    {20, 3, "……イルサノエルじゃねえか。@また一人で先に行ってたのか。"},
+    {290, 3, "……目を離すと、@すぐ光り物を追いかけやがる。"},
+};
+constexpr auto k210LinesJoined = WithLinesOf(WithLinesOf(k210Lines, k210InParty), k210FenaWithHer);
+constexpr auto k210LinesJoinedBeforeFena =
+    WithLinesOf(WithLinesOf(k210LinesBeforeFena, k210InParty), k210CorinWithHer);
 const PortraitChange k210PortraitsBeforeFena[] = {{10, 11, 2},  {20, 10, 3},  {30, 0, 9},   {60, 10, 4},
                                                   {70, 11, 1},  {190, 10, 4}, {210, 11, 2}, {240, 10, 1},
                                                   {260, 0, 9},  {280, 11, 4}, {290, 10, 3}, {310, 11, 2}};
@@ -134,7 +154,7 @@ const ScriptLine k211Lines[] = {
 };
 const PortraitChange k211Portraits[] = {{10, 11, 3}, {20, 10, 1}, {50, 11, 2}, {60, 10, 3}, {70, 10, 1}, {110, 10, 3}};
 
-const ScriptLine k218Lines[] = {
+constexpr ScriptLine k218Lines[] = {
     {20, 2, "例の芽ね。まだ眠ってるわ。"},
     {30, 3, "大樹の若葉が三枚いるんだったな。"},
     {40, 2, "もう少し集めてからにしましょう。"},
@@ -165,6 +185,26 @@ const ScriptLine k218Lines[] = {
     {350, 10, "ふふ、よろしくね、おじさん。"},
     {360, 1, "ジェッサさん、これからよろしくお願いします！"},
 };
+// With a game that starts with every companion joined, the healer is one
+// of the party: she has fallen asleep in the sprout.
+constexpr ScriptLine k218InParty[] = {
+    {180, 1, "ジェッサさんが出てきました！"},
+    {190, 2, "いつの間に、@芽の中で眠ってたのよ！？"},
+    {210, 10, "みんなが起こしてくれたの？@若葉、とってもおいしかった。"},
+    {220, 2, "あなた、いったい何してたの？"},
+    {230, 10, "森の癒し手は、芽を見ると眠くなるの。@気づいたら、中で寝てたみたい。"},
+    {240, 1, "芽の中で眠っていたなんて、@どうやって入ったんですか？"},
+    {250, 2, "芽に呼ばれでもしたのかしら。"},
+    {260, 10, "たぶんそう。@大樹の芽は、癒し手を呼ぶから。"},
+    {270, 10, "ねえ、まだ大樹を登っていくのよね？"},
+    {280, 10, "だったら、わたしも一緒に行く。@上で何が起きてるのか知りたいの。"},
+    {290, 2, "もちろん。もう寝ないでよ？"},
+    {300, 10, "平気。もう眠くないから。"},
+    {310, 1, "ジェッサさんがいてくれたら心強いです！"},
+    {320, 10, "決まりね。またよろしく！"},
+    {360, 1, "ジェッサさん、これからもよろしくお願いします！"},
+};
+constexpr auto k218LinesJoined = WithLinesOf(k218Lines, k218InParty);
 const PortraitChange k218Portraits[] = {{20, 11, 2}, {30, 10, 3}, {110, 10, 1}, {120, 11, 2}, {130, 10, 3},
                                         {180, 10, 1}, {200, 10, 3}, {240, 10, 1}, {330, 11, 3}};
 
@@ -184,8 +224,12 @@ EventResult CFloorEvent<210>::Run() {
         LoadDungeonScript(*this, {"img1/Event/EventGraph06.png", "img1/Event/Join1.png", "img1/Event/Join2.png"});
     }
     Frame210(*this);
-    const Scene scene = Joined(*this, 6) ? MakeScene(k210Lines, k210Portraits)
-                                         : MakeScene(k210LinesBeforeFena, k210PortraitsBeforeFena);
+    const bool fena = Joined(*this, 6);
+    const Scene scene = Joined(*this, 9)
+                            ? (fena ? MakeScene(k210LinesJoined, k210Portraits)
+                                    : MakeScene(k210LinesJoinedBeforeFena, k210PortraitsBeforeFena))
+                        : fena ? MakeScene(k210Lines, k210Portraits)
+                               : MakeScene(k210LinesBeforeFena, k210PortraitsBeforeFena);
     const int f = stepFrame;
     switch (step) {
         case 0: OpeningStep(*this); return EventResult::EVENT_CONTINUE;
@@ -260,7 +304,7 @@ EventResult CFloorEvent<218>::Run() {
         case 170:
             DrawWhiteFlashBox(300 - 2 * f);
             if (f == 1) SetPortrait(0, 10);
-            PlaySceneLine(*this, MakeScene(k218Lines));
+            PlaySceneLine(*this, Joined(*this, 10) ? MakeScene(k218LinesJoined) : MakeScene(k218Lines));
             break;
         case 370:
         case 380: JoinBanner(*this, 370, 10); break;
@@ -277,7 +321,8 @@ EventResult CFloorEvent<218>::Run() {
             break;
         default:
             if ((step >= 20 && step <= 50) || (step >= 110 && step <= 150)) DrawSprout(*this);
-            PlaySceneLine(*this, MakeScene(k218Lines, k218Portraits));
+            PlaySceneLine(*this, Joined(*this, 10) ? MakeScene(k218LinesJoined, k218Portraits)
+                                                   : MakeScene(k218Lines, k218Portraits));
             break;
     }
     return EventResult::EVENT_CONTINUE;

@@ -9,7 +9,7 @@
 namespace story02_04 {
 namespace {
 
-const ScriptLine k213Lines[] = {
+constexpr ScriptLine k213Lines[] = {
     {10, 1, "こんにちは。@何かお困りですか？"},
     {20, 2, "きょろきょろして、誰か探してるの？"},
     {30, 30, "あら、冒険者さんたち。@ちょうどよかった。"},
@@ -30,6 +30,26 @@ const ScriptLine k213Lines[] = {
     {190, 2, "毒の研究者が行方不明、か。@嫌な予感しかしないわね。"},
     {200, 1, "早く見つけてあげましょう。"},
 };
+// With a game that starts with every companion joined, the healer and the
+// apothecary she looks for are of the party: she has stayed behind here,
+// and he has gone ahead alone.
+constexpr ScriptLine k213HealerInParty[] = {
+    {10, 1, "デニさん！@何かお困りですか？"},
+    {30, 30, "あら、みんな。@ちょうどよかった。"},
+    {40, 30, "毒花の治療師として、@放っておけない人がいるの。"},
+    {50, 1, "どなたのことですか？"},
+};
+constexpr ScriptLine k213ApothecaryInParty[] = {
+    {70, 30, "オリンよ。@毒の研究ばかりしている、あの変わり者。"},
+};
+// Bit 0: the healer joined, bit 1: the apothecary joined.
+constexpr std::array<ScriptLine, std::size(k213Lines)> k213For(int bits) {
+    auto lines = std::to_array(k213Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k213HealerInParty);
+    if (bits & 2) lines = WithLinesOf(lines, k213ApothecaryInParty);
+    return lines;
+}
+constexpr std::array k213ByState = {k213For(0), k213For(1), k213For(2), k213For(3)};
 const PortraitChange k213Portraits[] = {{10, 10, 1}, {20, 11, 2}, {30, 0, 30}, {180, 0, 0}};
 
 constexpr ScriptLine k214Lines[] = {
@@ -99,6 +119,16 @@ constexpr ScriptLine k216ToldByCorin[] = {
     {50, 3, "斥候か。@どうりで足音が軽いわけだ。"},
 };
 constexpr auto k216LinesBeforeEdric = WithLinesOf(k216Lines, k216ToldByCorin);
+// The scout already one of the party (a game that starts with every
+// companion joined), scouting ahead.
+constexpr ScriptLine k216InParty[] = {
+    {20, 1, "ロスクさんでしょうか？"},
+    {30, 18, "おっと、あんたたちか。@また先回りさせてもらったぜ。"},
+    {40, 18, "今はこの辺りを見回ってる。@先の様子は任せとけ。"},
+    {140, 1, "また、すぐに会えますよね。"},
+};
+constexpr auto k216LinesJoined = WithLinesOf(k216Lines, k216InParty);
+constexpr auto k216LinesJoinedBeforeEdric = WithLinesOf(k216LinesBeforeEdric, k216InParty);
 const PortraitChange k216PortraitsBeforeEdric[] = {{10, 11, 3}, {20, 10, 1}, {30, 0, 18}, {90, 11, 2}, {130, 0, 0}};
 
 const ScriptLine k219Lines[] = {
@@ -167,12 +197,13 @@ constexpr auto k220LinesBeforeTheFind = WithLinesOf(k220Lines, k220NotYetFound);
 template <>
 EventResult CFloorEvent<213>::Run() {
     Preamble(*this, {}, {210});
+    const Scene scene = MakeScene(k213ByState[(Joined(*this, 30) ? 1 : 0) | (Joined(*this, 15) ? 2 : 0)], k213Portraits);
     if (step == 180) {
-        PlaySceneLine(*this, MakeScene(k213Lines, k213Portraits));
+        PlaySceneLine(*this, scene);
         WaitStep(*this, 60, 190);
         return EventResult::EVENT_CONTINUE;
     }
-    const int closed = PlayScene(*this, MakeScene(k213Lines, k213Portraits), {210});
+    const int closed = PlayScene(*this, scene, {210});
     if (closed != 0) {
         FinishOwnFlag(*this);
         for (int n : {220, 313, 315}) SetEventFlag(*this, n, 1);
@@ -205,8 +236,12 @@ EventResult CFloorEvent<214>::Run() {
 template <>
 EventResult CFloorEvent<216>::Run() {
     Preamble(*this, {}, {150});
-    const Scene scene = Joined(*this, 5) ? MakeScene(k216Lines, k216Portraits)
-                                         : MakeScene(k216LinesBeforeEdric, k216PortraitsBeforeEdric);
+    const bool edric = Joined(*this, 5);
+    const Scene scene = Joined(*this, 18)
+                            ? (edric ? MakeScene(k216LinesJoined, k216Portraits)
+                                     : MakeScene(k216LinesJoinedBeforeEdric, k216PortraitsBeforeEdric))
+                        : edric ? MakeScene(k216Lines, k216Portraits)
+                                : MakeScene(k216LinesBeforeEdric, k216PortraitsBeforeEdric);
     const int closed = PlayScene(*this, scene, {150});
     if (closed != 0) {
         FinishOwnFlag(*this);

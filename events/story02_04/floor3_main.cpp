@@ -40,7 +40,7 @@ const ScriptLine k300Lines[] = {
 };
 const PortraitChange k300Portraits[] = {{10, 1, 4}, {20, 0, 3}, {40, 10, 1}, {50, 11, 2}};
 
-const ScriptLine k311Lines[] = {
+constexpr ScriptLine k311Lines[] = {
     {10, 3, "おい、向こうから誰か@走ってくるぞ。"},
     {20, 12, "わわっ、また人！？@ちょっと通して通してーっ！"},
     {30, 2, "あなた、第一階層でも第二階層でも@魔物を押しつけていった子ね！"},
@@ -65,11 +65,17 @@ const ScriptLine k311Lines[] = {
     {230, 1, "行ってみましょう！"},
     {240, 3, "今度は逃がさねえぞ。"},
 };
+// The runner already one of the party.
+constexpr ScriptLine k311InParty[] = {
+    {20, 12, "わわっ、みんな！？@ちょっと通して通してーっ！"},
+    {30, 2, "ルミハヤテ！　第一階層でも第二階層でも@魔物を押しつけていったわね！"},
+};
+constexpr auto k311LinesJoined = WithLinesOf(k311Lines, k311InParty);
 const PortraitChange k311Portraits[] = {{10, 10, 3}, {30, 11, 2}, {40, 10, 1}, {80, 11, 0}, {80, 10, 0},
                                         {80, 0, 2},  {80, 1, 1},  {110, 11, 3}, {120, 10, 4}, {200, 10, 3},
                                         {210, 0, 2}};
 
-const ScriptLine k312Lines[] = {
+constexpr ScriptLine k312Lines[] = {
     {10, 0, "……はぁ、はぁ。@もう、走れない……。"},
     {20, 1, "あっ、いました！"},
     {30, 2, "見つけたわよ、逃げ足の速い子！"},
@@ -107,6 +113,22 @@ const ScriptLine k312Lines[] = {
     {370, 3, "騒がしいのが一人増えたな。"},
     {380, 4, "コリンさん、嬉しそうですよ。"},
 };
+// With a game that starts with every companion joined, the runner is one
+// of the party who ran ahead.
+constexpr ScriptLine k312InParty[] = {
+    {30, 2, "見つけたわよ、ルミハヤテ！"},
+    {40, 12, "げっ、みんな！@ま、待って、話せば分かる！"},
+    {80, 2, "分かればいいのよ。@それで、何をしてたの？"},
+    {90, 12, "ちょっと、獲物を追いかけてて。@火焔の疾風の名にかけてね。"},
+    {100, 2, "疾風ね。足だけは確かに速いわ。"},
+    {220, 12, "みんなと歩くの、待ちきれなくて……。"},
+    {230, 2, "なら、わたしたちから離れないこと。"},
+    {250, 12, "えっ、怒ってないの？@あたし、散々迷惑かけたのに。"},
+    {310, 1, "これからもよろしくお願いします、@ルミハヤテさん！"},
+    {360, 4, "これで炎の使い手が戻りましたね。"},
+    {370, 3, "騒がしいのが一人戻ってきたな。"},
+};
+constexpr auto k312LinesJoined = WithLinesOf(k312Lines, k312InParty);
 const PortraitChange k312Portraits[] = {{20, 10, 1},  {30, 11, 2},  {40, 0, 12},  {50, 10, 4},
                                         {120, 11, 3}, {140, 10, 1}, {200, 10, 4}, {230, 11, 2},
                                         {240, 10, 1}, {260, 10, 4}, {310, 10, 1}, {360, 10, 4},
@@ -300,6 +322,20 @@ constexpr ScriptLine k320Lines[] = {
     {270, 1, "いえ、大歓迎です！"},
     {280, 11, "ならば、この鎌を汝らのために振るおう。"},
 };
+// The reaper already one of the party: he guards this floor as well.
+constexpr ScriptLine k320InParty[] = {
+    {20, 1, "キュレルさん……？"},
+    {30, 11, "我は大鎌の死神。@この階層の番人も務めている。"},
+    {40, 2, "番人ですって？@聞いてないわよ。"},
+    {50, 11, "言わずにいただけだ。@この鎌は魂を刈り取る。"},
+    {140, 2, "上等よ。@仲間だろうと何だろうと受けて立つわ。"},
+    {210, 11, "刃を交えた者の心配とは、@変わらぬ者たちだ。"},
+    {220, 11, "だからこそ、気に入っている。"},
+    {240, 11, "汝らの行く末、これからも見届けよう。@我も共に行く。"},
+    {250, 2, "最初からそのつもりでしょう！？"},
+    {270, 1, "いえ、これからもお願いします！"},
+};
+constexpr auto k320LinesJoined = WithLinesOf(k320Lines, k320InParty);
 // Before the star witch of floor 2 has been beaten, the reaper has heard
 // only of the party's climb.
 constexpr ScriptLine k320BeforeTheWitch[] = {
@@ -307,6 +343,7 @@ constexpr ScriptLine k320BeforeTheWitch[] = {
     {90, 4, "わたしたちのことでしょうか。"},
 };
 constexpr auto k320LinesBeforeTheWitch = WithLinesOf(k320Lines, k320BeforeTheWitch);
+constexpr auto k320LinesJoinedBeforeTheWitch = WithLinesOf(k320LinesJoined, k320BeforeTheWitch);
 const PortraitChange k320Portraits[] = {{10, 0, 11},  {20, 10, 1},  {40, 11, 2},  {90, 11, 4},  {120, 10, 3},
                                         {140, 11, 2}, {150, 10, 4}, {200, 11, 4}, {230, 10, 1}, {250, 11, 2}};
 
@@ -403,7 +440,10 @@ EventResult CFloorEvent<311>::Run() {
             break;
         default: break;
     }
-    return DoneWhen(PlayScene(*this, MakeScene(k311Lines, k311Portraits), {250}));
+    return DoneWhen(PlayScene(*this,
+                              Joined(*this, 12) ? MakeScene(k311LinesJoined, k311Portraits)
+                                                : MakeScene(k311Lines, k311Portraits),
+                              {250}));
 }
 
 template <>
@@ -416,7 +456,10 @@ EventResult CFloorEvent<312>::Run() {
         SetEventFlag(*this, 420, 1);
         RecruitCharacter(*this, 12);
     }
-    return DoneWhen(PlayScene(*this, MakeScene(k312Lines, k312Portraits), {390}));
+    return DoneWhen(PlayScene(*this,
+                              Joined(*this, 12) ? MakeScene(k312LinesJoined, k312Portraits)
+                                                : MakeScene(k312Lines, k312Portraits),
+                              {390}));
 }
 
 template <>
@@ -520,8 +563,11 @@ EventResult CFloorEvent<320>::Run() {
         case 300: JoinBanner(*this, 290, 11); return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const Scene scene = FlagOf(*this, 212) == 2 ? MakeScene(k320Lines, k320Portraits)
-                                                : MakeScene(k320LinesBeforeTheWitch, k320Portraits);
+    const bool witch = FlagOf(*this, 212) == 2;
+    const Scene scene = Joined(*this, 11)
+                            ? MakeScene(witch ? k320LinesJoined : k320LinesJoinedBeforeTheWitch, k320Portraits)
+                        : witch ? MakeScene(k320Lines, k320Portraits)
+                                : MakeScene(k320LinesBeforeTheWitch, k320Portraits);
     const int closed = PlayScene(*this, scene, {310});
     if (closed != 0) {
         FinishOwnFlag(*this);

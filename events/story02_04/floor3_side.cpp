@@ -104,7 +104,7 @@ constexpr ScriptLine k313WithEloa[] = {
 };
 constexpr auto k313LinesWithEloa = WithLinesOf(k313Lines, k313WithEloa);
 
-const ScriptLine k314Lines[] = {
+constexpr ScriptLine k314Lines[] = {
     {10, 34, "……ん？　なんだい、あんたたち。"},
     {20, 1, "こんにちは。@ここで何をしているんですか？"},
     {30, 2, "ずいぶん立派な刀を持ってるわね。"},
@@ -121,6 +121,17 @@ const ScriptLine k314Lines[] = {
     {140, 2, "やっぱりろくでもなかったわ……。"},
     {150, 1, "見つけたら、持ってきますね。"},
 };
+// With a game that starts with every companion joined, the demon hunter
+// is one of the party, resting ahead of the others.
+constexpr ScriptLine k314InParty[] = {
+    {10, 34, "……ん？　なんだい、あんたたちか。"},
+    {20, 1, "ヘッサさん！@ここで何をしているんですか？"},
+    {30, 2, "先に行ったと思ったら、一休み？"},
+    {40, 34, "鬼討ちの剣客にも、@一休みは要るのさ。"},
+    {50, 2, "鬼、ね。@この大樹に、本当にいるの？"},
+    {80, 1, "また一人で追うつもりですか？"},
+};
+constexpr auto k314LinesJoined = WithLinesOf(k314Lines, k314InParty);
 const PortraitChange k314Portraits[] = {{10, 0, 34}, {20, 11, 1}, {30, 10, 2}};
 
 const ScriptLine k321Lines[] = {
@@ -198,7 +209,7 @@ const PortraitChange k315Portraits[] = {{10, 11, 3},  {30, 10, 1},  {40, 0, 15},
                                         {250, 1, 4},  {260, 11, 2}, {270, 10, 1}, {330, 11, 3}, {360, 11, 2},
                                         {400, 11, 3}, {420, 11, 2}, {460, 11, 3}};
 
-const ScriptLine k316Lines[] = {
+constexpr ScriptLine k316Lines[] = {
     {10, 15, "……ぅ……。"},
     {20, 2, "まだ痺れたままね。"},
     {30, 4, "解毒薬がなければ、@どうすることもできません。"},
@@ -226,6 +237,13 @@ const ScriptLine k316Lines[] = {
     {380, 2, "あなた、わたしたちと来ない？@一人だとまた倒れそうだし。"},
     {390, 15, "いいの？　それじゃ、@毒霧の薬師、お供させてもらうよ。"},
 };
+// With a game that starts with every companion joined, the apothecary is
+// one of the party, cured.
+constexpr ScriptLine k316InParty[] = {
+    {380, 2, "これからは、一人で無茶しないでよ。@またすぐ倒れそうだし。"},
+    {390, 15, "分かってるって。@毒霧の薬師、またお供させてもらうよ。"},
+};
+constexpr auto k316LinesJoined = WithLinesOf(k316Lines, k316InParty);
 const PortraitChange k316Portraits[] = {{10, 0, 15},  {20, 11, 2},  {30, 10, 4}, {60, 11, 1}, {200, 0, 15},
                                         {210, 11, 2}, {220, 1, 3}, {230, 10, 1}, {360, 1, 4}};
 
@@ -332,7 +350,10 @@ EventResult CFloorEvent<313>::Run() {
 template <>
 EventResult CFloorEvent<314>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {160});
-    const int closed = PlayScene(*this, MakeScene(k314Lines, k314Portraits), {160});
+    const int closed = PlayScene(*this,
+                                 Joined(*this, 34) ? MakeScene(k314LinesJoined, k314Portraits)
+                                                   : MakeScene(k314Lines, k314Portraits),
+                                 {160});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 321, 1);
@@ -400,7 +421,10 @@ EventResult CFloorEvent<316>::Run() {
             break;
         default: break;
     }
-    return DoneWhen(PlayScene(*this, MakeScene(k316Lines, k316Portraits), {90, 420}));
+    return DoneWhen(PlayScene(*this,
+                              Joined(*this, 15) ? MakeScene(k316LinesJoined, k316Portraits)
+                                                : MakeScene(k316Lines, k316Portraits),
+                              {90, 420}));
 }
 
 template <>

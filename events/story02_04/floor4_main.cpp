@@ -138,9 +138,32 @@ constexpr ScriptLine k417AfterTheShield[] = {
     {140, 1, "その人なら、この先で会いました。@誰かを守って、戦っていました。"},
     {160, 2, "もうどこかへ行ってしまったけど、@見かけたら、あなたが探してたって@伝えるわ。"},
 };
-constexpr auto k417LinesAfterTheShield = WithLinesOf(k417Lines, k417AfterTheShield);
+// With a game that starts with every companion joined, the fist fighter
+// and the shield bearer he looks for may be of the party.
+constexpr ScriptLine k417FistFighterInParty[] = {
+    {40, 33, "やっと追いついた！@ちょっと聞きたいことがあるんだ。"},
+    {70, 33, "仲間の拳士として、@放っておけねえ奴がいる。"},
+    {80, 2, "誰のこと？"},
+};
+constexpr ScriptLine k417ShieldInParty[] = {
+    {100, 33, "でかい盾を持った男だ。@クイルを見なかったか？"},
+    {120, 2, "クイルなら、@わたしたちの仲間じゃない。"},
+    {130, 33, "そうだった！@あいつはどこに！"},
+    {140, 1, "一人で先に行ってしまって……。@でも、この階層にいるはずです。"},
+};
+// Bit 0: the shield bearer fought (413), bit 1: the fist fighter joined,
+// bit 2: the shield bearer joined.
+constexpr std::array<ScriptLine, std::size(k417Lines)> k417For(int bits) {
+    auto lines = std::to_array(k417Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k417AfterTheShield);
+    if (bits & 2) lines = WithLinesOf(lines, k417FistFighterInParty);
+    if (bits & 4) lines = WithLinesOf(lines, k417ShieldInParty);
+    return lines;
+}
+constexpr std::array k417ByState = {k417For(0), k417For(1), k417For(2), k417For(3),
+                                    k417For(4), k417For(5), k417For(6), k417For(7)};
 
-const ScriptLine k418Lines[] = {
+constexpr ScriptLine k418Lines[] = {
     {10, 23, "あっ、冒険者さん！　いいところに！"},
     {20, 2, "今度は何よ……。"},
     {30, 23, "僕はレン。槍兵見習いなんだ。@実はお願いがあって。"},
@@ -169,9 +192,30 @@ const ScriptLine k418Lines[] = {
     {260, 1, "任せてください！"},
     {270, 23, "僕はここで待ってるから！"},
 };
+// With a game that starts with every companion joined, the spear
+// apprentice and the mimic may be of the party.
+constexpr ScriptLine k418SpearInParty[] = {
+    {10, 23, "あっ、みんな！　いいところに！"},
+    {30, 23, "先に来て待ってたんだ。@実はお願いがあって。"},
+};
+constexpr ScriptLine k418MimicInParty[] = {
+    {210, 23, "草が生えてる場所は、@ヨリンが知ってるはず。"},
+    {220, 2, "ヨリンが？"},
+    {230, 23, "この先で待ってるって。@先に調べに行ってくれたんだ。"},
+    {240, 4, "ヨリンさんらしいですね。"},
+    {250, 23, "頼んだよ。よろしくね！"},
+};
+// Bit 0: the spear apprentice joined, bit 1: the mimic joined.
+constexpr std::array<ScriptLine, std::size(k418Lines)> k418For(int bits) {
+    auto lines = std::to_array(k418Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k418SpearInParty);
+    if (bits & 2) lines = WithLinesOf(lines, k418MimicInParty);
+    return lines;
+}
+constexpr std::array k418ByState = {k418For(0), k418For(1), k418For(2), k418For(3)};
 const PortraitChange k418Portraits[] = {{10, 0, 23}, {20, 11, 2}, {40, 10, 1}, {60, 1, 4}};
 
-const ScriptLine k419Lines[] = {
+constexpr ScriptLine k419Lines[] = {
     {10, 36, "おう、そこの一行！@第一階層で会った連中じゃないか！"},
     {20, 1, "あっ、あの時の三人組さん！"},
     {30, 37, "よう、また会ったな。@ここまで登ってくるとはな。"},
@@ -192,11 +236,37 @@ const ScriptLine k419Lines[] = {
     {180, 1, "第七階層、楽しみですね。"},
     {190, 4, "そのためにも、@まずはこの階層を越えましょう。", 1, 4},
 };
+// With a game that starts with every companion joined, the three may be
+// of the party, gone ahead to the sealed door.
+constexpr ScriptLine k419BreakerInParty[] = {
+    {10, 36, "おう、みんな！@やっと追いついてきたね！"},
+    {20, 1, "ジュナさんたち！"},
+    {50, 36, "今日は遊びじゃないよ。@この壁をぶち抜きに来たのさ。"},
+};
+constexpr ScriptLine k419StormKeeperInParty[] = {
+    {80, 37, "俺はケルト。@アルヴォと三人で、大樹を調べてるんだ。"},
+};
+constexpr ScriptLine k419LightningInParty[] = {
+    {30, 37, "よう、遅かったな。@先に来て待ってたぜ。"},
+    {80, 37, "俺たち三人で、@この辺りを調べてたんだ。"},
+    {140, 37, "なら、@向こうで落ち合おうぜ。"},
+};
+// Bit 0: the breaker joined, bit 1: the storm keeper, bit 2: the lightning
+// user.
+constexpr std::array<ScriptLine, std::size(k419Lines)> k419For(int bits) {
+    auto lines = std::to_array(k419Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k419BreakerInParty);
+    if (bits & 2) lines = WithLinesOf(lines, k419StormKeeperInParty);
+    if (bits & 4) lines = WithLinesOf(lines, k419LightningInParty);
+    return lines;
+}
+constexpr std::array k419ByState = {k419For(0), k419For(1), k419For(2), k419For(3),
+                                    k419For(4), k419For(5), k419For(6), k419For(7)};
 const PortraitChange k419Portraits[] = {{10, 0, 36},  {20, 10, 1}, {30, 1, 37},  {40, 11, 2},  {60, 1, 27},
                                         {80, 0, 37},  {90, 0, 36}, {140, 1, 37}, {150, 0, 27}, {160, 1, 36},
                                         {170, 0, 0},  {170, 1, 0}};
 
-const ScriptLine k412Lines[] = {
+constexpr ScriptLine k412Lines[] = {
     {10, 2, "……あの人形。", 11, 2},
     {20, 2, "第二階層で見たものより@ずっと大きいわ。"},
     {30, 1, "しかも、改良されていますね。", 10, 1},
@@ -231,6 +301,15 @@ const ScriptLine k412Lines[] = {
     {320, 3, "あの手の奴は、@また懲りずに来るぞ。", 1, 3},
     {330, 1, "その時も、負けません！"},
 };
+// The puppeteer already one of the party, trying her puppet on the
+// others.
+constexpr ScriptLine k412InParty[] = {
+    {60, 2, "ベクサ、あなたね！@姿を見せなさい！"},
+    {90, 28, "ふふ、ばれちゃった。@この子はわたしの自信作よ。"},
+    {100, 1, "第二階層の人形も、ベクサさんが？"},
+    {120, 2, "仲間をいきなり襲うなんて、どういうつもり！"},
+};
+constexpr auto k412LinesJoined = WithLinesOf(k412Lines, k412InParty);
 
 constexpr ScriptLine k413Lines[] = {
     {10, 4, "あの方……大きな盾を@構えていらっしゃいます。"},
@@ -279,6 +358,17 @@ constexpr ScriptLine k413BeforeTheSearch[] = {
     {321, 2, "ああいう人は、@きっと簡単には倒れないわ。", -1, 0, 330},
 };
 constexpr auto k413LinesBeforeTheSearch = WithLinesOf(k413Lines, k413BeforeTheSearch);
+// The shield bearer already one of the party (a game that starts with
+// every companion joined): he stands in the others' way all the same.
+constexpr ScriptLine k413InParty[] = {
+    {30, 1, "クイルさん！？"},
+};
+constexpr ScriptLine k413InPartyBeforeTheSearch[] = {
+    {30, 1, "クイルさん！？"},
+    {50, 17, "……お前たちか。@だが、ここは通さん。"},
+};
+constexpr auto k413LinesJoined = WithLinesOf(k413Lines, k413InParty);
+constexpr auto k413LinesJoinedBeforeTheSearch = WithLinesOf(k413LinesBeforeTheSearch, k413InPartyBeforeTheSearch);
 
 const ScriptLine k415Lines[] = {
     {10, 2, "あれが第四階層の痺れ虫ね。"},
@@ -363,8 +453,8 @@ template <>
 EventResult CFloorEvent<417>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {210});
     if (step == 200 && stepFrame == 8) SetPortrait(1, 4);
-    const Scene scene = FlagOf(*this, 413) == 2 ? MakeScene(k417LinesAfterTheShield, k417Portraits)
-                                                : MakeScene(k417Lines, k417Portraits);
+    const int state = (FlagOf(*this, 413) == 2 ? 1 : 0) | (Joined(*this, 33) ? 2 : 0) | (Joined(*this, 17) ? 4 : 0);
+    const Scene scene = MakeScene(k417ByState[state], k417Portraits);
     const int closed = PlayScene(*this, scene, {210});
     if (closed != 0) FinishOwnFlag(*this);
     return DoneWhen(closed);
@@ -373,7 +463,8 @@ EventResult CFloorEvent<417>::Run() {
 template <>
 EventResult CFloorEvent<418>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {280});
-    const int closed = PlayScene(*this, MakeScene(k418Lines, k418Portraits), {280});
+    const Scene scene = MakeScene(k418ByState[(Joined(*this, 23) ? 1 : 0) | (Joined(*this, 25) ? 2 : 0)], k418Portraits);
+    const int closed = PlayScene(*this, scene, {280});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 421, 1);
@@ -384,7 +475,8 @@ EventResult CFloorEvent<418>::Run() {
 template <>
 EventResult CFloorEvent<419>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {200});
-    const int closed = PlayScene(*this, MakeScene(k419Lines, k419Portraits), {200});
+    const int state = (Joined(*this, 36) ? 1 : 0) | (Joined(*this, 27) ? 2 : 0) | (Joined(*this, 37) ? 4 : 0);
+    const int closed = PlayScene(*this, MakeScene(k419ByState[state], k419Portraits), {200});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 712, 1);
@@ -419,8 +511,7 @@ EventResult CFloorEvent<412>::Run() {
             break;
         default: break;
     }
-    const ScriptLine* lines = k412Lines;
-    return DoneWhen(PlayScene(*this, Scene{lines, sizeof k412Lines / sizeof k412Lines[0], nullptr, 0}, {340}));
+    return DoneWhen(PlayScene(*this, Joined(*this, 28) ? MakeScene(k412LinesJoined) : MakeScene(k412Lines), {340}));
 }
 
 template <>
@@ -443,8 +534,11 @@ EventResult CFloorEvent<413>::Run() {
             break;
         default: break;
     }
-    const Scene scene = FlagOf(*this, 417) == 2 ? MakeScene(k413Lines, k413Portraits)
-                                                : MakeScene(k413LinesBeforeTheSearch, k413Portraits);
+    const bool searched = FlagOf(*this, 417) == 2;
+    const Scene scene = Joined(*this, 17)
+                            ? MakeScene(searched ? k413LinesJoined : k413LinesJoinedBeforeTheSearch, k413Portraits)
+                        : searched ? MakeScene(k413Lines, k413Portraits)
+                                   : MakeScene(k413LinesBeforeTheSearch, k413Portraits);
     return DoneWhen(PlayScene(*this, scene, {340}));
 }
 

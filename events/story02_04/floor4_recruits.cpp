@@ -27,7 +27,7 @@ int CensusStep(int kinds) {
     return 204;
 }
 
-const ScriptLine k410Lines[] = {
+constexpr ScriptLine k410Lines[] = {
     {10, 18, "よう、また会ったな。"},
     {20, 1, "ロスクさん！@第二階層でお会いした斥候さんですね。"},
     {30, 2, "こんな所で何してるのよ。"},
@@ -57,9 +57,15 @@ const ScriptLine k410Lines[] = {
     {300, 18, "まだ足りないな。@三十種類を倒したら、また来てくれ。"},
     {310, 1, "分かりました！　頑張ります！"},
 };
+// The scout already one of the party.
+constexpr ScriptLine k410InParty[] = {
+    {20, 1, "ロスクさん！@また先回りしていたんですね。"},
+    {100, 18, "その代わり、@斥候の腕をもっと貸そう。"},
+};
+constexpr auto k410LinesJoined = WithLinesOf(k410Lines, k410InParty);
 const PortraitChange k410Portraits[] = {{10, 0, 18}, {20, 10, 1}, {30, 11, 2}};
 
-const ScriptLine k411Lines[] = {
+constexpr ScriptLine k411Lines[] = {
     {10, 18, "三十種類、倒せたか？@まだなら、また来てくれ。"},
     {20, 1, "もう少し頑張ります！"},
     {200, 1, "ロスクさん、三十種類、@倒してきました！"},
@@ -82,6 +88,15 @@ const ScriptLine k411Lines[] = {
     {370, 18, "俺の台詞だな、それは。"},
     {380, 18, "行くぞ。風が呼んでる。"},
 };
+// With a game that starts with every companion joined, the scout is one
+// of the party.
+constexpr ScriptLine k411InParty[] = {
+    {250, 18, "約束通り、斥候の腕も存分に貸そう。"},
+    {290, 3, "これからも頼むぜ。"},
+    {330, 2, "魔物の研究仲間として、よろしくね。"},
+    {340, 1, "これからもよろしくお願いします！"},
+};
+constexpr auto k411LinesJoined = WithLinesOf(k411Lines, k411InParty);
 const PortraitChange k411Portraits[] = {{10, 0, 18}, {20, 11, 1},  {200, 10, 1}, {210, 0, 18},
                                         {220, 11, 2}, {260, 10, 4}, {280, 10, 3}, {340, 10, 1}};
 
@@ -108,7 +123,7 @@ const ScriptLine k420Lines[] = {
 };
 const PortraitChange k420Portraits[] = {{10, 1, 12}, {20, 10, 1}, {50, 11, 2}, {200, 1, 12}, {220, 10, 1}, {250, 11, 2}};
 
-const ScriptLine k421Lines[] = {
+constexpr ScriptLine k421Lines[] = {
     {10, 1, "レンさんが言っていたヨリンさんは、@この辺りでしょうか。"},
     {20, 2, "なんでも真似できる人、だったわね。"},
     {30, 1, "どんな人なんでしょう。"},
@@ -148,6 +163,21 @@ const ScriptLine k421Lines[] = {
     {370, 1, "それじゃ、また来ますね！"},
     {380, 25, "気をつけてね。"},
 };
+// With a game that starts with every companion joined, the mimic is one
+// of the party, gone ahead to ask after the glowing grass.
+constexpr ScriptLine k421InParty[] = {
+    {10, 1, "ヨリンさん、@この辺りで待っているんでしたよね。"},
+    {20, 2, "草のことを調べてくるって言ってたわね。"},
+    {30, 1, "どこにいるんでしょう。"},
+    {40, 2, "また何かに化けてるのかも。"},
+    {70, 25, "ばれちゃった。@僕だよ、ヨリン。", -1, 0, 0, 40, 48},
+    {90, 2, "相変わらず、何でも真似できるのね……。"},
+    {120, 1, "それで、光る草のことは分かりましたか？"},
+    {130, 2, "レンに頼まれてたでしょう。"},
+    {260, 25, "君たちの戦い方を、@もっと真似してみたいんだ。"},
+    {270, 25, "いつか、もっと前で戦わせてほしい。"},
+};
+constexpr auto k421LinesJoined = WithLinesOf(k421Lines, k421InParty);
 const PortraitChange k421Portraits[] = {{10, 10, 1}, {20, 11, 2}, {70, 0, 25}};
 
 constexpr ScriptLine k422Lines[] = {
@@ -213,6 +243,19 @@ constexpr ScriptLine k422Lines[] = {
     {860, 2, "さ、行くわよ。"},
     {870, 22, "いってらっしゃい。"},
 };
+// The mimic already one of the party: his teacher sees him on his way
+// again.
+constexpr ScriptLine k422InParty[] = {
+    {610, 22, "ヨリンを、@これからも旅に連れていってほしいの。"},
+    {620, 1, "はい！"},
+    {630, 1, "もちろんです！"},
+    {640, 2, "改まって、どうしたの？"},
+    {680, 25, "これからも、@君たちの技をたくさん真似するよ。"},
+    {690, 1, "こちらこそ、これからもよろしくお願いします！"},
+    {720, 25, "レン、ゼヴァ、@これからも一緒に戦えるね。"},
+    {750, 23, "ヨリン、これからもよろしくね！"},
+    {804, 2, "これからも、頼りにしてるわよ。", 11, 2, 805, 80, 88},
+};
 const PortraitChange k422Portraits[] = {{10, 0, 25}, {20, 11, 2}, {30, 10, 1}, {200, 0, 25}, {210, 11, 2}, {230, 10, 1}, {400, 10, 23}, {410, 11, 24}, {420, 10, 1}, {430, 11, 2}, {510, 1, 22},
                                         {750, 1, 23},  {760, 0, 24},  {820, 1, 25}};
 // Once the mirror mage (roster 22) has joined on floor 5, she comes to see
@@ -222,16 +265,19 @@ constexpr ScriptLine k422WithVesna[] = {
     {530, 2, "ヴェスナったら、@ずっと気にしてたのね。"},
 };
 constexpr auto k422LinesWithVesna = WithLinesOf(k422Lines, k422WithVesna);
+constexpr auto k422LinesJoined = WithLinesOf(k422Lines, k422InParty);
+constexpr auto k422LinesJoinedWithVesna = WithLinesOf(k422LinesWithVesna, k422InParty);
 
 }  // namespace
 
 template <>
 EventResult CFloorEvent<410>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {230, 320});
+    const Scene scene = Joined(*this, 18) ? MakeScene(k410LinesJoined, k410Portraits) : MakeScene(k410Lines, k410Portraits);
     switch (step) {
         case 190: {
             const int before = step;
-            PlaySceneLine(*this, MakeScene(k410Lines, k410Portraits));
+            PlaySceneLine(*this, scene);
             if (before == 190 && step == 200) {
                 scriptVars[0] = Census(*this);
                 GoToStep(*this, CensusStep(scriptVars[0]));
@@ -243,7 +289,7 @@ EventResult CFloorEvent<410>::Run() {
             return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    const int closed = PlayScene(*this, MakeScene(k410Lines, k410Portraits), {230, 320});
+    const int closed = PlayScene(*this, scene, {230, 320});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 411, 1);
@@ -260,7 +306,10 @@ EventResult CFloorEvent<411>::Run() {
         return EventResult::EVENT_CONTINUE;
     }
     if (JoinBanner(*this, 390, 18)) return EventResult::EVENT_CONTINUE;
-    const int closed = PlayScene(*this, MakeScene(k411Lines, k411Portraits), {30, 410});
+    const int closed = PlayScene(*this,
+                                 Joined(*this, 18) ? MakeScene(k411LinesJoined, k411Portraits)
+                                                   : MakeScene(k411Lines, k411Portraits),
+                                 {30, 410});
     if (closed == 410) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 18);
@@ -286,7 +335,10 @@ EventResult CFloorEvent<420>::Run() {
 template <>
 EventResult CFloorEvent<421>::Run() {
     Preamble(*this, {"img1/Event/Alert.png"}, {390});
-    const int closed = PlayScene(*this, MakeScene(k421Lines, k421Portraits), {390});
+    const int closed = PlayScene(*this,
+                                 Joined(*this, 25) ? MakeScene(k421LinesJoined, k421Portraits)
+                                                   : MakeScene(k421Lines, k421Portraits),
+                                 {390});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 422, 1);
@@ -313,7 +365,9 @@ EventResult CFloorEvent<422>::Run() {
             break;
         default: break;
     }
-    const Scene scene = Joined(*this, 22) ? MakeScene(k422LinesWithVesna, k422Portraits)
+    const bool vesna = Joined(*this, 22);
+    const Scene scene = Joined(*this, 25) ? MakeScene(vesna ? k422LinesJoinedWithVesna : k422LinesJoined, k422Portraits)
+                        : vesna           ? MakeScene(k422LinesWithVesna, k422Portraits)
                                           : MakeScene(k422Lines, k422Portraits);
     const int closed = PlayScene(*this, scene, {50, 250, 880});
     if (closed == 880) {

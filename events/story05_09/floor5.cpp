@@ -13,7 +13,7 @@ namespace story05_09 {
 namespace floor5 {
 namespace {
 
-const ScriptLine k510Lines[] = {
+constexpr ScriptLine k510Lines[] = {
     {10, 21, "……お待ちしておりました、@大樹を登る方々。", 0, 21},
     {20, 1, "わっ、びっくりしました……。@あなたは？", 11, 1},
     {30, 3, "こんな所で祈ってるとは、@物好きな嬢ちゃんだな。", 10, 3},
@@ -56,9 +56,21 @@ const ScriptLine k510Lines[] = {
     {400, 21, "神霊の加護が、@皆様と共にありますように。"},
     {410, 21, "これより、よろしくお願い@いたします。"},
 };
+// With a game that starts with every companion joined, the prayer is one
+// of the party, gone ahead to pray.
+constexpr ScriptLine k510InParty[] = {
+    {10, 21, "……お待ちしておりました、@皆様。", 0, 21},
+    {20, 1, "わっ、びっくりしました……。@ウラセレスさん？", 11, 1},
+    {30, 3, "先に行ったと思ったら、@こんな所で祈ってたのか。", 10, 3},
+    {40, 21, "神霊に祈りを捧げるには、@ここが一番でございますゆえ。"},
+    {350, 21, "これからも皆様の旅路に、@お供させてくださいませ。"},
+    {370, 1, "はい、これからも一緒です！"},
+    {410, 21, "これからも、よろしくお願い@いたします。"},
+};
+constexpr auto k510LinesJoined = WithLinesOf(k510Lines, k510InParty);
 const Special k510Steps[] = {JoinShow(420, 21), JoinHide(430, 21), Close(440)};
 
-const ScriptLine k511Lines[] = {
+constexpr ScriptLine k511Lines[] = {
     {10, 2, "あら、あそこにいるのは……。", 11, 2},
     {20, 2, "第四階層で会った、@槍の男の子じゃない？"},
     {30, 1, "レンさんです！@おーい、レンさーん！", 10, 1},
@@ -89,6 +101,14 @@ const ScriptLine k511Lines[] = {
     {310, 2, "勇み足は直してもらうわよ？"},
     {320, 23, "う……。@が、頑張ります！"},
 };
+// The spear apprentice already one of the party.
+constexpr ScriptLine k511InParty[] = {
+    {20, 2, "先に行ってた、@レンじゃない？"},
+    {260, 23, "薬を届けたら、@また一緒に連れてってほしい。"},
+    {270, 1, "レンさん、@また一緒に登るんですね？"},
+    {300, 1, "もちろんです！@これからも一緒です！"},
+};
+constexpr auto k511LinesJoined = WithLinesOf(k511Lines, k511InParty);
 const Special k511Steps[] = {
     Battle(120, 9050, 210), After(130, 9050), ItemShow(200, 839), ItemHide(210, 839),
     JoinShow(330, 23),     JoinHide(340, 23), Close(350),
@@ -221,14 +241,28 @@ constexpr ScriptLine k513BeforeTheFistFighter[] = {
     {950, 4, "お仲間の方にも、@いつか伝わるといいですね。"},
     {960, 17, "……仲間が一人いる。@まあ、いずれ会うだろう。"},
 };
-// Bit 0: 212 unplayed, bit 1: 417 unplayed.
+// The one the party sides with already in the party (a game that starts
+// with every companion joined): they go on together.
+constexpr ScriptLine k513WitchInParty[] = {
+    {540, 16, "これからも？"},
+    {570, 16, "いいわ。@これからも、あなたたちと行く。"},
+    {600, 1, "これからもよろしくお願いします！"},
+};
+constexpr ScriptLine k513ShieldInParty[] = {
+    {910, 17, "これからも、この盾を？"},
+    {970, 4, "これからもよろしくお願いしますね。"},
+};
+// Bit 0: 212 unplayed, bit 1: 417 unplayed, bit 2: the witch joined, bit
+// 3: the shield bearer joined.
 constexpr std::array<ScriptLine, std::size(k513Lines)> k513For(int bits) {
     auto lines = std::to_array(k513Lines);
     if (bits & 1) lines = WithLinesOf(lines, k513BeforeTheWitch);
     if (bits & 2) lines = WithLinesOf(lines, k513BeforeTheFistFighter);
+    if (bits & 4) lines = WithLinesOf(lines, k513WitchInParty);
+    if (bits & 8) lines = WithLinesOf(lines, k513ShieldInParty);
     return lines;
 }
-constexpr auto k513ByState = LinesByState<4>(k513For);
+constexpr auto k513ByState = LinesByState<16>(k513For);
 
 const ScriptLine k514Lines[] = {
     {10, 12, "わわわっ、止まれないーっ！", 1, 12},
@@ -289,6 +323,16 @@ constexpr ScriptLine k515Lines[] = {
     {390, 22, "よろしくね、@可愛い冒険者さんたち。"},
     {400, 2, "……可愛いは余計よ。"},
 };
+// The mirror mage already one of the party: she tries how strong the
+// others have grown.
+constexpr ScriptLine k515InParty[] = {
+    {50, 2, "ヴェスナ！@先に来てたのね。"},
+    {60, 22, "待っていたわ。"},
+    {110, 22, "師匠として、確かめたいの。@あなたたちが、どれだけ強くなったか。"},
+    {280, 2, "……今さら？"},
+    {290, 1, "これからも、一緒に来てくれるんですね？"},
+    {360, 2, "師匠がずっと一緒じゃ、@気まずいんじゃない？"},
+};
 // The mirror mage is first met on floor 4 (422), where she sees her pupil
 // off; floor 5 can come first, and then she introduces herself and speaks
 // neither of him nor of being his master.
@@ -303,6 +347,7 @@ constexpr ScriptLine k515BeforeThePupil[] = {
     {370, 1, "そ、そうですね……。"},
 };
 constexpr auto k515LinesBeforeThePupil = WithLinesOf(k515Lines, k515BeforeThePupil);
+constexpr auto k515LinesJoined = WithLinesOf(k515Lines, k515InParty);
 const Special k515Steps[] = {Battle(170, 9051, 220), After(180, 9051), JoinShow(410, 22), JoinHide(420, 22),
                              Close(430)};
 
@@ -354,7 +399,7 @@ const ScriptLine k517Lines[] = {
 };
 const Special k517Steps[] = {ClosePlain(30)};
 
-const ScriptLine k520Lines[] = {
+constexpr ScriptLine k520Lines[] = {
     {10, 0, "どこからか、@鋭い風の音が聞こえる。"},
     {20, 2, "……風？@こんな所で？", 11, 2},
     {30, 1, "誰かいます！", 10, 1},
@@ -380,6 +425,14 @@ const ScriptLine k520Lines[] = {
     {230, 2, "……風みたいに@いなくなっちゃった。", -1, 0, 0, 80, 88},
     {240, 1, "風の妖……。@気になりますね。"},
 };
+// With a game that starts with every companion joined, the wind user is
+// one of the party, on the fiend's trail ahead of them.
+constexpr ScriptLine k520InParty[] = {
+    {30, 1, "フィルンさんです！", 10, 1},
+    {70, 32, "妖を狩るのが、@風使いの僕の仕事だからね。"},
+    {80, 1, "そうでしたね……。@気をつけてください。"},
+};
+constexpr auto k520LinesJoined = WithLinesOf(k520Lines, k520InParty);
 const PortraitChange k520Portraits[] = {{230, 0, 0}};
 const Special k520Steps[] = {Close(250)};
 
@@ -395,7 +448,7 @@ template <>
 EventResult CStoryEvent<510>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k510Lines, k510Steps);
+    const Story story = Joined(*this, 21) ? MakeStory(k510LinesJoined, k510Steps) : MakeStory(k510Lines, k510Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 440) {
@@ -411,7 +464,7 @@ template <>
 EventResult CStoryEvent<511>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k511Lines, k511Steps);
+    const Story story = Joined(*this, 23) ? MakeStory(k511LinesJoined, k511Steps) : MakeStory(k511Lines, k511Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 350) {
@@ -468,7 +521,8 @@ EventResult CStoryEvent<513>::Run() {
     using namespace story05_09::floor5;
     const bool witch = FlagOf(*this, 212) == 2 || Joined(*this, 16);
     const bool fistFighter = FlagOf(*this, 417) == 2 || Joined(*this, 33);
-    const Story story = MakeStory(k513ByState[(witch ? 0 : 1) | (fistFighter ? 0 : 2)], k513Portraits, k513Steps);
+    const int state = (witch ? 0 : 1) | (fistFighter ? 0 : 2) | (Joined(*this, 16) ? 4 : 0) | (Joined(*this, 17) ? 8 : 0);
+    const Story story = MakeStory(k513ByState[state], k513Portraits, k513Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2, "img1/System/Choice_Yes2.png", "img1/System/Choice_No2.png"},
                story);
     int played = STORY_RUNNING;
@@ -510,7 +564,9 @@ EventResult CStoryEvent<515>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
     const bool met = FlagOf(*this, 422) == 2 || Joined(*this, 22);
-    const Story story = met ? MakeStory(k515Lines, k515Steps) : MakeStory(k515LinesBeforeThePupil, k515Steps);
+    const Story story = Joined(*this, 22) ? MakeStory(k515LinesJoined, k515Steps)
+                        : met             ? MakeStory(k515Lines, k515Steps)
+                                          : MakeStory(k515LinesBeforeThePupil, k515Steps);
     StoryFrame(*this, {nullptr, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 430) {
@@ -547,7 +603,8 @@ template <>
 EventResult CStoryEvent<520>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor5;
-    const Story story = MakeStory(k520Lines, k520Portraits, k520Steps);
+    const Story story = Joined(*this, 32) ? MakeStory(k520LinesJoined, k520Portraits, k520Steps)
+                                          : MakeStory(k520Lines, k520Portraits, k520Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 250) {

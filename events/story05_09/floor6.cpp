@@ -16,7 +16,7 @@ namespace story05_09 {
 namespace floor6 {
 namespace {
 
-const ScriptLine k610Lines[] = {
+constexpr ScriptLine k610Lines[] = {
     {10, 0, "地鳴りのような咆哮が、@階層を揺らした。"},
     {20, 2, "……今の、聞こえた？", 11, 2},
     {30, 2, "竜の声よ。@それも、かなり怒ってる。"},
@@ -50,6 +50,17 @@ const ScriptLine k610Lines[] = {
     {350, 24, "決まってんだろ。@弟分の面倒は、兄貴が見る。"},
     {360, 1, "一緒に来てくれるんですね！"},
 };
+// With a game that starts with every companion joined, the brawler is
+// one of the party, gone ahead after the dragon.
+constexpr ScriptLine k610InParty[] = {
+    {50, 2, "あの赤い髪……ゼヴァ！"},
+    {120, 2, "一人で先に行ったと思ったら、@竜とやり合ってるなんて。"},
+    {130, 24, "……お前らか。@紅蓮の闘士の獲物に手を出すな。"},
+    {250, 24, "レン！？@お前まで来てたのか！"},
+    {260, 23, "みんなと一緒に@追いかけてきたんだ！"},
+    {360, 1, "これからも一緒ですね！"},
+};
+constexpr auto k610LinesJoined = WithLinesOf(k610Lines, k610InParty);
 const Special k610Steps[] = {Battle(180, 9060, 210, 220), After(190, 9060), ItemShow(310, 840),
                              ItemHide(320, 840),          JoinShow(370, 24), JoinHide(380, 24),
                              Close(390)};
@@ -242,7 +253,7 @@ const ScriptLine k616Lines[] = {
 const PortraitChange k616Portraits[] = {{240, 0, 0}};
 const Special k616Steps[] = {ClosePlain(60), Close(300)};
 
-const ScriptLine k619Lines[] = {
+constexpr ScriptLine k619Lines[] = {
     {10, 26, "……見事だ。@あの獣を討ち果たすとは。", 0, 26, 0, 20, 28},
     {20, 1, "あなたは……？", 10, 1},
     {30, 26, "私はゼラ。鉄壁の重騎士。@あの獣を追っていた者だ。"},
@@ -256,6 +267,14 @@ const ScriptLine k619Lines[] = {
     {110, 2, "前に立ってくれる人は、@何人いても困らないわ。"},
     {120, 26, "……願ってもない。@この盾、お前たちの前に構えよう。"},
 };
+// The heavy knight already one of the party.
+constexpr ScriptLine k619InParty[] = {
+    {20, 1, "ゼラさん……？", 10, 1},
+    {30, 26, "鉄壁の重騎士として、@あの獣を追っていたのだ。"},
+    {100, 1, "ゼラさん、@これからは一緒に追いましょう！"},
+    {120, 26, "……願ってもない。@この盾、これからもお前たちの前に構えよう。"},
+};
+constexpr auto k619LinesJoined = WithLinesOf(k619Lines, k619InParty);
 const Special k619Steps[] = {JoinShow(130, 26), JoinHide(140, 26), Close(150)};
 
 const Special k620Steps[] = {Battle(10, 9305, 210), Refight(20, 9305)};
@@ -275,7 +294,7 @@ template <>
 EventResult CStoryEvent<610>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor6;
-    const Story story = MakeStory(k610Lines, k610Steps);
+    const Story story = Joined(*this, 24) ? MakeStory(k610LinesJoined, k610Steps) : MakeStory(k610Lines, k610Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     DrawEgg610(*this);
     const int played = PlayStory(*this, story);
@@ -386,7 +405,7 @@ template <>
 EventResult CStoryEvent<619>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor6;
-    const Story story = MakeStory(k619Lines, k619Steps);
+    const Story story = Joined(*this, 26) ? MakeStory(k619LinesJoined, k619Steps) : MakeStory(k619Lines, k619Steps);
     if (step == 0) {
         if (IsFirstFrame(*this)) {
             LoadDungeonScript(*this, {kAlert, kJoin1, kJoin2});

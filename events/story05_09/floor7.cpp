@@ -152,7 +152,7 @@ const ScriptLine k712Lines[] = {
 };
 const Special k712Steps[] = {Close(320)};
 
-const ScriptLine k713Lines[] = {
+constexpr ScriptLine k713Lines[] = {
     {10, 0, "どこからか、@石を打つ音が響いてくる。"},
     {20, 1, "誰か、@何かを作ってるみたいです。", 10, 1},
     {30, 38, "よいしょっ……と！@あれ、お客さん？", 0, 38, 31},
@@ -176,6 +176,25 @@ const ScriptLine k713Lines[] = {
     {200, 1, "元気な方でしたね。"},
     {210, 2, "第八階層のモスク、ね。@覚えておきましょう。"},
 };
+// With a game that starts with every companion joined, the builder and the
+// wind user who asked her may be of the party.
+constexpr ScriptLine k713BuilderInParty[] = {
+    {30, 38, "よいしょっ……と！@あれ、みんな？"},
+    {50, 38, "でしょ！　柱を建てるのが、@わたしの仕事だもの。"},
+    {200, 1, "相変わらず、元気な方ですね。"},
+};
+constexpr ScriptLine k713WindUserInParty[] = {
+    {120, 2, "フィルンが……。@また一人で先に行ったのね。"},
+    {130, 38, "そうなの。@あの子、無茶ばっかりするのよ。"},
+};
+// Bit 0: the builder joined, bit 1: the wind user joined.
+constexpr std::array<ScriptLine, std::size(k713Lines)> k713For(int bits) {
+    auto lines = std::to_array(k713Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k713BuilderInParty);
+    if (bits & 2) lines = WithLinesOf(lines, k713WindUserInParty);
+    return lines;
+}
+constexpr auto k713ByState = LinesByState<4>(k713For);
 const PortraitChange k713Portraits[] = {{190, 0, 0}};
 const Special k713Steps[] = {Close(220)};
 
@@ -242,7 +261,26 @@ constexpr ScriptLine k714BeforeTheFortune[] = {
     {510, 1, "デニさんです！@もう一人の方は……？", 10, 1},
     {530, 31, "はじめまして。@わたしはエロア。占い師よ。", 0, 31},
 };
-constexpr auto k714LinesBeforeTheFortune = WithLinesOf(k714Lines, k714BeforeTheFortune);
+// The one who goes on with the party already one of it (a game that
+// starts with every companion joined).
+constexpr ScriptLine k714HealerInParty[] = {
+    {220, 2, "なら、@これからもわたしたちと来ればいいわ。"},
+    {240, 30, "もちろん、一緒に行くわ。"},
+    {280, 1, "デニさん、@これからもよろしくお願いします！"},
+};
+constexpr ScriptLine k714FortuneInParty[] = {
+    {690, 1, "エロアさん、@これからもよろしくお願いします！"},
+};
+// Bit 0: the fortune teller not met, bit 1: the healer joined, bit 2: the
+// fortune teller joined.
+constexpr std::array<ScriptLine, std::size(k714Lines)> k714For(int bits) {
+    auto lines = std::to_array(k714Lines);
+    if (bits & 1) lines = WithLinesOf(lines, k714BeforeTheFortune);
+    if (bits & 2) lines = WithLinesOf(lines, k714HealerInParty);
+    if (bits & 4) lines = WithLinesOf(lines, k714FortuneInParty);
+    return lines;
+}
+constexpr auto k714ByState = LinesByState<8>(k714For);
 const Special k714Steps[] = {JoinShow(290, 30), JoinHide(300, 30), Close(310),
                              JoinShow(710, 31), JoinHide(720, 31), Close(730)};
 
@@ -373,7 +411,7 @@ const Special k717Steps[] = {Picture(40, 3),    Hold(50, 100, 3),   Battle(100, 
                              ItemShow(140, 845), ItemHide(150, 845), Close(160)};
 
 // 718 in three versions by the number of storm seeds found.
-const ScriptLine k718Lines[] = {
+constexpr ScriptLine k718Lines[] = {
     {10, 27, "……種は、まだ見つからぬか。", 0, 27, 0, F, FD},
     {20, 2, "これから探すところよ。", 11, 2},
     {30, 27, "急げ。@嵐は待ってはくれぬ。"},
@@ -400,6 +438,13 @@ const ScriptLine k718Lines[] = {
     {1150, 1, "一緒なら、@きっと見つけられます！"},
     {1160, 27, "……ふっ。@嵐の守り人、お前たちに預けよう。"},
 };
+// With a game that starts with every companion joined, the storm keeper
+// is one of the party.
+constexpr ScriptLine k718InParty[] = {
+    {1140, 2, "なら、@これからも一緒に突き止めましょう。"},
+    {1160, 27, "……ふっ。@嵐の守り人、これからもお前たちと共に。"},
+};
+constexpr auto k718LinesJoined = WithLinesOf(k718Lines, k718InParty);
 constexpr const char* k718Found[3][2] = {
     {"一つ目ね。@あと三つも探すの？", "そうだ。@残り三つ、風の濃い場所を探せ。"},
     {"これで半分。@あと二つね。", "半分か。@嵐の勢いも、だいぶ落ちてきた。"},
@@ -408,7 +453,7 @@ constexpr const char* k718Found[3][2] = {
 const Special k718Steps[] = {ClosePlain(40), ClosePlain(580), Battle(1070, 9075, 210), After(1080, 9075, 9079),
                              JoinShow(1170, 27), JoinHide(1180, 27), Close(1190)};
 
-const ScriptLine k721Lines[] = {
+constexpr ScriptLine k721Lines[] = {
     {10, 2, "……また、あの人形。", 11, 2, 0, F, FD},
     {20, 1, "今度は、@逃げないみたいです。", 10, 1},
     {40, 1, "こっちを見てます……。"},
@@ -445,6 +490,17 @@ const ScriptLine k721Lines[] = {
     {390, 3, "……賑やかになりすぎだろ、@この隊は。"},
     {400, 28, "よろしくね。@仲良くしましょう？"},
 };
+// The puppeteer already one of the party, trying her puppets on the
+// others.
+constexpr ScriptLine k721InParty[] = {
+    {70, 2, "仲間を覗き見して、@何のつもり？"},
+    {270, 1, "ベクサさん、@これからは一緒に戦いましょう？"},
+    {290, 3, "……まあ、@仲間を敵に回すよりはましか。"},
+    {300, 28, "一緒に……？@まだ、いいの？", -1, 0, 320},
+    {380, 1, "これからもよろしくお願いします！"},
+    {400, 28, "これからもよろしくね。@仲良くしましょう？"},
+};
+constexpr auto k721LinesJoined = WithLinesOf(k721Lines, k721InParty);
 const Special k721Steps[] = {Battle(140, 9076, 220), After(150, 9076, 9077, 9078), JoinShow(410, 28),
                              JoinHide(420, 28), Close(430)};
 
@@ -669,7 +725,8 @@ template <>
 EventResult CStoryEvent<713>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k713Lines, k713Portraits, k713Steps);
+    const Story story =
+        MakeStory(k713ByState[(Joined(*this, 38) ? 1 : 0) | (Joined(*this, 32) ? 2 : 0)], k713Portraits, k713Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 220) {
@@ -684,8 +741,8 @@ EventResult CStoryEvent<714>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
     const bool met = FlagOf(*this, 313) == 2 || Joined(*this, 31);
-    const Story story = met ? MakeStory(k714Lines, k714Portraits, k714Steps)
-                            : MakeStory(k714LinesBeforeTheFortune, k714Portraits, k714Steps);
+    const int state = (met ? 0 : 1) | (Joined(*this, 30) ? 2 : 0) | (Joined(*this, 31) ? 4 : 0);
+    const Story story = MakeStory(k714ByState[state], k714Portraits, k714Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     BranchAtWaitEnd(*this, FlagOf(*this, 513) == 2 ? 10 : 500);
     const int played = PlayStory(*this, story);
@@ -746,7 +803,7 @@ template <>
 EventResult CStoryEvent<718>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k718Lines, k718Steps);
+    const Story story = Joined(*this, 27) ? MakeStory(k718LinesJoined, k718Steps) : MakeStory(k718Lines, k718Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     if (step == 0 && stepFrame >= 20) {
         int found = 0;
@@ -782,7 +839,7 @@ template <>
 EventResult CStoryEvent<721>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor7;
-    const Story story = MakeStory(k721Lines, k721Steps);
+    const Story story = Joined(*this, 28) ? MakeStory(k721LinesJoined, k721Steps) : MakeStory(k721Lines, k721Steps);
     StoryFrame(*this,
                {kAlert, kJoin1, kJoin2, "img1/Event/EventGraph08.png", "img1/Event/EventGraph15.png",
                 "img1/Event/EventGraph16.png"},

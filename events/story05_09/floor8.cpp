@@ -69,7 +69,7 @@ const ScriptLine k811Lines[] = {
 const Special k811Steps[] = {ClosePlain(60), Close(290)};
 
 constexpr char k812Handed[] = "「%s」を三つ、フィルンに手渡した。";
-const ScriptLine k812Lines[] = {
+constexpr ScriptLine k812Lines[] = {
     {10, 32, "護符は、まだかな？", 0, 32, 0, F, FD},
     {20, 1, "ごめんなさい、@まだ三つそろってなくて……。", 10, 1},
     {30, 32, "焦らなくていいよ。@妖は逃げない。"},
@@ -105,6 +105,12 @@ const ScriptLine k812Lines[] = {
     {380, 1, "フィルンさん、@わたしたちと来てください！"},
     {390, 32, "……うん。@君たちとなら、妖を狩れる気がする。"},
 };
+// With a game that starts with every companion joined, the wind user is
+// one of the party.
+constexpr ScriptLine k812InParty[] = {
+    {380, 1, "フィルンさん、@これからも一緒に行きましょう！"},
+};
+constexpr auto k812LinesJoined = WithLinesOf(k812Lines, k812InParty);
 const Special k812Steps[] = {ClosePlain(50), ItemShow(151, 219, 152, k812Handed), ItemHide(152, 219, 160, k812Handed),
                              JoinShow(400, 32), JoinHide(410, 32), Close(420)};
 
@@ -216,6 +222,23 @@ constexpr ScriptLine k814Lines[] = {
     {400, 43, "……そうだね。@枯れの魔物は、他にもいるかもしれない。"},
     {410, 43, "君たちと一緒に、@大樹を癒して回りたい。"},
 };
+// The healer finds him again.
+constexpr ScriptLine k814InPartyWithJessa[] = {
+    {130, 10, "……ルド！@ここにいたの？", 9, 10, 0, 40, 48, 1},
+    {140, 10, "先に行ったきり、@戻ってこないんだもの！"},
+    {150, 2, "ずっとここにいたのね。"},
+    {160, 43, "ジェッサ……！@心配かけたね。"},
+    {170, 10, "うん。@みんなで探しに来たの。"},
+    {180, 43, "ありがとう……。@一人で、心細かったんだ。"},
+    {390, 10, "ねえルド、@また一緒に行こうよ！", 9, 10},
+};
+// The green mage already one of the party, gone ahead to hold back the
+// blight.
+constexpr ScriptLine k814InParty[] = {
+    {40, 2, "ルド！？"},
+    {60, 43, "緑樹の魔導師として、@この枯れを、ずっと抑えてる。"},
+    {410, 43, "これからも君たちと、@大樹を癒して回りたい。"},
+};
 // The green mage can be met before the healer (roster 10) has woken on floor
 // 2: then roster 4 speaks with him, and he is looking for her.
 constexpr ScriptLine k814InJessasPlace[] = {
@@ -231,6 +254,12 @@ constexpr ScriptLine k814InJessasPlace[] = {
     {390, 4, "ルドさん、@わたしたちとご一緒しませんか？", 9, 4},
 };
 constexpr auto k814LinesBeforeJessa = WithLinesOf(k814Lines, k814InJessasPlace);
+constexpr ScriptLine k814InPartyBeforeJessa[] = {
+    {390, 4, "ルドさん、@これからもご一緒しましょう。", 9, 4},
+};
+constexpr auto k814LinesJoined = WithLinesOf(WithLinesOf(k814Lines, k814InParty), k814InPartyWithJessa);
+constexpr auto k814LinesJoinedBeforeJessa =
+    WithLinesOf(WithLinesOf(k814LinesBeforeJessa, k814InParty), k814InPartyBeforeJessa);
 const Special k814Steps[] = {Battle(320, 9081, 220), After(330, 9081), JoinShow(420, 43), JoinHide(430, 43),
                              Close(440)};
 
@@ -317,6 +346,19 @@ constexpr ScriptLine k815Lines[] = {
     {800, 1, "はい！　楽しい旅に@なりそうです！"},
     {810, 33, "よし、行くぞ！"},
 };
+// The fist fighter already one of the party, taken by the black wind
+// while he went ahead.
+constexpr ScriptLine k815InParty[] = {
+    {280, 33, "……そうだ。@先を見に行ったら、黒い鎧の女に会って。"},
+    {400, 33, "そういや、@クイルの奴は無事か？"},
+    {410, 2, "ええ。@クイルなら、ちゃんと一緒よ。"},
+    {420, 1, "心配してましたよ。"},
+    {580, 33, "俺がいたら、@また暴れるかもしれねえ。"},
+    {640, 3, "おう、ガヴォ。@操られてても、腕は確かだったな。", 9, 3},
+    {720, 1, "これからもよろしくお願いします、@ガヴォさん！"},
+    {740, 33, "クイルにも、@あとで礼を言わねえとな。"},
+    {750, 1, "きっと、@喜んでくれますよ。"},
+};
 const PortraitChange k815Portraits[] = {{160, 0, 0}};
 // Before the swordswoman (roster 6) has joined roster 4 says her lines; before
 // the mimic (25) has, roster 3 asks the fist fighter about his style.
@@ -362,7 +404,8 @@ constexpr ScriptLine k815QuillNotMet[] = {
 };
 // Bits 0-1: the shield bearer (0 met on floor 5, 1 in the party, 2 met on
 // floor 4 only, 3 not met); bit 2: roster 6 has not joined, bit 3: roster
-// 25 has not; bit 4: 613 unplayed, bit 5: 520 unplayed.
+// 25 has not; bit 4: 613 unplayed, bit 5: 520 unplayed; bit 6: the fist
+// fighter already in the party.
 constexpr std::array<ScriptLine, std::size(k815Lines)> k815For(int bits) {
     auto lines = std::to_array(k815Lines);
     if ((bits & 3) == 1) lines = WithLinesOf(lines, k815QuillInTheParty);
@@ -372,13 +415,14 @@ constexpr std::array<ScriptLine, std::size(k815Lines)> k815For(int bits) {
     if (bits & 8) lines = WithLinesOf(lines, k815InYorinsPlace);
     if (bits & 16) lines = WithLinesOf(lines, k815BeforeTheArmour);
     if (bits & 32) lines = WithLinesOf(lines, k815BeforeTheWindUser);
+    if (bits & 64) lines = WithLinesOf(lines, k815InParty);
     return lines;
 }
-constexpr auto k815ByState = LinesByState<64>(k815For);
+constexpr auto k815ByState = LinesByState<128>(k815For);
 const Special k815Steps[] = {Battle(200, 9080, 220), After(210, 9080), JoinShow(820, 33), JoinHide(830, 33),
                              Close(840)};
 
-const ScriptLine k818Lines[] = {
+constexpr ScriptLine k818Lines[] = {
     {10, 0, "古い本を抱えた老人が、@石に腰掛けている。"},
     {20, 2, "……あの人が、@リラの言ってたモスクかしら。", 11, 2},
     {30, 39, "……何か用か、@若い者たち。", 0, 39},
@@ -403,6 +447,14 @@ const ScriptLine k818Lines[] = {
     {220, 1, "……行っちゃいました。@不思議なおじいさんですね。", -1, 0, 0, 60, 68},
     {230, 2, "後衛の賢者、ね。@北の奥へ行きましょう。"},
 };
+// With a game that starts with every companion joined, the sage is one
+// of the party, reading ahead of them.
+constexpr ScriptLine k818InParty[] = {
+    {20, 2, "……モスク！@こんな所にいたのね。", 11, 2},
+    {40, 2, "本を読みに、先に来てたの？"},
+    {220, 1, "……行っちゃいました。@相変わらず不思議な方ですね。", -1, 0, 0, 60, 68},
+};
+constexpr auto k818LinesJoined = WithLinesOf(k818Lines, k818InParty);
 const PortraitChange k818Portraits[] = {{220, 0, 0}};
 const Special k818Steps[] = {Close(240)};
 
@@ -547,7 +599,7 @@ template <>
 EventResult CStoryEvent<812>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
-    const Story story = MakeStory(k812Lines, k812Steps);
+    const Story story = Joined(*this, 32) ? MakeStory(k812LinesJoined, k812Steps) : MakeStory(k812Lines, k812Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     BranchAtWaitEnd(*this, CEquipList::ownedCount[219] >= 3 ? 100 : 10);
     if (step == 420 && stepFrame == 1) {
@@ -576,7 +628,11 @@ template <>
 EventResult CStoryEvent<814>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
-    const Story story = Joined(*this, 10) ? MakeStory(k814Lines, k814Steps) : MakeStory(k814LinesBeforeJessa, k814Steps);
+    const bool jessa = Joined(*this, 10);
+    const Story story = Joined(*this, 43)
+                            ? (jessa ? MakeStory(k814LinesJoined, k814Steps) : MakeStory(k814LinesJoinedBeforeJessa, k814Steps))
+                        : jessa ? MakeStory(k814Lines, k814Steps)
+                                : MakeStory(k814LinesBeforeJessa, k814Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 440) {
@@ -596,7 +652,8 @@ EventResult CStoryEvent<815>::Run() {
                       : FlagOf(*this, 413) == 2                     ? 2
                                                                     : 3;
     const int state = quill | (Joined(*this, 6) ? 0 : 4) | (Joined(*this, 25) ? 0 : 8) |
-                      (FlagOf(*this, 613) == 2 ? 0 : 16) | (FlagOf(*this, 520) == 2 ? 0 : 32);
+                      (FlagOf(*this, 613) == 2 ? 0 : 16) | (FlagOf(*this, 520) == 2 ? 0 : 32) |
+                      (Joined(*this, 33) ? 64 : 0);
     const Story story = MakeStory(k815ByState[state], k815Portraits, k815Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     if (first) {
@@ -627,7 +684,8 @@ template <>
 EventResult CStoryEvent<818>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor8;
-    const Story story = MakeStory(k818Lines, k818Portraits, k818Steps);
+    const Story story = Joined(*this, 39) ? MakeStory(k818LinesJoined, k818Portraits, k818Steps)
+                                          : MakeStory(k818Lines, k818Portraits, k818Steps);
     StoryFrame(*this, {kAlert}, story);
     const int played = PlayStory(*this, story);
     if (played == 240) {

@@ -39,7 +39,7 @@ const ScriptLine k910Lines[] = {
 const Special k910Steps[] = {Close(100)};
 const Special k911RefusalSteps[] = {ClosePlain(100)};
 
-const ScriptLine k911Lines[] = {
+constexpr ScriptLine k911Lines[] = {
     {200, 34, k910Crystal, 0, 34, 0, F, FD},
     {210, 34, "……ん？　その杖は……！"},
     {220, 1, "双晶の大杖です！@持ってきました！", 10, 1},
@@ -57,6 +57,13 @@ const ScriptLine k911Lines[] = {
     {340, 2, "いつまでいてもいいのよ。"},
     {350, 34, "……ふっ。@そういうことにしておくか。"},
 };
+// With a game that starts with every companion joined, the demon hunter
+// is one of the party.
+constexpr ScriptLine k911InParty[] = {
+    {300, 2, "このまま一緒に、ってことね？"},
+    {320, 34, "……話が早いね。@あたしの刀、これからも預けるよ。"},
+};
+constexpr auto k911LinesJoined = WithLinesOf(k911Lines, k911InParty);
 const Special k911Steps[] = {JoinShow(360, 34), JoinHide(370, 34), Close(380)};
 
 constexpr ScriptLine k912Lines[] = {
@@ -131,14 +138,25 @@ constexpr ScriptLine k912BeforeTheWind[] = {
     {490, 2, "大樹を荒らす妖なら、@放っておけないしね。"},
     {500, 2, "わたしたちの旅とも、@無関係じゃないわ。"},
 };
-// Bit 0: the reaper has not joined, bit 1: 815 unplayed.
+// With a game that starts with every companion joined, the battle maiden
+// is one of the party, gone ahead on the fiend's trail.
+constexpr ScriptLine k912InParty[] = {
+    {20, 1, "ティエルさん、@何かお探しですか？"},
+    {30, 45, "……皆さんでしたか。"},
+    {40, 45, "六華の戦巫女として、@見過ごせぬものがあるのです。"},
+    {50, 2, "相変わらず、物々しいわね。"},
+    {600, 1, "……相変わらず、凛とした方ですね。"},
+};
+// Bit 0: the reaper has not joined, bit 1: 815 unplayed, bit 2: the battle
+// maiden joined.
 constexpr std::array<ScriptLine, std::size(k912Lines)> k912For(int bits) {
     auto lines = std::to_array(k912Lines);
     if (bits & 1) lines = WithLinesOf(lines, k912InKyrelsPlace);
     if (bits & 2) lines = WithLinesOf(lines, k912BeforeTheWind);
+    if (bits & 4) lines = WithLinesOf(lines, k912InParty);
     return lines;
 }
-constexpr auto k912ByState = LinesByState<4>(k912For);
+constexpr auto k912ByState = LinesByState<8>(k912For);
 
 constexpr ScriptLine k913Lines[] = {
     {10, 1, "黒い鎧……！@また、あの人です。", 10, 1, 0, F, FD},
@@ -489,11 +507,20 @@ constexpr ScriptLine k924Lines[] = {
     {520, 12, "やったー！"},
     {530, 1, "ふふっ。@賑やかになりますね。"},
 };
+// The hymn leader already one of the party, caught by her own song.
+constexpr ScriptLine k924InParty[] = {
+    {150, 35, "この歌に、@囚われてしまったのです。"},
+    {400, 2, "聖歌の導き手ですもの。"},
+    {410, 12, "ねえ、これからも歌ってよ！@もっと歌が聞きたい！"},
+    {500, 1, "これからもよろしくお願いします！"},
+};
 const Special k924Steps[] = {Battle(220, 9090, 220), After(230, 9090, 9091), JoinShow(540, 35),
                              JoinHide(550, 35), Close(560)};
 // Before the swordswoman (roster 6) has joined, roster 4 heard the song.
 constexpr ScriptLine k924InFenasPlace[] = {{250, 4, "……きれいな歌でした。", 11, 4}};
 constexpr auto k924LinesBeforeFena = WithLinesOf(k924Lines, k924InFenasPlace);
+constexpr auto k924LinesJoined = WithLinesOf(k924Lines, k924InParty);
+constexpr auto k924LinesJoinedBeforeFena = WithLinesOf(k924LinesBeforeFena, k924InParty);
 
 constexpr char k933Ring[] = "サブ装備「%s」を手に入れた！";
 const ScriptLine k933Lines[] = {
@@ -609,7 +636,7 @@ EventResult CStoryEvent<911>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
     const Story refusal = MakeStory(k910Lines, k911RefusalSteps);
-    const Story gift = MakeStory(k911Lines, k911Steps);
+    const Story gift = Joined(*this, 34) ? MakeStory(k911LinesJoined, k911Steps) : MakeStory(k911Lines, k911Steps);
     const Story& story = step >= 200 ? gift : refusal;
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     BranchAtWaitEnd(*this, CEquipList::ownedCount[30] >= 1 ? 200 : 10);
@@ -626,7 +653,7 @@ template <>
 EventResult CStoryEvent<912>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const int state = (Joined(*this, 11) ? 0 : 1) | (FlagOf(*this, 815) == 2 ? 0 : 2);
+    const int state = (Joined(*this, 11) ? 0 : 1) | (FlagOf(*this, 815) == 2 ? 0 : 2) | (Joined(*this, 45) ? 4 : 0);
     const Story story = MakeStory(k912ByState[state], k912Portraits, k912Steps);
     StoryFrame(*this, {kAlert}, story);
     const int before = step;
@@ -753,7 +780,11 @@ template <>
 EventResult CStoryEvent<924>::Run() {
     using namespace story05_09;
     using namespace story05_09::floor9;
-    const Story story = Joined(*this, 6) ? MakeStory(k924Lines, k924Steps) : MakeStory(k924LinesBeforeFena, k924Steps);
+    const bool fena = Joined(*this, 6);
+    const Story story = Joined(*this, 35)
+                            ? (fena ? MakeStory(k924LinesJoined, k924Steps) : MakeStory(k924LinesJoinedBeforeFena, k924Steps))
+                        : fena ? MakeStory(k924Lines, k924Steps)
+                               : MakeStory(k924LinesBeforeFena, k924Steps);
     StoryFrame(*this, {kAlert, kJoin1, kJoin2}, story);
     const int played = PlayStory(*this, story);
     if (played == 560) {

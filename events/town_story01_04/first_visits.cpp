@@ -26,7 +26,7 @@ const ScriptLine kHall[] = {
     {150, 3, "地道な積み重ねが一番の近道ってな。", 1, 3},
 };
 
-const ScriptLine kLibraryVisit[] = {
+constexpr ScriptLine kLibraryVisit[] = {
     {10, 2, "図書館……。@古い本の匂いがして落ち着くわ。", 11, 2},
     {20, 0, "……静かに。ここは学びの場です。"},
     {30, 1, "えっ？　今、どこからか声が……。", 10, 1},
@@ -41,6 +41,14 @@ const ScriptLine kLibraryVisit[] = {
     {120, 4, "心強いですね。@また伺わせていただきます。"},
     {130, 29, "いつでもどうぞ。@ただし、館内ではお静かに。"},
 };
+// With a game that starts with every companion joined, the librarian is
+// one of the party: she shows the others her own library.
+constexpr ScriptLine kLibraryVisitInParty[] = {
+    {40, 29, "奥の書架ですよ。@ここが、わたしの務める図書館です。", 0, 29, 0, 30, 38, 1},
+    {50, 29, "皆さんを、一度ご案内したかったのです。"},
+    {60, 2, "カド。ここではどんなことを学べるの？"},
+};
+constexpr auto kLibraryVisitJoined = WithLinesOf(kLibraryVisit, kLibraryVisitInParty);
 
 const ScriptLine kOffice[] = {
     {10, 1, "ここが冒険者の詰所ですね。", 10, 1},
@@ -60,7 +68,7 @@ const ScriptLine kOffice[] = {
     {150, 3, "困ったら、いつでも俺に聞いてくれ。"},
 };
 
-const ScriptLine kShopVisit[] = {
+constexpr ScriptLine kShopVisit[] = {
     {10, 13, "いらっしゃい！@よろず屋マレンの店へようこそ！", 0, 13},
     {20, 1, "わあ、色々な道具が並んでいますね。", 10, 1},
     {30, 2, "武器も防具も揃ってるじゃない。", 11, 2},
@@ -81,6 +89,13 @@ const ScriptLine kShopVisit[] = {
     {180, 1, "ふふっ、ありがとうございます。"},
     {190, 13, "また来てね！"},
 };
+// The craftsman already one of the party, at her own shop.
+constexpr ScriptLine kShopVisitInParty[] = {
+    {10, 13, "いらっしゃい！@ここが、あたしのよろず屋だよ！", 0, 13},
+    {70, 13, "半分くらいはね。@からくり技師の腕は、伊達じゃないよ。"},
+    {170, 13, "仲間のよしみで、@おまけを弾んどくよ！"},
+};
+constexpr auto kShopVisitJoined = WithLinesOf(kShopVisit, kShopVisitInParty);
 
 const ScriptLine kArchive[] = {
     {10, 1, "ここは……図鑑の間？", 10, 1, 0, 20, 28, 1},
@@ -142,6 +157,17 @@ EventResult Visit(CEvent& e, int r, int g, int b, const char* backdrop, const Sc
                                                                     : EventResult::EVENT_CONTINUE;
 }
 
+// A visit to a member's own place: its lines for the member already in
+// the party while they have joined.
+template <std::size_t N>
+EventResult Visit(CEvent& e, int r, int g, int b, const char* backdrop, int roster, const ScriptLine (&lines)[N],
+                  const std::array<ScriptLine, N>& inParty, int closingStep) {
+    return Joined(e, roster) ? (PlainVisit(e, r, g, b, backdrop, inParty.data(), N, closingStep)
+                                    ? EventResult::EVENT_DONE_TO_TOWN
+                                    : EventResult::EVENT_CONTINUE)
+                             : Visit(e, r, g, b, backdrop, lines, closingStep);
+}
+
 }  // namespace
 
 template <>
@@ -157,7 +183,7 @@ EventResult CStoryEvent<31>::Run() {
 
 template <>
 EventResult CStoryEvent<32>::Run() {
-    return Visit(*this, 150, 0, 150, "img1/Town/BackGround2.png", kLibraryVisit, 140);
+    return Visit(*this, 150, 0, 150, "img1/Town/BackGround2.png", 29, kLibraryVisit, kLibraryVisitJoined, 140);
 }
 
 template <>
@@ -167,7 +193,7 @@ EventResult CStoryEvent<33>::Run() {
 
 template <>
 EventResult CStoryEvent<34>::Run() {
-    return Visit(*this, 0, 255, 200, "img1/Town/BackGround4.png", kShopVisit, 200);
+    return Visit(*this, 0, 255, 200, "img1/Town/BackGround4.png", 13, kShopVisit, kShopVisitJoined, 200);
 }
 
 template <>

@@ -23,17 +23,21 @@ int PartyCensus(const CEvent& e) {
 
 // Lines both offers share: the first meeting and the repeated offer show
 // them on the same turns, so each reads in either scene.
-const char* const kAskAgain = "……どうでしょう、一緒に来てくれませんか？";
-const char* const kCountUs = "仲間の数なら、今のわたしたちを見てちょうだい。";
-const char* const kStoryteller = "……そうね。わたしが語りたいのは、@大勢の仲間が紡ぐ、賑やかな物語なの。";
-const char* const kEnough = "これだけの仲間がいるなら、@きっと面白い物語が紡げるわ。";
-const char* const kJoin = "いいわ。わたしも連れて行って。@あなたたちの物語を、一番近くで見ていたいの。";
-const char* const kWelcome = "やったぜ。語り部の同行とは心強い。";
-const char* const kThanks = "ありがとうございます、ノエルさん！";
-const char* const kDecline = "……ごめんなさい。今のあなたたちでは、@物語にはまだ少し登場人物が足りないわ。";
-const char* const kNextTime = "もっと仲間を集めてから、また来ましょう。";
+constexpr const char* kAskAgain = "……どうでしょう、一緒に来てくれませんか？";
+constexpr const char* kCountUs = "仲間の数なら、今のわたしたちを見てちょうだい。";
+constexpr const char* kStoryteller = "……そうね。わたしが語りたいのは、@大勢の仲間が紡ぐ、賑やかな物語なの。";
+constexpr const char* kEnough = "これだけの仲間がいるなら、@きっと面白い物語が紡げるわ。";
+constexpr const char* kJoin = "いいわ。わたしも連れて行って。@あなたたちの物語を、一番近くで見ていたいの。";
+constexpr const char* kWelcome = "やったぜ。語り部の同行とは心強い。";
+constexpr const char* kThanks = "ありがとうございます、ノエルさん！";
+constexpr const char* kDecline = "……ごめんなさい。今のあなたたちでは、@物語にはまだ少し登場人物が足りないわ。";
+constexpr const char* kNextTime = "もっと仲間を集めてから、また来ましょう。";
+// The same turns said to the storyteller already in the party.
+constexpr const char* kAskAgainInParty = "……どうでしょう、これからも一緒に来てくれますか？";
+constexpr const char* kJoinInParty = "いいわ。これからも一緒に行く。@あなたたちの物語を、一番近くで見ていたいの。";
+constexpr const char* kWelcomeInParty = "やったぜ。語り部がいりゃ心強い。";
 
-const ScriptLine kFirstOffer[] = {
+constexpr ScriptLine kFirstOffer[] = {
     {10, 2, "あら？　こんな所に誰か座ってるわ。", 11, 2},
     {20, 1, "本を読んでいるみたいですね。", 10, 1},
     {30, 14, "……こんにちは、冒険者さん。", 0, 14},
@@ -61,8 +65,24 @@ const ScriptLine kFirstOffer[] = {
     {500, 14, kDecline},
     {510, 2, kNextTime},
 };
+// With a game that starts with every companion joined, the storyteller
+// is one of the party, reading ahead of them.
+constexpr ScriptLine kFirstOfferInParty[] = {
+    {10, 2, "あら？　ノエルが座ってるわ。", 11, 2},
+    {30, 14, "……あら、皆。追いついたのね。", 0, 14},
+    {40, 1, "ノエルさん。@こんな所で読書ですか？"},
+    {60, 14, "語り部は、静かな場所で物語を読むものよ。"},
+    {70, 2, "語り部って、いつも本を読んでるのね。"},
+    {120, 2, "……ねえ、そろそろ一緒に行かない？"},
+    {130, 14, "もう少し、読んでいたいけど？"},
+    {150, 1, "はい！　ぜひ一緒に行きましょう！"},
+    {200, 1, kAskAgainInParty},
+    {220, 14, kJoinInParty},
+    {230, 3, kWelcomeInParty, 11, 3},
+};
+constexpr auto kFirstOfferJoined = WithLinesOf(kFirstOffer, kFirstOfferInParty);
 
-const ScriptLine kRepeatedOffer[] = {
+constexpr ScriptLine kRepeatedOffer[] = {
     {10, 2, "ノエル、また来たわよ。", 11, 2},
     {20, 14, "いらっしゃい。仲間は増えた？", 0, 14},
     {30, 1, "はい！　だいぶ賑やかになりました。", 10, 1},
@@ -76,6 +96,13 @@ const ScriptLine kRepeatedOffer[] = {
     {500, 14, kDecline},
     {510, 2, kNextTime},
 };
+// The storyteller already one of the party.
+constexpr ScriptLine kRepeatedOfferInParty[] = {
+    {70, 1, kAskAgainInParty},
+    {90, 14, kJoinInParty},
+    {100, 3, kWelcomeInParty, 11, 3},
+};
+constexpr auto kRepeatedOfferJoined = WithLinesOf(kRepeatedOffer, kRepeatedOfferInParty);
 
 const ScriptLine kChallenge[] = {
     {40, 4, "見てください。@地図の上に、光る印があります。"},
@@ -170,7 +197,7 @@ EventResult CStoryEvent<131>::Run() {
             break;
         default: break;
     }
-    const int closed = PlayDungeonScene(*this, kFirstOffer, {270, 520});
+    const int closed = PlayDungeonScene(*this, 14, kFirstOffer, kFirstOfferJoined, {270, 520});
     if (closed == 520) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 132, 1);
@@ -204,7 +231,7 @@ EventResult CStoryEvent<132>::Run() {
             break;
         default: break;
     }
-    return PlayDungeonScene(*this, kRepeatedOffer, {140, 520}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 14, kRepeatedOffer, kRepeatedOfferJoined, {140, 520}) != 0 ? EventResult::EVENT_DONE
                                                                     : EventResult::EVENT_CONTINUE;
 }
 

@@ -33,7 +33,7 @@ const ScriptLine kArrival[] = {
     {200, 1, "はい！　行きましょう！"},
 };
 
-const ScriptLine kMeeting[] = {
+constexpr ScriptLine kMeeting[] = {
     {10, 1, "あれ？　向こうに誰かいます。", 10, 1},
     {30, 2, "剣を持った女の子ね。@なんだか困ってるみたい。", 11, 2},
     {40, 6, "……ない。どこにもない。"},
@@ -64,6 +64,18 @@ const ScriptLine kMeeting[] = {
     {290, 2, "褒め言葉として受け取っておくわ。"},
     {300, 6, "……気をつけて。"},
 };
+// With a game that starts with every companion joined, the swordswoman
+// has walked ahead of the others: they find her looking for her sword.
+constexpr ScriptLine kMeetingInParty[] = {
+    {10, 1, "あれ？　向こうにフェナさんが……。", 10, 1},
+    {30, 2, "先に行ってたのね。@なんだか困ってるみたい。", 11, 2},
+    {120, 6, "……剣士なのに、情けない。"},
+    {130, 1, "そんなことありません。@みんなで一緒に探しましょう！"},
+    {150, 2, "仲間が困ってるなら、放っておけないものね。", 10, 2},
+    {170, 2, "それで、失くしたのはどっちの剣？"},
+    {280, 6, "……やっぱり、変わった人たち。"},
+};
+constexpr auto kMeetingJoined = WithLinesOf(kMeeting, kMeetingInParty);
 
 const ScriptLine kSearching[] = {
     {10, 6, "……剣、まだ見つからない？", 0, 6},
@@ -72,7 +84,7 @@ const ScriptLine kSearching[] = {
     {40, 1, "もう少し待っていてください。@必ず見つけますから！", 10, 1},
 };
 
-const ScriptLine kThief[] = {
+constexpr ScriptLine kThief[] = {
     {10, 0, "……ふふん、ふふーん♪"},
     {20, 3, "おい、どこかから鼻歌が聞こえるぞ。", 11, 3},
     {30, 1, "あっ、あそこに女の人が……。", 10, 1},
@@ -109,8 +121,13 @@ const ScriptLine kThief[] = {
     {390, 1, "とにかく剣は取り戻せました！", 11, 1},
     {400, 2, "早くフェナに届けてあげましょう。", 10, 2},
 };
+// The swordswoman already one of the party.
+constexpr ScriptLine kThiefInParty[] = {
+    {80, 2, "フェナが探してる剣に間違いないわ。"},
+};
+constexpr auto kThiefJoined = WithLinesOf(kThief, kThiefInParty);
 
-const ScriptLine kBoss[] = {
+constexpr ScriptLine kBoss[] = {
     {10, 6, "……その剣。", 0, 6},
     {20, 6, "わたしの剣……。@取り戻してくれたの？"},
     {30, 6, "……本当に、ありがとう。"},
@@ -144,6 +161,21 @@ const ScriptLine kBoss[] = {
     {350, 6, "二本の剣に誓って、@あなたたちを守る。"},
     {360, 6, "……よろしく。"},
 };
+// The swordswoman already one of the party: with both swords back she
+// tries them against her companions.
+constexpr ScriptLine kBossInParty[] = {
+    {70, 6, "でも、二本で振るのは久しぶり。"},
+    {90, 6, "二本の剣の具合を、@あなたたちとの手合わせで確かめる。"},
+    {220, 6, "……みんなも、ずいぶん強くなった。"},
+    {230, 6, "やっぱり、あなたたちは本物。"},
+    {240, 2, "ふう……。@これで満足した？", 11, 2},
+    {280, 6, "これからも、一緒に行かせて。@あなたたちと、大樹の奥へ。"},
+    {290, 1, "もちろんです！　これからも一緒です！", 11, 1},
+    {310, 1, "これからもよろしくお願いしますね、フェナさん！"},
+    {320, 6, "……フェナでいいって、前にも言った。"},
+    {360, 6, "……これからも、よろしく。"},
+};
+constexpr auto kBossJoined = WithLinesOf(kBoss, kBossInParty);
 
 const ScriptLine kIceWall[] = {
     {10, 0, "分厚い氷の壁が、細い道を塞いでいる。"},
@@ -188,11 +220,12 @@ EventResult CStoryEvent<110>::Run() {
             if (stepFrame >= 40) GoToStep(*this, 21);
             return EventResult::EVENT_CONTINUE;
         case 21:
-            TimedDialogueStep(*this, 40, 48, "……あなたたち、誰？", 6, 30);
+            TimedDialogueStep(*this, 40, 48, Joined(*this, 6) ? "……みんな、来てくれた。" : "……あなたたち、誰？", 6, 30);
             return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    if (PlayDungeonScene(*this, kMeeting, {310}) != 0) {
+    const int closed = PlayDungeonScene(*this, 6, kMeeting, kMeetingJoined, {310});
+    if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 112, 1);
         SetEventFlag(*this, 113, 1);
@@ -239,7 +272,8 @@ EventResult CStoryEvent<112>::Run() {
             break;
         default: break;
     }
-    if (PlayDungeonScene(*this, kThief, {410}) != 0) {
+    const int closed = PlayDungeonScene(*this, 6, kThief, kThiefJoined, {410});
+    if (closed != 0) {
         SetEventFlag(*this, 113, 2);
         SetEventFlag(*this, 111, 1);
         SetEventFlag(*this, 210, 1);
@@ -271,7 +305,8 @@ EventResult CStoryEvent<111>::Run() {
         case 340: RecruitHideStep(*this, RosterFullName(*this, 6), 350); return EventResult::EVENT_CONTINUE;
         default: break;
     }
-    if (PlayDungeonScene(*this, kBoss, {370}) != 0) {
+    const int closed = PlayDungeonScene(*this, 6, kBoss, kBossJoined, {370});
+    if (closed != 0) {
         FinishOwnFlag(*this);
         RecruitCharacter(*this, 6);
         return EventResult::EVENT_DONE;

@@ -13,7 +13,7 @@ namespace {
 const char* const kUmbrellaNotFound = "まだ見つかっていません……。@もう少しだけ待っていてくださいね。";
 const char* const kUmbrellaBroken = "傘は取り返したのですが、壊れてしまって……。@今、直してもらう方法を探しています。";
 
-const ScriptLine kOwner[] = {
+constexpr ScriptLine kOwner[] = {
     {10, 102, "……わたしの傘……見つかった……？", 0, 102},
     {30, 1, "あなたの傘は、必ず返しますからね。", 10, 1},
     {40, 2, "大事な傘なんでしょう？@わたしたちに任せておきなさい。", 11, 2},
@@ -38,8 +38,19 @@ const ScriptLine kOwner[] = {
     {390, 4, "その意気です。"},
     {400, 102, "……えへへ。"},
 };
+// With a game that starts with every companion joined, the umbrella's
+// owner is one of the party: she goes on with them.
+constexpr ScriptLine kOwnerInParty[] = {
+    {290, 102, "……あのね。@わたし、これからもみんなと一緒に行く。"},
+    {300, 2, "ええ、もちろんよ。"},
+    {310, 102, "……この傘があれば、@もっと魔物を怖がらせられるよ。"},
+    {330, 1, "じゃあ、また一緒に行きましょう！", 11, 1},
+    {360, 102, "……これからも、よろしくね。"},
+    {370, 4, "ええ、こちらこそ。", 10, 4},
+};
+constexpr auto kOwnerJoined = WithLinesOf(kOwner, kOwnerInParty);
 
-const ScriptLine kScout[] = {
+constexpr ScriptLine kScout[] = {
     {10, 0, "前方の茂みが、がさりと揺れた。"},
     {20, 1, "だ、誰かいるんですか？", 10, 1},
     {30, 18, "おっと、驚かせたか。@悪い悪い、ただの通りすがりさ。", 0, 18},
@@ -51,8 +62,18 @@ const ScriptLine kScout[] = {
     {90, 2, "危なくないの？"},
     {100, 18, "危ない所には近づかないのが斥候さ。@じゃあ、また会おう。"},
 };
+// The scout already one of the party, scouting ahead.
+constexpr ScriptLine kScoutInParty[] = {
+    {30, 18, "おっと、驚かせたか。@悪い悪い、俺だよ、俺。", 0, 18},
+    {40, 2, "ロスク！　こんな所で何をしているの？", 11, 2},
+    {50, 2, "……勝手に先へ行かないでよね。"},
+    {60, 18, "先回りして、@この階層の地形を調べてたんだ。"},
+    {70, 1, "ロスクさん……。@一人で先に行っていたんですか？"},
+    {100, 18, "危ない所には近づかないのが斥候さ。@じゃあ、また先で会おう。"},
+};
+constexpr auto kScoutJoined = WithLinesOf(kScout, kScoutInParty);
 
-const ScriptLine kSphere[] = {
+constexpr ScriptLine kSphere[] = {
     {10, 2, "見て、あの木々の向こう。", 11, 2},
     {20, 1, "何か、黒いものが浮かんでいます……。", 10, 1},
     {40, 3, "なんだありゃ。@黒い……球？", 10, 3},
@@ -62,8 +83,15 @@ const ScriptLine kSphere[] = {
     {80, 8, "……ハラ……ヘッタ……。"},
     {120, 1, "お腹が空いていたんでしょうか……？"},
 };
+// The automaton already one of the party, out of fuel in her sphere.
+constexpr ScriptLine kSphereInParty[] = {
+    {40, 3, "ありゃあ……@ヒルデガルトの球じゃねえか？", 10, 3},
+    {50, 2, "燃料切れかしら。@ふらふら飛んでるわ。"},
+    {60, 3, "動いたぞ。@おーい、ヒルデガルト！"},
+};
+constexpr auto kSphereJoined = WithLinesOf(kSphere, kSphereInParty);
 
-const ScriptLine kHungry[] = {
+constexpr ScriptLine kHungry[] = {
     {10, 0, "黒い球が、ふわりと目の前に降りてきた。"},
     {20, 2, "さっきの黒い球ね。", 11, 2},
     {30, 8, "……ニンゲン。ハッケン。", 0, 8},
@@ -86,8 +114,19 @@ const ScriptLine kHungry[] = {
     {180, 1, "すぐに持ってきますから！"},
     {190, 8, "……タノシミ。"},
 };
+// The automaton already one of the party.
+constexpr ScriptLine kHungryInParty[] = {
+    {20, 2, "やっぱり、ヒルデガルトね。", 11, 2},
+    {30, 8, "……ナカマ。ハッケン。", 0, 8},
+    {40, 1, "ヒルデガルトさん！？", 10, 1, 41},
+    {41, 2, "燃料が切れて、言葉も切れてるのね。", -1, 0, 42},
+    {42, 8, "……ワタシ、@ハグレタ。", -1, 0, 50},
+    {60, 2, "それで、球の中に@閉じこもってたのね。"},
+    {90, 2, "相変わらず、燃料はお肉なのね……。"},
+};
+constexpr auto kHungryJoined = WithLinesOf(kHungry, kHungryInParty);
 
-const ScriptLine kThreeMeats[] = {
+constexpr ScriptLine kThreeMeats[] = {
     {10, 8, "……ニク、マダ？", 0, 8},
     {20, 1, "ごめんなさい、骨付き肉がまだ三つ揃っていなくて……。", 11, 1},
     {30, 8, "……マッテル。"},
@@ -108,8 +147,17 @@ const ScriptLine kThreeMeats[] = {
     {250, 1, "……あ、お肉は毎日いりますか？"},
     {260, 8, "……いる。"},
 };
+// The automaton already one of the party, fed again.
+constexpr ScriptLine kThreeMeatsInParty[] = {
+    {160, 2, "やっと、いつもの口調ね。", 11, 2},
+    {190, 8, "助けてくれた礼をしたい。@これからも、皆と共に戦う。"},
+    {200, 4, "また、共に来てくださるのですね。"},
+    {210, 2, "燃料さえあれば、頼りになるものね。"},
+    {240, 1, "これからもよろしくお願いします、ヒルデガルトさん！", 11, 1},
+};
+constexpr auto kThreeMeatsJoined = WithLinesOf(kThreeMeats, kThreeMeatsInParty);
 
-const ScriptLine kGunner[] = {
+constexpr ScriptLine kGunner[] = {
     {10, 1, "あれ？　あそこに男の人が……。", 10, 1},
     {20, 2, "銃を持ってるわね。冒険者かしら。", 11, 2},
     {30, 2, "ちょっと、そこのあなた。"},
@@ -138,6 +186,19 @@ const ScriptLine kGunner[] = {
     {260, 2, "……調子のいい人ね。"},
     {290, 5, "よろしく頼むぜ。"},
 };
+// The gunner already one of the party, sent ahead to look at the tree.
+constexpr ScriptLine kGunnerInParty[] = {
+    {10, 1, "あれ？　あそこにエドリックさんが……。", 10, 1},
+    {20, 2, "一人で先に来てたのね。", 11, 2},
+    {30, 2, "ちょっと、エドリック。"},
+    {40, 5, "ん？　なんだ、あんたたちか。", 0, 5},
+    {70, 5, "町のお偉いさんに頼まれてな。@大樹の様子を見に来た。"},
+    {140, 1, "じゃあ、また一緒に行きましょう！"},
+    {150, 2, "銃の腕は、鈍ってないでしょうね？"},
+    {190, 2, "いいわ。@遠くを狙うのは、あなたに任せるわ。"},
+    {290, 5, "今後とも、よろしく頼むぜ。"},
+};
+constexpr auto kGunnerJoined = WithLinesOf(kGunner, kGunnerInParty);
 
 // Event 121's scene at rest: the item base and the repaired umbrella.
 void DrawUmbrellaAtRest(CEvent& e) {
@@ -190,7 +251,7 @@ EventResult CStoryEvent<121>::Run() {
             break;
         default: break;
     }
-    return PlayDungeonScene(*this, kOwner, {70, 410}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 7, kOwner, kOwnerJoined, {70, 410}) != 0 ? EventResult::EVENT_DONE
                                                            : EventResult::EVENT_CONTINUE;
 }
 
@@ -202,7 +263,10 @@ EventResult CStoryEvent<122>::Run() {
         case 110:
             // He leaves while the last line stays in the box.
             if (stepFrame == 1) SetPortrait(0, 0);
-            TimedDialogueStep(*this, 60, 68, "……行っちゃいました。@風みたいな人でしたね。", 1, 120);
+            TimedDialogueStep(*this, 60, 68,
+                              Joined(*this, 18) ? "……また行っちゃいました。@風みたいな人ですね。"
+                                                : "……行っちゃいました。@風みたいな人でしたね。",
+                              1, 120);
             return EventResult::EVENT_CONTINUE;
         case 120:
             if (stepFrame == 1) {
@@ -212,7 +276,7 @@ EventResult CStoryEvent<122>::Run() {
             break;
         default: break;
     }
-    return PlayDungeonScene(*this, kScout, {120}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 18, kScout, kScoutJoined, {120}) != 0 ? EventResult::EVENT_DONE
                                                        : EventResult::EVENT_CONTINUE;
 }
 
@@ -249,7 +313,7 @@ EventResult CStoryEvent<123>::Run() {
             break;
         default: break;
     }
-    return PlayDungeonScene(*this, kSphere, {130}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 8, kSphere, kSphereJoined, {130}) != 0 ? EventResult::EVENT_DONE
                                                         : EventResult::EVENT_CONTINUE;
 }
 
@@ -261,7 +325,7 @@ EventResult CStoryEvent<124>::Run() {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 127, 1);
     }
-    return PlayDungeonScene(*this, kHungry, {200}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 8, kHungry, kHungryJoined, {200}) != 0 ? EventResult::EVENT_DONE
                                                         : EventResult::EVENT_CONTINUE;
 }
 
@@ -290,7 +354,7 @@ EventResult CStoryEvent<127>::Run() {
             break;
         default: break;
     }
-    return PlayDungeonScene(*this, kThreeMeats, {40, 290}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 8, kThreeMeats, kThreeMeatsJoined, {40, 290}) != 0 ? EventResult::EVENT_DONE
                                                                 : EventResult::EVENT_CONTINUE;
 }
 
@@ -312,6 +376,6 @@ EventResult CStoryEvent<125>::Run() {
             break;
         default: break;
     }
-    return PlayDungeonScene(*this, kGunner, {300}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 5, kGunner, kGunnerJoined, {300}) != 0 ? EventResult::EVENT_DONE
                                                         : EventResult::EVENT_CONTINUE;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-const ScriptLine kStall[] = {
+constexpr ScriptLine kStall[] = {
     {10, 3, "おい、いい匂いがしねえか？", 10, 3},
     {20, 1, "本当です……。@お肉の焼ける匂い？", 11, 1},
     {30, 4, "迷宮の中で料理とは、珍しいですね。", 10, 4},
@@ -28,8 +28,17 @@ const ScriptLine kStall[] = {
     {160, 19, "また寄ってくださいね。@今度は珍しい食材で作ってみたいんです。"},
     {170, 2, "珍しい食材？　楽しみにしておくわ。"},
 };
+// With a game that starts with every companion joined, the cook is one
+// of the party: they find her at her own stall.
+constexpr ScriptLine kStallInParty[] = {
+    {50, 19, "あら、皆さん。@わたしの屋台へようこそ。", 0, 19},
+    {60, 2, "ここが、セファの屋台なのね……。@こんな所で商売になるの？", 11, 2},
+    {110, 19, "ありがとうございます。@旅の合間に、ここで料理をしているんです。"},
+    {120, 2, "いつも思うけど、@料理人なのに剣を下げてるのね。"},
+};
+constexpr auto kStallJoined = WithLinesOf(kStall, kStallInParty);
 
-const ScriptLine kStallRequest[] = {
+constexpr ScriptLine kStallRequest[] = {
     {10, 19, "いらっしゃいませ。@今日も串焼き、ありますよ。", 0, 19},
     {20, 2, "珍しい食材は見つかったの？", 11, 2},
     {30, 19, "それが、まだなんです。@四、五層の泥沼の竜が落とす「泥沼竜の霜降り肉」が欲しくて……。"},
@@ -54,8 +63,15 @@ const ScriptLine kStallRequest[] = {
     {290, 19, "剣の腕も、きっとお役に立ちます。"},
     {330, 4, "これからは、毎日おいしい食事ですね。", 0, 4},
 };
+// The cook already one of the party.
+constexpr ScriptLine kStallRequestInParty[] = {
+    {250, 19, "これからも、皆さんの旅にご一緒させてください。@もっと色々な食材に出会いたいんです。"},
+    {260, 1, "もちろんです！　これからも一緒です！"},
+    {280, 2, "これからも、頼もしい料理番ね。"},
+};
+constexpr auto kStallRequestJoined = WithLinesOf(kStallRequest, kStallRequestInParty);
 
-const ScriptLine kOuting[] = {
+constexpr ScriptLine kOuting[] = {
     {10, 36, "ねえねえ、あれって冒険者じゃない？", 0, 36},
     {20, 1, "こんにちは。@皆さんも冒険者さんですか？", 10, 1},
     {30, 2, "三人組ね。@ずいぶん楽しそうだけど。", 11, 2},
@@ -80,6 +96,17 @@ const ScriptLine kOuting[] = {
     {230, 2, "元気な子たちだったわね。"},
     {240, 3, "ああいう連中が、いずれ大物になったりするのさ。"},
 };
+// With a game that starts with every companion joined, the three on
+// their outing are of the party.
+constexpr ScriptLine kOutingInParty[] = {
+    {10, 36, "ねえねえ、あれってうちの連中じゃない？", 0, 36},
+    {20, 1, "ジュナさんたち！@こんな所でどうしたんですか？", 10, 1},
+    {30, 2, "三人そろって、@ずいぶん楽しそうね。", 11, 2},
+    {50, 37, "おい、勝手に走り出すなって。", 1, 37},
+    {200, 27, "深い階層で、また合流しよう。", 1, 27},
+    {230, 2, "相変わらず元気な子たちね。"},
+};
+constexpr auto kOutingJoined = WithLinesOf(kOuting, kOutingInParty);
 
 const ScriptLine kCryForHelp[] = {
     {10, 1, "……今、何か聞こえませんでしたか？", 10, 1},
@@ -102,7 +129,7 @@ const ScriptLine kCryForHelp[] = {
     {230, 4, "ご無事だといいのですが。", 1, 4},
 };
 
-const ScriptLine kUmbrella[] = {
+constexpr ScriptLine kUmbrella[] = {
     {10, 0, "……うぅ……ぐすっ……。"},
     {20, 2, "誰か泣いてるわ。", 11, 2},
     {30, 1, "あそこです。女の子が……。", 10, 1},
@@ -126,6 +153,12 @@ const ScriptLine kUmbrella[] = {
     {210, 102, "……ありがとう……。"},
     {220, 4, "さあ、西へ向かいましょう。"},
 };
+// The umbrella's owner already one of the party.
+constexpr ScriptLine kUmbrellaInParty[] = {
+    {30, 1, "あそこです。ガロットさんが……。", 10, 1},
+    {40, 2, "どうしたの？　はぐれたの？"},
+};
+constexpr auto kUmbrellaJoined = WithLinesOf(kUmbrella, kUmbrellaInParty);
 
 }  // namespace
 
@@ -137,7 +170,7 @@ EventResult CStoryEvent<115>::Run() {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 116, 1);
     }
-    return PlayDungeonScene(*this, kStall, {180}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 19, kStall, kStallJoined, {180}) != 0 ? EventResult::EVENT_DONE
                                                        : EventResult::EVENT_CONTINUE;
 }
 
@@ -157,8 +190,10 @@ EventResult CStoryEvent<116>::Run() {
         case 310: RecruitHideStep(*this, RosterFullName(*this, 19), 320); return EventResult::EVENT_CONTINUE;
         case 320:
             if (stepFrame == 1) SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-            TimedDialogueStep(*this, 100, 108, "新しい仲間、それも料理上手とはな。@こりゃ旅が楽しくなるぜ。", 3, 330,
-                              11, 3);
+            TimedDialogueStep(*this, 100, 108,
+                              Joined(*this, 19) ? "料理上手の仲間がいると、@やっぱり旅が楽しくなるぜ。"
+                                                : "新しい仲間、それも料理上手とはな。@こりゃ旅が楽しくなるぜ。",
+                              3, 330, 11, 3);
             return EventResult::EVENT_CONTINUE;
         case 340:
             if (stepFrame == 1) {
@@ -169,7 +204,7 @@ EventResult CStoryEvent<116>::Run() {
             break;
         default: break;
     }
-    return PlayDungeonScene(*this, kStallRequest, {50, 340}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 19, kStallRequest, kStallRequestJoined, {50, 340}) != 0 ? EventResult::EVENT_DONE
                                                                   : EventResult::EVENT_CONTINUE;
 }
 
@@ -182,7 +217,9 @@ EventResult CStoryEvent<117>::Run() {
             // The three leave; roster character 3 steps into the left side.
             if (stepFrame == 1) SetPortrait(0, 0);
             if (stepFrame == 10) SetPortrait(1, 0);
-            TimedDialogueStep(*this, 80, 88, "……嵐みたいな連中だったな。", 3, 230, 1, 3);
+            TimedDialogueStep(*this, 80, 88,
+                              Joined(*this, 36) ? "……相変わらず、嵐みたいな連中だ。" : "……嵐みたいな連中だったな。", 3, 230,
+                              1, 3);
             return EventResult::EVENT_CONTINUE;
         case 250:
             if (stepFrame == 1) {
@@ -192,7 +229,7 @@ EventResult CStoryEvent<117>::Run() {
             break;
         default: break;
     }
-    return PlayDungeonScene(*this, kOuting, {250}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 36, kOuting, kOutingJoined, {250}) != 0 ? EventResult::EVENT_DONE
                                                         : EventResult::EVENT_CONTINUE;
 }
 
@@ -248,6 +285,6 @@ EventResult CStoryEvent<119>::Run() {
         FinishOwnFlag(*this);
         for (int flag : {120, 121, 133}) SetEventFlag(*this, flag, 1);
     }
-    return PlayDungeonScene(*this, kUmbrella, {230}) != 0 ? EventResult::EVENT_DONE
+    return PlayDungeonScene(*this, 7, kUmbrella, kUmbrellaJoined, {230}) != 0 ? EventResult::EVENT_DONE
                                                           : EventResult::EVENT_CONTINUE;
 }

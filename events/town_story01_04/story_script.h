@@ -169,6 +169,20 @@ template <std::size_t N>
 int PlayDungeonScene(CEvent& e, const ScriptLine (&lines)[N], std::initializer_list<int> closingSteps) {
     return PlayDungeonScene(e, lines, N, closingSteps);
 }
+// The scene in its own lines, or in `inParty` while roster member
+// `roster` has joined already (a new game after a clear can start with
+// every companion joined): the same steps, said to one of the party.
+template <std::size_t N>
+int PlayDungeonScene(CEvent& e, int roster, const ScriptLine (&lines)[N], const std::array<ScriptLine, N>& inParty,
+                     std::initializer_list<int> closingSteps) {
+    return Joined(e, roster) ? PlayDungeonScene(e, inParty.data(), N, closingSteps)
+                             : PlayDungeonScene(e, lines, N, closingSteps);
+}
+template <std::size_t N>
+bool PlayTownScene(CEvent& e, int roster, const ScriptLine (&lines)[N], const std::array<ScriptLine, N>& inParty,
+                   int closingStep) {
+    return Joined(e, roster) ? PlayTownScene(e, inParty.data(), N, closingStep) : PlayTownScene(e, lines, N, closingStep);
+}
 
 // A white box over the whole screen at alpha.
 void DrawWhiteBox(int alpha);

@@ -69,7 +69,7 @@ const ScriptLine kFurnaceStone[] = {
     {110, 1, "はい！　どんどんお願いしますね。"},
 };
 
-const ScriptLine kCraftsman[] = {
+constexpr ScriptLine kCraftsman[] = {
     {10, 1, "マレンさん、今日もよろしくお願いします。", 10, 1, 0, kFirstShow, kFirstDecide, 1},
     {20, 13, "いらっしゃい。@……ねえ、ちょっと話があるんだ。", 0, 13},
     {30, 1, "話、ですか？"},
@@ -93,6 +93,24 @@ const ScriptLine kCraftsman[] = {
     {210, 1, "楽しい旅になりますよ、きっと。"},
     {220, 2, "……ふふ、そうね。"},
 };
+
+// With a new game that starts with every companion joined, the craftsman
+// has walked the dungeon with the party already: she brings her mending
+// kit along from now on.
+constexpr ScriptLine kCraftsmanInParty[] = {
+    {60, 13, "皆と迷宮を歩いて、道具がどう使われるのか、@この目でよく分かったよ。"},
+    {80, 2, "まさか、工房ごと担いでいくつもり？"},
+    {90, 13, "それは無理！　でも、直す道具一式は@これから迷宮に持っていくよ。"},
+    {100, 1, "でも、お店は大丈夫なんですか？"},
+    {110, 13, "弟子に任せるよ。@今まで通り、店はちゃんと開けておく。"},
+    {140, 2, "からくりの腕前、これからも戦いで見せてもらうわよ。"},
+    {160, 2, "頼もしいわね。"},
+    {170, 13, "任せて！"},
+    {180, 13, "これからも、仲間としてよろしく！"},
+    {190, 1, "はい！　これからもよろしくお願いします！"},
+    {200, 2, "にぎやかな旅が、ますますにぎやかになるわね。"},
+};
+constexpr auto kCraftsmanJoined = WithLinesOf(kCraftsman, kCraftsmanInParty);
 
 const ScriptLine kFormation[] = {
     {10, 1, "初めての迷宮、どうでしたか？", 10, 1, 0, kFirstShow, kFirstDecide, 1},
@@ -199,7 +217,7 @@ const ScriptLine kFiveBosses[] = {
     {190, 1, "行ってきます！"},
 };
 
-const ScriptLine kLibrarian[] = {
+constexpr ScriptLine kLibrarian[] = {
     {10, 1, "カドさん、五つの欠片、全部集めてきました！", 10, 1, 0, kFirstShow, kFirstDecide, 1},
     {20, 2, "守り手たち、手強かったわ。", 11, 2},
     {30, 29, "……本当に、五体すべてを。@お見事です。", 0, 29},
@@ -226,6 +244,22 @@ const ScriptLine kLibrarian[] = {
     {240, 1, "よろしくお願いします、カドさん！"},
     {250, 29, "ええ。秘術の知識、存分に役立ててください。"},
 };
+
+// The librarian already in the party: she fought the five guardians
+// beside the others, and stays with them.
+constexpr ScriptLine kLibrarianInParty[] = {
+    {10, 1, "カドさん、五つの欠片、全部そろいましたね！", 10, 1, 0, kFirstShow, kFirstDecide, 1},
+    {20, 2, "守り手たち、手強かったわね。", 11, 2},
+    {30, 29, "……本当に、五体すべてを。@皆さんのおかげです。", 0, 29},
+    {150, 2, "……カド、これからも一緒に来るわよね？"},
+    {160, 1, "カドさんの知識が、これからも頼りです！"},
+    {170, 29, "わたしで、よろしければ。"},
+    {180, 2, "書を読むだけじゃ、@分からないことがまだあるでしょう。"},
+    {200, 2, "一緒にいれば、欠片の謎も近くで調べられるわよ。"},
+    {210, 29, "……ふふ。そうですね。@書の外の世界を、もっと見てみたい。"},
+    {240, 1, "これからもよろしくお願いします、カドさん！"},
+};
+constexpr auto kLibrarianJoined = WithLinesOf(kLibrarian, kLibrarianInParty);
 
 constexpr ScriptLine kHunter[] = {
     {10, 0, "広場の片隅で、誰かがこちらを見ている。"},
@@ -256,6 +290,22 @@ constexpr ScriptLine kHunterMetBeside61[] = {
     {50, 20, "ニラと一緒に会って以来だな。"},
 };
 constexpr auto kHunterAfterTheShieldBearer = WithLinesOf(kHunter, kHunterMetBeside61);
+// The hunter already in the party: carried home with the others, he asks
+// to stand at the front from now on.
+constexpr ScriptLine kHunterInParty[] = {
+    {10, 0, "広場の片隅で、トヴィンが腕を組んでいる。"},
+    {30, 20, "よう。今日もずいぶん派手にやられたな。", 1, 20},
+    {40, 1, "トヴィンさん……。", 10, 1},
+    {50, 20, "俺も一緒に担ぎ込まれた口だがな。"},
+    {60, 20, "何度も担ぎ込まれてるうちに、@負けの理由が見えてきたんだ。"},
+    {70, 2, "……それで、笑いにでも来たの？"},
+    {80, 20, "まさか。@何度負けても挑むその根性、気に入ってるのさ。"},
+    {100, 2, "それで、どうしたいの？"},
+    {120, 20, "これからは俺を前に立たせろ。@獣の相手なら、誰にも負けねえ。"},
+    {140, 1, "前で、守ってくださるんですか？"},
+    {170, 1, "はい！　これからもお願いします、トヴィンさん！"},
+};
+constexpr auto kHunterJoined = WithLinesOf(kHunter, kHunterInParty);
 
 // A town scene that plays its lines and, at the end, finishes its own
 // flag. Returns true on its last frame.
@@ -316,7 +366,7 @@ EventResult CStoryEvent<45>::Run() {
     if (JoinBanner(*this, 230, 13)) return EventResult::EVENT_CONTINUE;
     if (step == 250 && stepFrame == 1) FinishOwnFlag(*this);
     JoinAtClosing(*this, 250, 13);
-    return Result(PlayTownScene(*this, kCraftsman, 250));
+    return Result(PlayTownScene(*this, 13, kCraftsman, kCraftsmanJoined, 250));
 }
 
 template <>
@@ -441,7 +491,7 @@ EventResult CStoryEvent<51>::Run() {
     TownPreamble(*this, kLibrary, {kLibraryBackdrop, "img1/Event/Join1.png", "img1/Event/Join2.png"}, true);
     if (JoinBanner(*this, 260, 29)) return EventResult::EVENT_CONTINUE;
     JoinAtClosing(*this, 280, 29);
-    if (!PlayTownScene(*this, kLibrarian, 280)) return EventResult::EVENT_CONTINUE;
+    if (!PlayTownScene(*this, 29, kLibrarian, kLibrarianJoined, 280)) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     // The five story items of the bosses are taken back.
     for (int item = 841; item <= 845; ++item) CEquipList::ownedCount[item] = 0;
@@ -454,9 +504,10 @@ EventResult CStoryEvent<52>::Run() {
     if (JoinBanner(*this, 210, 20)) return EventResult::EVENT_CONTINUE;
     JoinAtClosing(*this, 230, 20);
     const bool met = eventList != nullptr && eventList->FlagOf(61) == 2;
-    const bool played = met ? PlayTownScene(*this, kHunterAfterTheShieldBearer.data(),
-                                            kHunterAfterTheShieldBearer.size(), 230)
-                            : PlayTownScene(*this, kHunter, 230);
+    const bool played = Joined(*this, 20) ? PlayTownScene(*this, kHunterJoined.data(), kHunterJoined.size(), 230)
+                        : met ? PlayTownScene(*this, kHunterAfterTheShieldBearer.data(),
+                                              kHunterAfterTheShieldBearer.size(), 230)
+                              : PlayTownScene(*this, kHunter, 230);
     if (!played) return EventResult::EVENT_CONTINUE;
     FinishOwnFlag(*this);
     return EventResult::EVENT_DONE_TO_TOWN;

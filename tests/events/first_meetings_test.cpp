@@ -6,11 +6,14 @@
 // unplayed, and a member only while not joined: each row is played in every
 // state of its marks (story_order::ExpectMetOnce).
 //
+// A new game after a clear can start with every companion joined (roster
+// 1-46, or 1-48): a member met in the town or on floors 1-9 may then be in
+// the party before their first scene, and the row asks them away.
+//
 // Left aside: the party giving its own names to a stranger (アリア to
-// フェナ, ヨリン's こっちはアリア, コリン to ドーヴァ), a member giving
+// フェナ, ヨリン's こっちはアリア, コリン to ドーヴァ), and a member giving
 // their name to a stranger while in the party (キュレル to ウベル on
-// floor 9, said only with him joined), and a game after a clear, which
-// starts with every companion joined.
+// floor 9, said only with him joined).
 //
 // A member's roster number is given where they can have joined before the
 // first scene of their list (every row then asks them away). Where they
@@ -32,21 +35,21 @@ const FirstMeeting kFirstMeetings[] = {
     // The town and floor 1.
     {"ダリア", 0, {{30, "わたしはダリア", {}, "the priestess at the opening"}}},
     {"コリン", 0, {{30, "俺はコリン。この町の酒場", {}, "the tavern leader at the opening"}}},
-    {"カド", 0, {{32, "わたしはカド", {}, "the librarian at the first visit"}}},
-    {"マレン", 0, {{34, "よろず屋マレンの店", {}, "the shop named at the first visit"}}},
+    {"カド", 29, {{32, "わたしはカド", {Out(29)}, "the librarian at the first visit"}}},
+    {"マレン", 13, {{34, "よろず屋マレンの店", {Out(13)}, "the shop named at the first visit"}}},
     {"ファロ", 0, {{37, "ぼくはファロ", {}, "the observer at the save house"}}},
-    {"フェナ", 0, {{110, "わたしはフェナ。剣士。", {}, "the swordswoman looking for her blade"}}},
-    {"セファ", 0, {{115, "わたしはセファ", {}, "the cook at her stall"}}},
+    {"フェナ", 6, {{110, "わたしはフェナ。剣士。", {Out(6)}, "the swordswoman looking for her blade"}}},
+    {"セファ", 19, {{115, "わたしはセファ", {Out(19)}, "the cook at her stall"}}},
     // 122 opens 216 and 216 opens 410: the scout's later meetings follow it.
-    {"ロスク", 0, {{122, "俺はロスク。斥候", {}, "the scout passing by"}}},
-    {"ヒルデガルト", 0, {{124, "ワタシ、ヒルデガルト", {}, "the hungry automaton"}}},
-    {"エドリック", 0, {{125, "俺はエドリック", {}, "the gunner"}}},
-    {"ノエル", 0, {{131, "わたしはノエル", {}, "the storyteller's first offer"}}},
+    {"ロスク", 18, {{122, "俺はロスク。斥候", {Out(18)}, "the scout passing by"}}},
+    {"ヒルデガルト", 8, {{124, "ワタシ、ヒルデガルト", {Out(8)}, "the hungry automaton"}}},
+    {"エドリック", 5, {{125, "俺はエドリック", {Out(5)}, "the gunner"}}},
+    {"ノエル", 14, {{131, "わたしはノエル", {Out(14)}, "the storyteller's first offer"}}},
     // The hunter steps up after twelve defeats (52), which may come before
     // or after the shield bearer's arrival in the square (61). He joins only
     // at the end of 52, so 52 played stands for him joined; 61 asks both.
-    {"トヴィン", 0,
-     {{52, "俺はトヴィン。獣狩りを生業", {NotDone(61)}, "introduces トヴィン in the square"},
+    {"トヴィン", 20,
+     {{52, "俺はトヴィン。獣狩りを生業", {NotDone(61), Out(20)}, "introduces トヴィン in the square"},
       {61, "俺はトヴィン。獣狩りだ", {NotDone(52), Out(20)}, "introduces トヴィン beside the shield bearer"}}},
     // He joins in the scene that introduces him.
     // The shield-bearer is met at the great hole (4720, which opens 61),
@@ -55,13 +58,13 @@ const FirstMeeting kFirstMeetings[] = {
 
     // Floors 2-4. The apothecary's chain starts at 213 (it opens 313, 315
     // and 220): デニ names オリン before he is found.
-    {"イルサノエル", 0, {{210, "わたし、イルサノエル", {}, "the ice hunter"}}},
-    {"デニ", 0, {{213, "わたしはデニ", {}, "the poison-flower healer"}}},
-    {"オリン", 0, {{213, "オリンっていう薬師", {}, "デニ names the apothecary she looks for"}}},
+    {"イルサノエル", 9, {{210, "わたし、イルサノエル", {Out(9)}, "the ice hunter"}}},
+    {"デニ", 30, {{213, "わたしはデニ", {Out(30)}, "the poison-flower healer"}}},
+    {"オリン", 15, {{213, "オリンっていう薬師", {Out(15)}, "デニ names the apothecary she looks for"}}},
     // The bud opens once three young leaves are brought.
-    {"ジェッサ", 0, {{218, "わたしはジェッサ", {}, "the healer asleep in the bud"}}},
-    {"ルミハヤテ", 0, {{312, "あたしはルミハヤテ", {}, "the runner gives her name at the third meeting"}}},
-    {"キュレル", 0, {{320, "我はキュレル", {}, "the reaper guarding floor 3"}}},
+    {"ジェッサ", 10, {{218, "わたしはジェッサ", {Out(10)}, "the healer asleep in the bud"}}},
+    {"ルミハヤテ", 12, {{312, "あたしはルミハヤテ", {Out(12)}, "the runner gives her name at the third meeting"}}},
+    {"キュレル", 11, {{320, "我はキュレル", {Out(11)}, "the reaper guarding floor 3"}}},
     // The star witch joins on floor 5 (513) or floor 10 (1018), either of
     // which may come before her challenge on floor 2; floor 10's scene
     // introduces her where neither of the others was played. (Floor 5's
@@ -73,50 +76,51 @@ const FirstMeeting kFirstMeetings[] = {
     // floor 3's scenes stay open behind them, and greet them as known.
     {"エロア", 31, {{313, "わたしはエロア", {Out(31)}, "introduces エロア in the mist"}}},
     {"ピラ", 42, {{319, "死告げの鐘", {Out(42)}, "introduces ピラ before the guest battle"}}},
-    {"ヘッサ", 0, {{314, "あたしはヘッサ", {}, "the demon hunter resting"}}},
+    {"ヘッサ", 34, {{314, "あたしはヘッサ", {Out(34)}, "the demon hunter resting"}}},
     // 313 opens 413; 417 is open from floor 4 on: either comes first. The
     // fist fighter names his friend in either order, knowing nothing of
     // the party's meeting; the shield bearer joins on floor 10.
-    {"クイル", 0,
-     {{417, "クイルっていう", {}, "ガヴォ names the shield bearer"},
-      {413, "俺はクイル", {NotDone(417)}, "the shield bearer gives his name"}}},
+    {"クイル", 17,
+     {{417, "クイルっていう", {Out(17)}, "ガヴォ names the shield bearer"},
+      {413, "俺はクイル", {NotDone(417), Out(17)}, "the shield bearer gives his name"}}},
     // The fist fighter joins on floor 8.
-    {"ガヴォ", 0, {{417, "俺はガヴォ", {}, "the fist fighter"}}},
-    {"ベクサ", 0, {{412, "わたしはベクサ", {}, "the puppeteer"}}},
-    {"レン", 0, {{418, "僕はレン", {}, "the spear apprentice"}}},
-    {"ジュナ", 0, {{419, "あたいはジュナ", {}, "the breaker"}}},
-    {"ケルト", 0, {{419, "俺はケルト", {}, "the lightning user"}}},
-    {"アルヴォ", 0, {{419, "こっちはアルヴォ", {}, "ケルト introduces the storm keeper"}}},
-    {"ヨリン", 0, {{421, "僕はヨリン。真似っこ", {}, "the mimic"}}},
+    {"ガヴォ", 33, {{417, "俺はガヴォ", {Out(33)}, "the fist fighter"}}},
+    {"ベクサ", 28, {{412, "わたしはベクサ", {Out(28)}, "the puppeteer"}}},
+    {"レン", 23, {{418, "僕はレン", {Out(23)}, "the spear apprentice"}}},
+    {"ジュナ", 36, {{419, "あたいはジュナ", {Out(36)}, "the breaker"}}},
+    {"ケルト", 37, {{419, "俺はケルト", {Out(37)}, "the lightning user"}}},
+    {"アルヴォ", 27, {{419, "こっちはアルヴォ", {Out(27)}, "ケルト introduces the storm keeper"}}},
+    {"ヨリン", 25, {{421, "僕はヨリン。真似っこ", {Out(25)}, "the mimic"}}},
     // The mirror mage shows herself once the grass of floor 5 is brought
     // (511) and the brawler of floor 6 found (610); she may have joined on
     // floor 5 (515) before coming here.
     {"ヴェスナ", 22, {{422, "わたしはヴェスナ", {Done(511), Done(610), Out(22)}, "introduces ヴェスナ seeing her pupil off"}}},
 
     // Floors 5-9.
-    {"ウラセレス", 0, {{510, "わたくしはウラセレス", {}, "the prayer"}}},
-    {"フィルン", 0, {{520, "僕はフィルン", {}, "the wind user"}}},
-    {"ゼヴァ", 0, {{610, "俺はゼヴァ", {}, "the brawler"}}},
-    {"ゼラ", 0, {{619, "私はゼラ", {}, "the heavy knight"}}},
-    {"ルド", 0, {{814, "僕はルド", {}, "the green mage"}}},
+    {"ウラセレス", 21, {{510, "わたくしはウラセレス", {Out(21)}, "the prayer"}}},
+    {"フィルン", 32, {{520, "僕はフィルン", {Out(32)}, "the wind user"}}},
+    {"ゼヴァ", 24, {{610, "俺はゼヴァ", {Out(24)}, "the brawler"}}},
+    {"ゼラ", 26, {{619, "私はゼラ", {Out(26)}, "the heavy knight"}}},
+    {"ルド", 43, {{814, "僕はルド", {Out(43)}, "the green mage"}}},
     // The maiden, the bell and the time-weaver may all be passed by on
     // floors 3-12: the first of floors 13-15 to find them meets them as
     // strangers.
-    {"ティエル", 0,
-     {{912, "わたしはティエル", {}, "the battle maiden"},
+    {"ティエル", 45,
+     {{912, "わたしはティエル", {Out(45)}, "the battle maiden"},
       {1311, "わたしはティエル", {NotDone(912), NotDone(913), NotDone(1212), Out(45)}, "introduces ティエル"}}},
     // The armoured woman is met unnamed on floors 6 and 8; in floor 9's
     // guardian scene she gives her name.
     {"ニラ", 0, {{913, "私はニラ", {}, "the armoured woman names herself"}}},
     {"ウベル", 0, {{915, "俺はウベル", {}, "the twin-sword fighter"}}},
-    {"イヴォ", 0, {{924, "私は、イヴォ", {}, "the hymn leader"}}},
+    {"イヴォ", 35, {{924, "私は、イヴォ", {Out(35)}, "the hymn leader"}}},
     // The builder and the sage join only after every scene of their lists
-    // (1013, 1016, 1214).
+    // (1013, 1016, 1214), but a game after a clear can start with them
+    // joined: floors 7 and 8 then greet them as one of the party.
     {"リラ", 0,
-     {{713, "わたしはリラ", {}, "introduces リラ on floor 7"},
+     {{713, "わたしはリラ", {Out(38)}, "introduces リラ on floor 7"},
       {1012, "わたしはリラ", {NotDone(713)}, "introduces リラ on floor 10"}}},
     {"モスク", 0,
-     {{818, "あなたがモスク", {}, "meets モスク on floor 8"},
+     {{818, "あなたがモスク", {Out(39)}, "meets モスク on floor 8"},
       {1015, "私はモスク", {NotDone(818)}, "introduces モスク on floor 10"}}},
 
     // Floors 10-19. 1612 opens 1113: the guardian is found wounded first,

@@ -14,6 +14,7 @@
 #include "events/event_list.h"
 #include "events/story05_09/story05_09.h"
 #include "party/party.h"
+#include "tables/equip_list.h"
 #include "tests/support/events/story_order.h"
 
 namespace {
@@ -24,7 +25,74 @@ using story_order::In;
 using story_order::NotDone;
 using story_order::Out;
 
-class Floors5To9StoryOrderTest : public story_order::StoryOrderTest {};
+class Floors5To9StoryOrderTest : public story_order::StoryOrderTest {
+protected:
+    // Plays with each scene's own wants met: the three scrap pieces, the
+    // four storm seeds, the three amulets, the twin-crystal staff (the
+    // state applied after).
+    story_order::Player Prepared() {
+        return [play = Plays()](int event, const std::map<int, int>& answers, const story_order::StateSetter& state) {
+            return play(event, answers, [&](GameObjects& g) {
+                if (event == 510) {
+                    for (int id : {821, 822, 823}) CEquipList::ownedCount[id] = 1;
+                }
+                if (event == 718) {
+                    for (int flag : {719, 720, 816, 817}) g.eventList->flags[flag] = 2;
+                }
+                if (event == 812) CEquipList::ownedCount[219] = 3;
+                if (event == 911) CEquipList::ownedCount[30] = 1;
+                state(g);
+            });
+        };
+    }
+};
+
+// A new game after a clear can start with every companion joined: each
+// recruit scene then speaks to the member as one of the party (and keeps
+// its words for a stranger otherwise).
+TEST_F(Floors5To9StoryOrderTest, RecruitScenesSpeakToAMemberAlreadyThereAsOneOfTheParty) {
+    const HeldLine rows[] = {
+        {510, "ここが一番でございます", {In(21)}, "the prayer of the party gone ahead to pray"},
+        {510, "一緒に来てくれるんですか", {Out(21)}, "the prayer joins"},
+        {511, "先に行ってた", {In(23)}, "the spear apprentice of the party"},
+        {511, "槍の男の子", {Out(23)}, "the spear apprentice met on floor 4"},
+        {513, "これからも、あなたたちと行く", {In(16)}, "the star witch goes on with the party", {{340, 0}}},
+        {513, "あなたたちと一緒に行く", {Out(16)}, "the star witch joins", {{340, 0}}},
+        {513, "これからも、この盾を", {In(17)}, "the shield bearer goes on with the party", {{340, 1}}},
+        {513, "俺が？", {Out(17)}, "the shield bearer is asked to join", {{340, 1}}},
+        {515, "どれだけ強くなったか", {In(22)}, "the mirror mage of the party tries the others"},
+        {515, "本物かどうか", {Out(22)}, "the mirror mage tries strangers"},
+        {610, "紅蓮の闘士の獲物", {In(24)}, "the brawler of the party"},
+        {610, "お前まで来てたのか", {In(24)}, "the brawler finds his brother"},
+        {619, "鉄壁の重騎士として", {In(26)}, "the heavy knight of the party"},
+        {619, "一緒に来ませんか", {Out(26)}, "the heavy knight is asked to join"},
+        {714, "もちろん、一緒に行くわ", {Done(513), In(30)}, "the healer goes on with the party"},
+        {714, "本当にいいの", {Done(513), Out(30)}, "the healer joins"},
+        {714, "これからもよろしくお願いします", {NotDone(513), In(31)}, "the fortune teller goes on with the party"},
+        {718, "これからもお前たちと共に", {In(27)}, "the storm keeper goes on with the party"},
+        {718, "お前たちに預けよう", {Out(27)}, "the storm keeper joins"},
+        {721, "仲間を覗き見して", {In(28)}, "the puppeteer of the party spied on the others"},
+        {721, "わたしたちを覗き見して", {Out(28)}, "a puppeteer who is no companion"},
+        {812, "これからも一緒に行きましょう", {In(32)}, "the wind user goes on with the party"},
+        {812, "わたしたちと来てください", {Out(32)}, "the wind user is asked to join"},
+        {814, "緑樹の魔導師として", {In(43)}, "the green mage of the party"},
+        {814, "みんなで探しに来た", {In(43), In(10)}, "the healer came looking for her friend"},
+        {814, "これからもご一緒しましょう", {In(43), Out(10)}, "the priestess in the healer's place"},
+        {815, "操られてても、腕は確かだった", {In(33)}, "the fist fighter of the party"},
+        {815, "拳士の兄ちゃん", {Out(33)}, "a fist fighter met as a stranger"},
+        {911, "これからも預けるよ", {In(34)}, "the demon hunter goes on with the party"},
+        {911, "あんたたちに預けるよ", {Out(34)}, "the demon hunter joins"},
+        {924, "囚われてしまったのです", {In(35)}, "the hymn leader of the party"},
+        {924, "これからもよろしくお願いします", {In(35)}, "the hymn leader goes on with the party"},
+        // The scenes before a recruit that meet the member.
+        {520, "風使いの僕の仕事", {In(32)}, "the wind user of the party"},
+        {713, "あれ、みんな", {In(38)}, "the builder of the party"},
+        {713, "また一人で先に行ったのね", {In(32)}, "the wind user of the party went ahead"},
+        {818, "こんな所にいたのね", {In(39)}, "the sage of the party"},
+        {912, "皆さんでしたか", {In(45)}, "the battle maiden of the party"},
+    };
+    for (const HeldLine& row : rows) story_order::ExpectHeldOnlyWhen(row, Prepared());
+}
 
 // Lines that speak of a scene as past, or of a member as there, said only
 // where the player can have seen it.

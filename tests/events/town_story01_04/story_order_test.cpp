@@ -48,7 +48,72 @@ const HeldLine kHeldLines[] = {
     {61, "顔が広いのね、コリン", {Out(40), Out(20)}, "the hunter is met through コリン"},
 };
 
-class TownOrderTest : public StoryOrderTest {};
+class TownOrderTest : public StoryOrderTest {
+protected:
+    // Plays with each scene's own wants met: the umbrella repaired, the
+    // meat and the three bones brought, a party of twelve for the
+    // storyteller (the state applied after).
+    Player Prepared() {
+        return [play = Plays()](int event, const std::map<int, int>& answers, const StateSetter& state) {
+            return play(event, answers, [&](GameObjects& g) {
+                if (event == 121) CEquipList::ownedCount[819] = 1;
+                if (event == 116) CEquipList::ownedCount[820] = 1;
+                if (event == 127) CEquipList::ownedCount[13] = 3;
+                if (event == 131 || event == 132) {
+                    for (int n = 5; n <= 18; ++n) g.party->joined[n] = n != 14;
+                }
+                state(g);
+            });
+        };
+    }
+};
+
+// A new game after a clear can start with every companion joined: each
+// recruit scene, and each scene before it that meets the member, then
+// speaks to them as one of the party (and keeps its words for a stranger
+// otherwise).
+const HeldLine kMemberAlreadyThere[] = {
+    {32, "わたしの務める図書館", {In(29)}, "the librarian shows her own library"},
+    {34, "あたしのよろず屋", {In(13)}, "the craftsman at her own shop"},
+    {45, "工房ごと担いで", {In(13)}, "the craftsman goes on with the party"},
+    {45, "まさか、一緒に来るつもり", {Out(13)}, "the craftsman asks to come along"},
+    {51, "これからも一緒に来るわよね", {In(29)}, "the librarian stays with the party"},
+    {51, "あなたも来ない", {Out(29)}, "the librarian is asked to come along"},
+    {52, "俺も一緒に担ぎ込まれた", {In(20)}, "the hunter was carried home with the others"},
+    {110, "みんな、来てくれた", {In(6)}, "the swordswoman finds her companions"},
+    {112, "フェナが探してる剣", {In(6)}, "the sword of one of the party"},
+    {112, "フェナって子が探してる剣", {Out(6)}, "the sword of the girl met on this floor"},
+    {111, "フェナでいいって、前にも", {In(6)}, "the swordswoman goes on with the party"},
+    {111, "これからよろしくお願いしますね、フェナさん", {Out(6)}, "the swordswoman joins"},
+    {115, "セファの屋台", {In(19)}, "the cook at her own stall"},
+    {116, "ご一緒させてください", {In(19)}, "the cook goes on with the party"},
+    {116, "旅に連れて行ってください", {Out(19)}, "the cook asks to join"},
+    {116, "料理上手の仲間がいると", {In(19)}, "the tavern master's line for one of the party"},
+    {119, "ガロットさんが", {In(7)}, "the umbrella's owner is one of the party"},
+    {119, "女の子が……", {Out(7)}, "a girl the party does not know"},
+    {121, "これからもみんなと一緒に行く", {In(7)}, "the umbrella's owner goes on with the party"},
+    {121, "みんなと一緒に行きたい", {Out(7)}, "the umbrella's owner asks to join"},
+    {122, "俺だよ、俺", {In(18)}, "the scout of the party scouting ahead"},
+    {122, "また行っちゃいました", {In(18)}, "he goes ahead again"},
+    {123, "ヒルデガルトの球", {In(8)}, "the sphere of the automaton of the party"},
+    {123, "黒い……球", {Out(8)}, "a sphere the party does not know"},
+    {124, "ナカマ。ハッケン", {In(8)}, "the automaton finds her companions"},
+    {125, "あんたたちか", {In(5)}, "the gunner of the party"},
+    {127, "これからも、皆と共に戦う", {In(8)}, "the automaton goes on with the party"},
+    {127, "連れて行ってほしい", {Out(8)}, "the automaton asks to join"},
+    {131, "ノエルが座ってる", {In(14)}, "the storyteller of the party"},
+    {131, "これからも一緒に行く", {In(14)}, "the storyteller goes on with the party"},
+    {131, "わたしも連れて行って", {Out(14)}, "the storyteller joins"},
+    {132, "これからも一緒に来てくれますか", {In(14)}, "the storyteller of the party"},
+    {132, "一緒に来てくれませんか", {Out(14)}, "the storyteller is asked again"},
+    {117, "うちの連中じゃない", {In(36)}, "the three on their outing are of the party"},
+    {117, "相変わらず、嵐みたいな", {In(36)}, "the tavern master knows them"},
+};
+
+TEST_F(TownOrderTest, RecruitScenesSpeakToAMemberAlreadyThereAsOneOfTheParty) {
+    const Player play = Prepared();
+    for (const HeldLine& row : kMemberAlreadyThere) ExpectHeldOnlyWhen(row, play);
+}
 
 TEST_F(TownOrderTest, LinesAreSaidOnlyWhereTheirMarksHold) {
     const Player play = Plays();
