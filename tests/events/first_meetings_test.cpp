@@ -107,6 +107,7 @@ const FirstMeeting kFirstMeetings[] = {
     // strangers.
     {"ティエル", 45,
      {{912, "わたしはティエル", {Out(45)}, "the battle maiden"},
+      {1212, "わたしはティエル", {NotDone(912), NotDone(913), NotDone(1114), Out(45)}, "introduces ティエル on floor 12"},
       {1311, "わたしはティエル", {NotDone(912), NotDone(913), NotDone(1212), Out(45)}, "introduces ティエル"}}},
     // The armoured woman is met unnamed on floors 6 and 8; in floor 9's
     // guardian scene she gives her name.
@@ -118,16 +119,16 @@ const FirstMeeting kFirstMeetings[] = {
     // joined: floors 7 and 8 then greet them as one of the party.
     {"リラ", 0,
      {{713, "わたしはリラ", {Out(38)}, "introduces リラ on floor 7"},
-      {1012, "わたしはリラ", {NotDone(713)}, "introduces リラ on floor 10"}}},
+      {1012, "わたしはリラ", {NotDone(713), Out(38)}, "introduces リラ on floor 10"}}},
     {"モスク", 0,
      {{818, "あなたがモスク", {Out(39)}, "meets モスク on floor 8"},
-      {1015, "私はモスク", {NotDone(818)}, "introduces モスク on floor 10"}}},
+      {1015, "私はモスク", {NotDone(818), Out(39)}, "introduces モスク on floor 10"}}},
 
     // Floors 10-19. 1612 opens 1113: the guardian is found wounded first,
     // and introduces his sister on floor 11.
-    {"オラン", 0, {{1210, "俺はオラン", {}, "the flame-hearted man"}}},
-    {"ヴァロ", 0, {{1612, "ヴァロ・アイギスだ", {}, "the guardian found wounded"}}},
-    {"ウィサ", 0, {{1113, "妹のウィサだ", {}, "ヴァロ introduces his twin"}}},
+    {"オラン", 41, {{1210, "俺はオラン", {Out(41)}, "the flame-hearted man"}}},
+    {"ヴァロ", 47, {{1612, "ヴァロ・アイギスだ", {Out(47)}, "the guardian found wounded"}}},
+    {"ウィサ", 48, {{1113, "妹のウィサだ", {Out(48)}, "ヴァロ introduces his twin"}}},
 
     // Floors 20-29: each joins in the scene that introduces her, or in one
     // only that scene opens.
@@ -145,10 +146,12 @@ const FirstMeeting kFirstMeetings[] = {
     {"サンナ", 44,
      {{319, "わたしはサンナ", {Out(44)}, "introduces サンナ on floor 3"},
       {715, "わたしはサンナ", {NotDone(319), Out(44), Out(42)}, "introduces サンナ on floor 7"},
+      {1212, "わたしはサンナ", {NotDone(319), NotDone(715), Out(44), Out(42)}, "introduces サンナ on floor 12"},
       {1511, "わたしはサンナ", {NotDone(319), NotDone(715), NotDone(1212), Out(44)}, "introduces サンナ on floor 15"}}},
     {"ピラ", 42,
      {{319, "死告げの鐘", {Out(42)}, "introduces ピラ on floor 3"},
       {715, "こっちはピラよ", {NotDone(319), Out(44), Out(42)}, "サンナ introduces ピラ on floor 7"},
+      {1212, "こっちはピラ", {NotDone(319), NotDone(715), Out(44), Out(42)}, "サンナ introduces ピラ on floor 12"},
       {1411, "わたしはピラ", {NotDone(319), NotDone(715), NotDone(1212), Out(42)}, "introduces ピラ on floor 14"}}},
     {"エロア", 31,
      {{313, "わたしはエロア", {Out(31)}, "introduces エロア on floor 3"},
