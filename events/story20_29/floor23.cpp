@@ -413,7 +413,7 @@ constexpr ScriptLine k2315InTielsPlace[] = {
 // prayer, the mage holds the barrier's shape, and the priestess has
 // carried the town's licence herself.
 constexpr ScriptLine k2315InSannasPlace[] = {
-    LnP(190, 3, 0, 3, "来るぞ。@みんな、位置につけ！"),
+    LnP(190, 3, 0, 3, "よし、@みんな、位置につけ！"),
     LnP(210, 3, 0, 3, "ピラ、@鐘で刻みを合わせてくれ！"),
     LnP(350, 2, 10, 2, "魔導で、@この形を留めるわ……！"),
     Ln(410, 2, "力の流れも@落ち着いていくわ。"),
@@ -470,6 +470,7 @@ constexpr ScriptLine k2315BeforeTheFire[] = {
     LnP(20, 1, 1, 1, "火の力はまだですが、@先にここを固定しましょう。"),
     Ln(160, 1, "結界が張れたら、@お二人の話を聞かせてください。"),
     Ln(230, 1, "四つの力が@集まってきます！"),
+    Ln(260, 2, "光が……@柱から柱へ巡ってる！"),
     Ln(270, -1, "四つの柱から光が立ち昇り、@大樹の中を巡り始めた。"),
     Ln(320, 2, "これで@四つ揃ったわね！"),
     Ln(370, -1, "四つの元素が大樹に固定され、@結界が形を成した。"),

@@ -1,8 +1,10 @@
 // Floors 22-24 as the player meets them. The floors above the great door
 // can be walked before the balance's bearer joins in the town after it, and
-// the element scenes are open from the start of these floors: a member who
-// has not joined neither speaks nor shows nor is named, one who is there
-// says the line in their place.
+// the element scenes are open from the start of these floors, before the
+// barrier's plan is told and in any order: a member who has not joined
+// neither speaks nor shows nor is named, one who is there says the line in
+// their place, and the plan and the pillars are spoken of as the player has
+// met them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,6 +142,8 @@ const HeldLine kHeldLines[] = {
     {2315, "力が鎮まったら", {NotDone(2316)}, "no barrier spoken of yet"},
     {2315, "五つの力が@集まってきます", {Done(2313)}, "five pillars stand"},
     {2315, "四つの力が@集まってきます", {NotDone(2313)}, "the fire's pillar is missing"},
+    {2315, "五色に輝いてる", {Done(2313)}, "five pillars stand"},
+    {2315, "柱から柱へ巡ってる", {NotDone(2313)}, "the fire's pillar is missing"},
     {2315, "五つの柱から光が", {Done(2313)}, "five pillars stand"},
     {2315, "四つの柱から光が", {NotDone(2313)}, "the fire's pillar is missing"},
     {2315, "これで完成ね", {Done(2313)}, "five pillars stand"},
