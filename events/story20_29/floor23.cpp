@@ -258,10 +258,10 @@ constexpr ScriptLine k2313BeforeThePlan[] = {
     Late(10, 24, 11, 24, 41, 48, "熱い……！@なんだ、この炎は！"),
     Ln(70, 44, "このままでは暴れ出すわ。@時を止めて、この地に留めましょう。"),
 };
-// After the barrier has taken shape on four pillars (2315), the fire
-// fills the fifth.
+// After the barrier has begun to take shape on the pillars that stood
+// (2315), the fire fills its part of it.
 constexpr ScriptLine k2313AfterTheBarrier[] = {
-    Ln(200, -1, "燃え盛る火の力は柱に吸い込まれ、@五つ目の柱となって結界を満たした。"),
+    Ln(200, -1, "燃え盛る火の力は柱に吸い込まれ、@結界の一角を満たした。"),
 };
 constexpr ScriptLine k2313BeforeThePlanWithLira[] = {
     LnP(80, 38, 1, 38, "留めるなら柱が要るわね。@すぐに建てるわ。"),
@@ -459,24 +459,28 @@ constexpr ScriptLine k2315BeforeThePlan[] = {
     Ln(160, 1, "力が鎮まったら、@お二人の話を聞かせてください。"),
     LnP(240, 29, 11, 29, "力が結び合っていく……！@結界の言葉を唱える！"),
 };
-// The fire element (2313) is not needed on the way here: until it is
-// fixed, the barrier takes shape on four pillars and waits for the fifth.
-constexpr ScriptLine k2315BeforeTheFireWithoutZorn[] = {
-    Late(10, 4, 11, 4, 41, 48, "次は@金の力ですね。"),
-    Ln(580, 4, "四つの力は@わたしたちの味方になりました。"),
+// The metal element stands a few steps from the floor's arrival, and none
+// of the other four (fire 2313, water 2412, earth 2413, wood 2414) is
+// needed to reach it: until every one of them is fixed, the barrier takes
+// shape on the pillars that stand and waits for the rest.
+constexpr ScriptLine k2315BeforeEveryPillarWithoutZorn[] = {
+    Late(10, 4, 11, 4, 41, 48, "ここは@金の力ですね。"),
+    Ln(530, 4, "結界が揃うまでは@気を抜けません。"),
+    Ln(580, 4, "金の力も@わたしたちの味方になりました。"),
 };
-constexpr ScriptLine k2315BeforeTheFire[] = {
-    Late(10, 50, 11, 50, 41, 48, "次は@金の力だな。"),
-    LnP(20, 1, 1, 1, "火の力はまだですが、@先にここを固定しましょう。"),
+constexpr ScriptLine k2315BeforeEveryPillar[] = {
+    Late(10, 50, 11, 50, 41, 48, "ここは@金の力だな。"),
+    LnP(20, 1, 1, 1, "まだ揃ってはいませんが、@先にここを固定しましょう。"),
     Ln(160, 1, "結界が張れたら、@お二人の話を聞かせてください。"),
-    Ln(230, 1, "四つの力が@集まってきます！"),
+    Ln(230, 1, "柱の力が@集まってきます！"),
     Ln(260, 2, "光が……@柱から柱へ巡ってる！"),
-    Ln(270, -1, "四つの柱から光が立ち昇り、@大樹の中を巡り始めた。"),
-    Ln(320, 2, "これで@四つ揃ったわね！"),
-    Ln(370, -1, "四つの元素が大樹に固定され、@結界が形を成した。"),
-    Ln(420, 1, "あとは火の力を固定すれば、@結界は完全になりますね。"),
-    Ln(430, 2, "火の場所も@探さないとね。"),
-    Ln(580, 50, "四つの力は@俺たちの味方になった。"),
+    Ln(270, -1, "立ち並ぶ柱から光が立ち昇り、@大樹の中を巡り始めた。"),
+    Ln(320, 2, "まだ途中だけど、@形になったわね！"),
+    Ln(370, -1, "金の元素が大樹に固定され、@結界は形を成し始めた。"),
+    Ln(420, 1, "残りの力も固定すれば、@結界は完全になりますね。"),
+    Ln(430, 2, "残りの場所も@探さないとね。"),
+    Ln(530, 50, "結界が揃うまでは@気を抜けない。"),
+    Ln(580, 50, "金の力も@俺たちの味方になった。"),
 };
 
 // No face in two slots: a line that would show a face already shown in
@@ -494,7 +498,7 @@ void OneSlotForEachFace(ScriptLine* lines, std::size_t count) {
 }
 
 // The lines of 2315 for the members there, the plan told or not and the
-// fire fixed or not. The first table that holds a step says it.
+// other four elements fixed or not. The first table that holds a step says it.
 const ScriptLine* LinesOf2315(const CEvent& e, ScriptLine (&out)[std::size(k2315)]) {
     LinesOfThoseThere(e, k2315,
                       {WhenAll({Away(44), Away(42)}, k2315WithoutSannaAndPirra),
@@ -504,8 +508,14 @@ const ScriptLine* LinesOf2315(const CEvent& e, ScriptLine (&out)[std::size(k2315
                        WhenAll({Unplayed(2316), Away(50)}, k2315BeforeThePlanWithoutZorn),
                        WhenAll({Unplayed(2316), Away(29)}, k2315BeforeThePlanWithoutKado),
                        WhenAll({Unplayed(2316)}, k2315BeforeThePlan),
-                       WhenAll({Unplayed(2313), Away(50)}, k2315BeforeTheFireWithoutZorn),
-                       WhenAll({Unplayed(2313)}, k2315BeforeTheFire), WhileAway({30}, k2315InDenisPlace),
+                       WhenAll({Unplayed(2313), Away(50)}, k2315BeforeEveryPillarWithoutZorn),
+                       WhenAll({Unplayed(2412), Away(50)}, k2315BeforeEveryPillarWithoutZorn),
+                       WhenAll({Unplayed(2413), Away(50)}, k2315BeforeEveryPillarWithoutZorn),
+                       WhenAll({Unplayed(2414), Away(50)}, k2315BeforeEveryPillarWithoutZorn),
+                       WhenAll({Unplayed(2313)}, k2315BeforeEveryPillar),
+                       WhenAll({Unplayed(2412)}, k2315BeforeEveryPillar),
+                       WhenAll({Unplayed(2413)}, k2315BeforeEveryPillar),
+                       WhenAll({Unplayed(2414)}, k2315BeforeEveryPillar), WhileAway({30}, k2315InDenisPlace),
                        WhileAway({42}, k2315InPirrasPlace), WhileAway({44}, k2315InSannasPlace),
                        WhileAway({45}, k2315InTielsPlace), WhileAway({29}, k2315InKadosPlace),
                        WhileAway({6}, k2315InFenasPlace), WhileAway({52}, k2315InBrisasPlace),

@@ -206,15 +206,16 @@ constexpr ScriptLine k2413InSannasPlace[] = {
     Ln(130, 3, "かけらが動く前に、@一気にやっちまおうぜ。"),
 };
 const StandInLines k2413Lines(k2413, {StandInFor(52, k2413InBrisasPlace), StandInFor(44, k2413InSannasPlace)});
-// Before the barrier's plan is told (2316): nobody has readied the time's
-// stop or the pillar, and the voice's fragment is no leak from a barrier.
+// Before the barrier's plan is told (2316) nobody has readied the time's
+// stop or the pillar; before the barrier has taken shape (2315) the
+// voice's fragment is no leak from it.
 constexpr ScriptLine k2413BeforeThePlanWithSanna[] = {
     LnP(30, 44, 0, 44, "この力、@時を止めれば留められそうね。"),
 };
 constexpr ScriptLine k2413BeforeThePlanWithoutSanna[] = {
     LnP(30, 3, 0, 3, "こいつを@このまま放っちゃおけねえな。"),
 };
-constexpr ScriptLine k2413BeforeThePlanWithBrisa[] = {
+constexpr ScriptLine k2413BeforeTheBarrierWithBrisa[] = {
     Jump(110, 52, 111, "扉の奥から漏れた@意志のかけらね。"),
 };
 constexpr ScriptLine k2413BeforeThePlan[] = {
@@ -393,7 +394,7 @@ EventResult CSummitEvent<2413>::Run() {
     LinesOfThoseThere(*this, k2413Lines.For(*this), std::size(k2413),
                       {WhenAll({Unplayed(2316), There(44)}, k2413BeforeThePlanWithSanna),
                        WhenAll({Unplayed(2316), Away(44)}, k2413BeforeThePlanWithoutSanna),
-                       WhenAll({Unplayed(2316), There(52)}, k2413BeforeThePlanWithBrisa),
+                       WhenAll({Unplayed(2315), There(52)}, k2413BeforeTheBarrierWithBrisa),
                        WhenAll({Unplayed(2316)}, k2413BeforeThePlan)},
                       lines);
     const ElementScene earth{lines, std::size(k2413), 160, 200, 96, 0, 912, true};

@@ -28,6 +28,14 @@ using story_order::Out;
 
 class Floors22To24OrderTest : public story_order::StoryOrderTest {};
 
+// The four elements fixed besides the barrier's last (fire, water, earth,
+// wood), and the row's other marks.
+std::vector<story_order::Mark> EveryPillar(std::initializer_list<story_order::Mark> more) {
+    std::vector<story_order::Mark> marks = {Done(2313), Done(2412), Done(2413), Done(2414)};
+    marks.insert(marks.end(), more);
+    return marks;
+}
+
 const HeldLine kHeldLines[] = {
     // The balance's bearer (52) joins in the town's scene after the great door.
     {2312, "上の階の@仮面の館の鍵に似ているわ", {In(52)}, "ブリサ is one of the party"},
@@ -109,7 +117,6 @@ const HeldLine kHeldLines[] = {
     {2313, "祈りで鎮めて、この地に", {Out(44), NotDone(2316)}, "ダリア thinks of fixing it there"},
     {2313, "柱はもう@建ててあるわ", {In(38), Done(2316)}, "リラ built the pillar the plan asked for"},
     {2313, "すぐに建てるわ", {In(38), NotDone(2316)}, "リラ builds the pillar on the spot"},
-    {2313, "五つ目の柱となって", {Done(2315)}, "the barrier took shape on four pillars in 2315"},
     {2410, "結界を作ってるんだって", {In(52), Done(2316)}, "ブリサ tells the jester of the plan"},
     {2412, "ここで固定しましょう", {In(52), Done(2316)}, "ブリサ fixes the water as planned"},
     {2412, "この地に留めてしまいましょう", {In(52), NotDone(2316)}, "ブリサ thinks of fixing the raging water"},
@@ -121,39 +128,34 @@ const HeldLine kHeldLines[] = {
     {2413, "放っちゃおけねえ", {Out(44), NotDone(2316)}, "コリン in her place"},
     {2413, "柱も@もう建ってる", {Done(2316)}, "the pillar of the plan"},
     {2413, "あそこに柱があるわ。@あれに", {NotDone(2316)}, "the pillar found standing"},
-    {2413, "結界の外に漏れた", {In(52), Done(2316)}, "the barrier is known from the plan"},
-    {2413, "扉の奥から漏れた", {In(52), NotDone(2316)}, "no barrier spoken of yet"},
+    {2413, "結界の外に漏れた", {In(52), Done(2315)}, "the barrier took shape in 2315"},
+    {2413, "扉の奥から漏れた", {In(52), NotDone(2315)}, "no barrier stands yet"},
     {2414, "あの柱に留められないかしら", {NotDone(2316)}, "the mage sees the pillar before the plan"},
-    // The barrier completes: the plan told or not, the fire (2313) fixed or
-    // not, ゾルン (50) and カド (29) there or not.
-    {2315, "ここで@結界が完成するのですね", {Done(2316), Done(2313)}, "metal is the last of the plan's five"},
-    {2315, "火の力はまだですが", {Done(2316), NotDone(2313)}, "the plan told, the fire not fixed"},
+    // The barrier completes: the plan told or not, ゾルン (50) and カド (29)
+    // there or not, and the other four elements (fire 2313, water 2412,
+    // earth 2413, wood 2414) fixed before it or not.
+    {2315, "ここで@結界が完成するのですね", EveryPillar({Done(2316)}), "metal is the last of the plan's five"},
     {2315, "この力も、@この地に留めましょう", {NotDone(2316)}, "no plan told"},
-    {2315, "次は@金の力だな", {In(50), Done(2316), NotDone(2313)}, "the fire is still to come"},
     {2315, "金の力だ。@この地にも", {In(50), NotDone(2316)}, "ゾルン meets the metal without the plan"},
-    {2315, "次は@金の力ですね", {Out(50), Done(2316), NotDone(2313)}, "ダリア in his place"},
     {2315, "金の力です。@この地にも", {Out(50), NotDone(2316)}, "ダリア in his place"},
     {2315, "今だ！@結界の言葉を唱える", {In(29), Done(2316)}, "カド says the planned barrier's words"},
     {2315, "力が結び合っていく", {In(29), NotDone(2316)}, "カド knows the barrier as it forms"},
     {2315, "今です！@結界の言葉を唱えます", {Out(29), Done(2316)}, "ダリア in his place"},
     {2315, "力が結び合っていきます", {Out(29), NotDone(2316)}, "ダリア in his place"},
-    {2315, "結界が完成したら", {Done(2316), Done(2313)}, "the plan's five complete it"},
-    {2315, "結界が張れたら、@お二人", {Done(2316), NotDone(2313)}, "four pillars raise it, incomplete"},
+    {2315, "結界が完成したら", EveryPillar({Done(2316)}), "the plan's five complete it"},
     {2315, "力が鎮まったら", {NotDone(2316)}, "no barrier spoken of yet"},
-    {2315, "五つの力が@集まってきます", {Done(2313)}, "five pillars stand"},
-    {2315, "四つの力が@集まってきます", {NotDone(2313)}, "the fire's pillar is missing"},
-    {2315, "五色に輝いてる", {Done(2313)}, "five pillars stand"},
-    {2315, "柱から柱へ巡ってる", {NotDone(2313)}, "the fire's pillar is missing"},
-    {2315, "五つの柱から光が", {Done(2313)}, "five pillars stand"},
-    {2315, "四つの柱から光が", {NotDone(2313)}, "the fire's pillar is missing"},
-    {2315, "これで完成ね", {Done(2313)}, "five pillars stand"},
-    {2315, "これで@四つ揃ったわね", {NotDone(2313)}, "the fire's pillar is missing"},
-    {2315, "大いなる結界が完成した", {Done(2313)}, "five pillars stand"},
-    {2315, "結界が形を成した", {NotDone(2313)}, "the fire's pillar is missing"},
-    {2315, "あとは火の力を固定すれば", {NotDone(2313)}, "the fire's pillar is missing"},
-    {2315, "五つの力は@俺たちの", {In(50), Done(2313)}, "five pillars stand"},
-    {2315, "四つの力は@俺たちの", {In(50), NotDone(2313)}, "the fire's pillar is missing"},
-    {2315, "四つの力は@わたしたちの", {Out(50), NotDone(2313)}, "ダリア in ゾルン's place"},
+    {2315, "五つの力が@集まってきます", EveryPillar({}), "five pillars stand"},
+    {2315, "五色に輝いてる", EveryPillar({}), "five pillars stand"},
+    {2315, "五つの柱から光が", EveryPillar({}), "five pillars stand"},
+    {2315, "これで完成ね", EveryPillar({}), "five pillars stand"},
+    {2315, "大いなる結界が完成した", EveryPillar({}), "five pillars stand"},
+    {2315, "力を喰らえなくなった", EveryPillar({}), "the barrier is whole"},
+    {2315, "閉じ込めたってわけね", EveryPillar({}), "the barrier is whole"},
+    {2315, "閉じ込めただけだ。", EveryPillar({In(50)}), "the barrier is whole"},
+    {2315, "閉じ込めただけです。", EveryPillar({Out(50)}), "ダリア in ゾルン's place"},
+    {2315, "五つの力は@俺たちの", EveryPillar({In(50)}), "five pillars stand"},
+    {2315, "五つの力は@わたしたちの", EveryPillar({Out(50)}), "ダリア in ゾルン's place"},
+    {2313, "結界の一角を満たした", {Done(2315)}, "the barrier began to take shape in 2315"},
     // サンナ (44), ピラ (42) and デニ (30) join in scenes the way up does not
     // need.
     {2315, "時を止めるわ。@みんな", {In(44)}, "サンナ is one of the party"},
@@ -193,8 +195,8 @@ const story_order::AwayCase kStandIns[] = {
     {2412, {52}}, {2412, {38}}, {2412, {39}}, {2412, {13}}, {2412, {13, 38, 52}}, {2412, {13, 39, 52}},
     {2413, {44}}, {2413, {44, 52}}, {2415, {25}}, {2415, {25, 51}}, {2413, {52}}, {2414, {52}}, {2414, {50, 52}},
     {2315, {44}}, {2315, {42}}, {2315, {30}}, {2315, {42, 44}}, {2315, {30, 44}}, {2315, {30, 42}},
-    {2315, {30, 42, 44}}, {2315, {30, 51}}, {2315, {30, 42, 44}, {{2316, 2}, {2313, 2}}},
-    {2315, {6, 29, 30, 42, 44, 45, 50, 51, 52}}, {2315, {6, 29, 30, 42, 44, 45, 50, 51, 52}, {{2316, 2}, {2313, 2}}},
+    {2315, {30, 42, 44}}, {2315, {30, 51}}, {2315, {30, 42, 44}, {{2316, 2}, {2313, 2}, {2412, 2}, {2413, 2}, {2414, 2}}},
+    {2315, {6, 29, 30, 42, 44, 45, 50, 51, 52}}, {2315, {6, 29, 30, 42, 44, 45, 50, 51, 52}, {{2316, 2}, {2313, 2}, {2412, 2}, {2413, 2}, {2414, 2}}},
     {2313, {24, 38, 44}, {{2316, 2}}}, {2412, {13, 38, 52}, {{2316, 2}}}, {2413, {44, 52}, {{2316, 2}}},
     {2410, {52}, {{2316, 2}}},
 };
@@ -203,9 +205,43 @@ TEST_F(Floors22To24OrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNa
     for (const story_order::AwayCase& c : kStandIns) story_order::ExpectAwayLeaveNoTrace(c, Plays());
 }
 
+// The barrier's words in each state of the other four elements: the
+// whole barrier's only once all four are fixed, the words for the pillars
+// that stand in every other state.
+TEST_F(Floors22To24OrderTest, TheBarrierIsWholeOnlyOnceEveryPillarStands) {
+    const struct {
+        const char* whole;
+        const char* standing;
+    } kWords[] = {
+        {"五つの力が@集まってきます", "柱の力が@集まってきます"},
+        {"五色に輝いてる", "柱から柱へ巡ってる"},
+        {"五つの柱から光が", "立ち並ぶ柱から光が"},
+        {"これで完成ね", "まだ途中だけど"},
+        {"大いなる結界が完成した", "結界は形を成し始めた"},
+        {"力を喰らえなくなった", "残りの力も固定すれば"},
+        {"閉じ込めたってわけね", "残りの場所も"},
+    };
+    const int elements[] = {2313, 2412, 2413, 2414};
+    for (int fixed = 0; fixed < 16; ++fixed) {
+        SCOPED_TRACE(::testing::Message() << "elements fixed: " << fixed);
+        const ScriptRun run = Plays()(2315, {}, [&](GameObjects& g) {
+            for (int k = 0; k < 4; ++k) g.eventList->flags[elements[k]] = fixed >> k & 1 ? 2 : 0;
+        });
+        EXPECT_NE(run.result, EventResult::EVENT_CONTINUE);
+        const auto says = [&run](const char* text) {
+            return std::any_of(run.lines.begin(), run.lines.end(),
+                               [text](const ShownLine& l) { return l.text.find(text) != std::string::npos; });
+        };
+        for (const auto& w : kWords) {
+            EXPECT_EQ(says(w.whole), fixed == 15) << w.whole;
+            EXPECT_EQ(says(w.standing), fixed != 15) << w.standing;
+        }
+    }
+}
+
 // The barrier's scene in each state of the three late joiners, with the
 // other members all there or all away, the plan told or not and the fire
-// fixed or not: no face stands in two slots, and each of the first four
+// fixed or not (the water, earth and wood fixed): no face stands in two slots, and each of the first four
 // says their lines with their own face shown.
 TEST_F(Floors22To24OrderTest, TheBarrierShowsEachFaceOnceAndEveryOneOfTheFirstFourWithTheirOwn) {
     const std::vector<int> others = {6, 29, 45, 50, 51, 52};
@@ -224,6 +260,7 @@ TEST_F(Floors22To24OrderTest, TheBarrierShowsEachFaceOnceAndEveryOneOfTheFirstFo
                         g.party->joined[n] = std::find(away.begin(), away.end(), n) == away.end();
                     g.eventList->flags[2316] = flags & 1 ? 2 : 0;
                     g.eventList->flags[2313] = flags & 2 ? 2 : 0;
+                    for (int element : {2412, 2413, 2414}) g.eventList->flags[element] = 2;
                 });
                 EXPECT_NE(run.result, EventResult::EVENT_CONTINUE);
                 for (const ShownLine& line : run.lines) {
