@@ -456,6 +456,7 @@ constexpr ScriptLine k2315BeforeThePlanWithoutKado[] = {
 constexpr ScriptLine k2315BeforeThePlan[] = {
     Late(10, 50, 11, 50, 41, 48, "金の力だ。@この地にも溜まっている。"),
     LnP(20, 1, 1, 1, "この力も、@この地に留めましょう。"),
+    LnP(30, 2, 10, 2, "ずいぶん@重たそうな力ね。"),
     Ln(160, 1, "力が鎮まったら、@お二人の話を聞かせてください。"),
     LnP(240, 29, 11, 29, "力が結び合っていく……！@結界の言葉を唱える！"),
 };

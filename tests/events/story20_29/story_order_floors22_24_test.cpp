@@ -136,6 +136,8 @@ const HeldLine kHeldLines[] = {
     // earth 2413, wood 2414) fixed before it or not.
     {2315, "ここで@結界が完成するのですね", EveryPillar({Done(2316)}), "metal is the last of the plan's five"},
     {2315, "この力も、@この地に留めましょう", {NotDone(2316)}, "no plan told"},
+    {2315, "長かったわね", {Done(2316)}, "the way to the plan's last force was long"},
+    {2315, "重たそうな力ね", {NotDone(2316)}, "the metal met unawares"},
     {2315, "金の力だ。@この地にも", {In(50), NotDone(2316)}, "ゾルン meets the metal without the plan"},
     {2315, "金の力です。@この地にも", {Out(50), NotDone(2316)}, "ダリア in his place"},
     {2315, "今だ！@結界の言葉を唱える", {In(29), Done(2316)}, "カド says the planned barrier's words"},
