@@ -133,6 +133,22 @@ constexpr ScriptLine k2316InPirrasPlace[] = {
 const StandInLines k2316Lines(k2316, {StandInFor(50, k2316InZornsPlace), StandInFor(38, k2316InLirasPlace),
                                       StandInFor(44, k2316InSannasPlace), StandInFor(29, k2316InKadosPlace),
                                       StandInFor(45, k2316InTielsPlace), StandInFor(42, k2316InPirrasPlace)});
+// The arrival's corridor is two cells wide and passes the plan by: the
+// fire (2313) may be fixed already, and the barrier may have begun to take
+// shape at the metal (2315), where the arcanist (or the priestess) knew it.
+constexpr ScriptLine k2316AfterTheFireWithoutZorn[] = {
+    Ln(520, 4, "火の力は@もう鎮めてありますね。"),
+};
+constexpr ScriptLine k2316AfterTheFire[] = {
+    Ln(520, 50, "火の力は@もう固定してあるな。"),
+    Ln(530, 2, "なら、@残りを探しましょう。"),
+};
+constexpr ScriptLine k2316AfterTheMetalWithoutKado[] = {
+    Ln(260, 2, "魔導の言葉で言えば、@金の地で見たあれが五行の結界よ。"),
+};
+constexpr ScriptLine k2316AfterTheMetal[] = {
+    LnP(260, 29, 10, 29, "秘術の言葉で言えば、@金の地で見たあれが五行の結界だ。"),
+};
 
 const ScriptLine k2312[] = {
     Late(10, 2, 10, 2, 21, 28, "あら、@この先に何か落ちてるわ。"),
@@ -553,7 +569,14 @@ EventResult CSummitEvent<2316>::Run() {
     story10_19::Frame(*this, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               story10_19::kSwordSmall},
                       {620});
-    const int closed = story10_19::PlayScene(*this, k2316Lines.For(*this), std::size(k2316), 10, {620});
+    ScriptLine lines[std::size(k2316)];
+    LinesOfThoseThere(*this, k2316Lines.For(*this), std::size(k2316),
+                      {WhenAll({Played(2313), Away(50)}, k2316AfterTheFireWithoutZorn),
+                       WhenAll({Played(2313)}, k2316AfterTheFire),
+                       WhenAll({Played(2315), Away(29)}, k2316AfterTheMetalWithoutKado),
+                       WhenAll({Played(2315)}, k2316AfterTheMetal)},
+                      lines);
+    const int closed = story10_19::PlayScene(*this, lines, std::size(k2316), 10, {620});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2415, 1);

@@ -70,6 +70,16 @@ const HeldLine kHeldLines[] = {
     {2316, "わたしの鏡で@場所を", {Out(45)}, "ダリア reads the places in her place"},
     {2316, "鐘が鳴っている", {In(42)}, "ピラ is one of the party"},
     {2316, "胸騒ぎがするぜ", {Out(42)}, "コリン feels the haste in her place"},
+    // The plan can be told after the fire (2313) or the metal (2315) was
+    // met on the floor.
+    {2316, "まずは@火の力からだな", {In(50), NotDone(2313)}, "the fire is still to be fixed"},
+    {2316, "火の力は@もう固定してある", {In(50), Done(2313)}, "the fire was fixed in 2313"},
+    {2316, "まずは@火の力からですね", {Out(50), NotDone(2313)}, "ダリア in ゾルン's place"},
+    {2316, "もう鎮めてありますね", {Out(50), Done(2313)}, "ダリア in ゾルン's place"},
+    {2316, "熱いのは苦手", {NotDone(2313)}, "the fire is still to be met"},
+    {2316, "残りを探しましょう", {Done(2313)}, "the fire was fixed in 2313"},
+    {2316, "あれが五行の結界だ", {In(29), Done(2315)}, "カド saw the barrier take shape in 2315"},
+    {2316, "あれが五行の結界よ", {Out(29), Done(2315)}, "ブレンナ in カド's place"},
     // Floor 24: the pillar-builder (38) or the sage (39), never both, the
     // tinker (13), the time-turner (44) and the mimic (25).
     {2412, "リラさんの柱は", {In(38), Done(2316)}, "リラ is one of the party and has readied the pillars"},
@@ -200,7 +210,7 @@ const story_order::AwayCase kStandIns[] = {
     {2315, {30, 42, 44}}, {2315, {30, 51}}, {2315, {30, 42, 44}, {{2316, 2}, {2313, 2}, {2412, 2}, {2413, 2}, {2414, 2}}},
     {2315, {6, 29, 30, 42, 44, 45, 50, 51, 52}}, {2315, {6, 29, 30, 42, 44, 45, 50, 51, 52}, {{2316, 2}, {2313, 2}, {2412, 2}, {2413, 2}, {2414, 2}}},
     {2313, {24, 38, 44}, {{2316, 2}}}, {2412, {13, 38, 52}, {{2316, 2}}}, {2413, {44, 52}, {{2316, 2}}},
-    {2410, {52}, {{2316, 2}}},
+    {2410, {52}, {{2316, 2}}}, {2316, {29, 38, 42, 44, 45, 50}, {{2313, 2}, {2315, 2}}},
 };
 
 TEST_F(Floors22To24OrderTest, AMemberWhoHasNotJoinedNeitherSpeaksNorShowsNorIsNamed) {
