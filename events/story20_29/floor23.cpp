@@ -7,6 +7,7 @@
 #include "app/system.h"
 #include "events/event_list.h"
 #include "events/story20_29/story20_29.h"
+#include "events/story_steps.h"
 #include "platform/platform.h"
 
 namespace story20_29 {
@@ -132,6 +133,22 @@ constexpr ScriptLine k2316InPirrasPlace[] = {
 const StandInLines k2316Lines(k2316, {StandInFor(50, k2316InZornsPlace), StandInFor(38, k2316InLirasPlace),
                                       StandInFor(44, k2316InSannasPlace), StandInFor(29, k2316InKadosPlace),
                                       StandInFor(45, k2316InTielsPlace), StandInFor(42, k2316InPirrasPlace)});
+// The arrival's corridor is two cells wide and passes the plan by: the
+// fire (2313) may be fixed already, and the barrier may have begun to take
+// shape at the metal (2315), where the arcanist (or the priestess) knew it.
+constexpr ScriptLine k2316AfterTheFireWithoutZorn[] = {
+    Ln(520, 4, "火の力は@もう鎮めてありますね。"),
+};
+constexpr ScriptLine k2316AfterTheFire[] = {
+    Ln(520, 50, "火の力は@もう固定してあるな。"),
+    Ln(530, 2, "なら、@残りを探しましょう。"),
+};
+constexpr ScriptLine k2316AfterTheMetalWithoutKado[] = {
+    Ln(260, 2, "魔導の言葉で言えば、@金の地で見たあれが五行の結界よ。"),
+};
+constexpr ScriptLine k2316AfterTheMetal[] = {
+    LnP(260, 29, 10, 29, "秘術の言葉で言えば、@金の地で見たあれが五行の結界だ。"),
+};
 
 const ScriptLine k2312[] = {
     Late(10, 2, 10, 2, 21, 28, "あら、@この先に何か落ちてるわ。"),
@@ -245,8 +262,37 @@ constexpr ScriptLine k2313InLirasPlace[] = {
     Ln(100, 1, "あとは@火の力を柱に注ぐだけですね。"),
     Ln(150, 1, "古い柱ですけど、@きっと大丈夫です。"),
 };
-const StandInLines k2313Lines(k2313, {StandInFor(24, k2313InZevasPlace), StandInFor(44, k2313InSannasPlace),
-                                      StandInFor(38, k2313InLirasPlace)});
+// The fire element can be met before the barrier's plan is told (2316):
+// then nobody has been waiting for it, nor built a pillar for it ahead.
+constexpr ScriptLine k2313BeforeThePlanWithoutZeva[] = {
+    Late(10, 3, 11, 3, 41, 48, "熱い……！@なんだってんだ、この炎は！"),
+};
+constexpr ScriptLine k2313BeforeThePlanWithoutSanna[] = {
+    Ln(70, 4, "このままでは暴れ出します。@祈りで鎮めて、この地に留めましょう。"),
+};
+constexpr ScriptLine k2313BeforeThePlan[] = {
+    Late(10, 24, 11, 24, 41, 48, "熱い……！@なんだ、この炎は！"),
+    Ln(70, 44, "このままでは暴れ出すわ。@時を止めて、この地に留めましょう。"),
+};
+// After the barrier has begun to take shape on the pillars that stood
+// (2315), the fire fills its part of it.
+constexpr ScriptLine k2313AfterTheBarrier[] = {
+    Ln(200, -1, "燃え盛る火の力は柱に吸い込まれ、@結界の一角を満たした。"),
+};
+constexpr ScriptLine k2313BeforeThePlanWithLira[] = {
+    LnP(80, 38, 1, 38, "留めるなら柱が要るわね。@すぐに建てるわ。"),
+};
+
+const ScriptLine* LinesOf2313(const CEvent& e, ScriptLine (&out)[std::size(k2313)]) {
+    return LinesOfThoseThere(e, k2313,
+                             {WhenAll({Unplayed(2316), Away(24)}, k2313BeforeThePlanWithoutZeva),
+                              WhenAll({Unplayed(2316), Away(44)}, k2313BeforeThePlanWithoutSanna),
+                              WhenAll({Unplayed(2316), There(38)}, k2313BeforeThePlanWithLira),
+                              WhenAll({Unplayed(2316)}, k2313BeforeThePlan),
+                              WhenAll({Played(2315)}, k2313AfterTheBarrier), WhileAway({38}, k2313InLirasPlace),
+                              WhileAway({44}, k2313InSannasPlace), WhileAway({24}, k2313InZevasPlace)},
+                             out);
+}
 
 const ScriptLine k2314[] = {
     LnP(10, 1, 10, 1, "ここにも@風の装置があります。"),
@@ -341,23 +387,22 @@ constexpr ScriptLine k2315InAmselsPlace[] = {
     Ln(80, 3, "この腕で@受け止めてやる。"),
     Ln(90, 2, "コリン、@無茶はしないでよ。"),
     Ln(100, 3, "力仕事は@酒場で慣れてるぜ。"),
-    Ln(150, 3, "話すほどのことじゃないぜ。"),
-    Ln(300, 3, "腕が軽くなった。@力が収まっていくぜ。"),
+    LnP(150, 3, 0, 3, "話すほどのことじゃないぜ。"),
+    LnP(300, 3, 11, 3, "腕が軽くなった。@力が収まっていくぜ。"),
     LnP(630, 3, 10, 3, "デニ、@来てくれたのか。"),
 };
 // The metal element is open from the start of these floors, before the
 // balance's bearer (roster 52) joins in the town after the great door:
-// until she has, the priestess weighs the force with her prayer, her face
-// not taken into the balance's place.
+// until she has, the priestess weighs the force with her prayer.
 constexpr ScriptLine k2315InBrisasPlace[] = {
-    Ln(40, 4, "金の力……。@わたしの祈りで量ってみます。"),
+    LnP(40, 4, 0, 4, "金の力……。@わたしの祈りで量ってみます。"),
     Ln(50, 4, "……重い。@この地の金の力はとても重いです。"),
-    Ln(110, 4, "では、受け止めた力を@わたしが量ります。"),
+    LnP(110, 4, 0, 4, "では、受け止めた力を@わたしが量ります。"),
     Ln(130, 4, "量る者と支える者は@相性がいいのです。"),
-    Ln(290, 4, "力が@釣り合いました……！"),
-    Ln(450, 4, "祈りも@穏やかに届いています。"),
+    LnP(290, 4, 11, 4, "力が@釣り合いました……！"),
+    LnP(450, 4, 0, 4, "祈りも@穏やかに届いています。"),
     Ln(460, 1, "ダリアさんのおかげです。"),
-    Ln(560, 4, "それでも、@気配はまだ揺れ続けています。"),
+    LnP(560, 4, 0, 4, "それでも、@気配はまだ揺れ続けています。"),
 };
 // The swordswoman (roster 6), the arcanist (29) and the flower-reader (45)
 // are not sure to have joined: the priestess feels the force, says the
@@ -365,7 +410,7 @@ constexpr ScriptLine k2315InBrisasPlace[] = {
 constexpr ScriptLine k2315InFenasPlace[] = {
     LnP(170, 4, 11, 4, "……来ます。@力がうねり始めました。"),
     Ln(180, 1, "ダリアさん！"),
-    Ln(310, 4, "……鎮まりましたね。"),
+    LnP(310, 4, 11, 4, "……鎮まりましたね。"),
 };
 constexpr ScriptLine k2315InKadosPlace[] = {
     LnP(240, 4, 11, 4, "今です！@結界の言葉を唱えます！"),
@@ -375,11 +420,127 @@ constexpr ScriptLine k2315InTielsPlace[] = {
     LnP(340, 4, 11, 4, "祈りを@結界に捧げます！"),
     Ln(400, 4, "祈りが届きました。"),
     Ln(440, 4, "結界は@とても強く張られています。"),
-    Ln(570, 4, "わたしも@祈りを続けます。"),
+    LnP(570, 4, 0, 4, "わたしも@祈りを続けます。"),
 };
-const StandInLines k2315Lines(k2315, {StandInFor(50, k2315InZornsPlace), StandInFor(51, k2315InAmselsPlace),
-                                      StandInFor(52, k2315InBrisasPlace), StandInFor(6, k2315InFenasPlace),
-                                      StandInFor(29, k2315InKadosPlace), StandInFor(45, k2315InTielsPlace)});
+// The time-turner (roster 44) joins on floor 15, the bell-ringer (42) on
+// floor 14, the apothecary (30) on floor 7 or 11 (she or her sister, never
+// both): none of them is waited for by the way up. The tavern leader calls
+// the party to its places, the priestess counts the forces in with her
+// prayer, the mage holds the barrier's shape, and the priestess has
+// carried the town's licence herself.
+constexpr ScriptLine k2315InSannasPlace[] = {
+    LnP(190, 3, 0, 3, "よし、@みんな、位置につけ！"),
+    LnP(210, 3, 0, 3, "ピラ、@鐘で刻みを合わせてくれ！"),
+    LnP(350, 2, 10, 2, "魔導で、@この形を留めるわ……！"),
+    Ln(410, 2, "力の流れも@落ち着いていくわ。"),
+    LnP(500, 3, 0, 3, "けど、@油断はできねえぜ。"),
+    LnP(550, 3, 0, 3, "結界が保つ間に、@力を蓄えようぜ。"),
+};
+constexpr ScriptLine k2315InPirrasPlace[] = {
+    LnP(200, 4, 11, 4, "鏡よ、@わたしたちをお守りください。"),
+    LnP(220, 4, 11, 4, "ええ。@一つ、二つ……。"),
+    LnP(470, 4, 11, 4, "力のうねりが@止みましたね。"),
+    Ln(480, 1, "誰も傷つかずに@済みましたね。"),
+    LnP(490, 4, 11, 4, "ええ。@よかったです。"),
+};
+constexpr ScriptLine k2315WithoutSannaAndPirra[] = {
+    LnP(210, 3, 0, 3, "ダリア、@祈りで力を呼び寄せてくれ！"),
+};
+constexpr ScriptLine k2315WithSannaWithoutPirra[] = {
+    Ln(210, 44, "ダリア、@祈りで時の刻みを合わせて。"),
+};
+constexpr ScriptLine k2315InDenisPlace[] = {
+    LnP(620, 4, 0, 4, "そうでした。@町で預かってきたものがあります。"),
+    LnP(640, 4, 0, 4, "結界が張れたら、@渡すよう頼まれていたのです。"),
+    LnP(660, 4, 0, 4, "町の図書館から@預かってきた免許状です。"),
+};
+constexpr ScriptLine k2315WithoutDeniAndAmsel[] = {
+    LnP(630, 3, 10, 3, "ダリア、@そいつは何だ？"),
+};
+constexpr ScriptLine k2315WithAmselWithoutDeni[] = {
+    LnP(630, 51, 10, 51, "ダリア、@それは何だ？"),
+};
+// The metal element can be met before the plan is told (2316): the forces
+// are fixed as they are met, and the arcanist knows the barrier only when
+// it forms.
+constexpr ScriptLine k2315BeforeThePlanWithoutZorn[] = {
+    Late(10, 4, 11, 4, 41, 48, "金の力です。@この地にも溜まっています。"),
+};
+constexpr ScriptLine k2315BeforeThePlanWithoutKado[] = {
+    LnP(240, 4, 11, 4, "力が結び合っていきます……！@結界の言葉を唱えます！"),
+};
+constexpr ScriptLine k2315BeforeThePlan[] = {
+    Late(10, 50, 11, 50, 41, 48, "金の力だ。@この地にも溜まっている。"),
+    LnP(20, 1, 1, 1, "この力も、@この地に留めましょう。"),
+    LnP(30, 2, 10, 2, "ずいぶん@重たそうな力ね。"),
+    Ln(160, 1, "力が鎮まったら、@お二人の話を聞かせてください。"),
+    LnP(240, 29, 11, 29, "力が結び合っていく……！@結界の言葉を唱える！"),
+};
+// The metal element stands a few steps from the floor's arrival, and none
+// of the other four (fire 2313, water 2412, earth 2413, wood 2414) is
+// needed to reach it: until every one of them is fixed, the barrier takes
+// shape on the pillars that stand and waits for the rest.
+constexpr ScriptLine k2315BeforeEveryPillarWithoutZorn[] = {
+    Late(10, 4, 11, 4, 41, 48, "ここは@金の力ですね。"),
+    Ln(530, 4, "結界が揃うまでは@気を抜けません。"),
+    Ln(580, 4, "金の力も@わたしたちの味方になりました。"),
+};
+constexpr ScriptLine k2315BeforeEveryPillar[] = {
+    Late(10, 50, 11, 50, 41, 48, "ここは@金の力だな。"),
+    LnP(20, 1, 1, 1, "まだ揃ってはいませんが、@先にここを固定しましょう。"),
+    Ln(160, 1, "結界が張れたら、@お二人の話を聞かせてください。"),
+    Ln(230, 1, "柱の力が@集まってきます！"),
+    Ln(260, 2, "光が……@柱から柱へ巡ってる！"),
+    Ln(270, -1, "立ち並ぶ柱から光が立ち昇り、@大樹の中を巡り始めた。"),
+    Ln(320, 2, "まだ途中だけど、@形になったわね！"),
+    Ln(370, -1, "金の元素が大樹に固定され、@結界は形を成し始めた。"),
+    Ln(420, 1, "残りの力も固定すれば、@結界は完全になりますね。"),
+    Ln(430, 2, "残りの場所も@探さないとね。"),
+    Ln(530, 50, "結界が揃うまでは@気を抜けない。"),
+    Ln(580, 50, "金の力も@俺たちの味方になった。"),
+};
+
+// No face in two slots: a line that would show a face already shown in
+// another slot leaves it where it stands, its speaker speaking from there.
+void OneSlotForEachFace(ScriptLine* lines, std::size_t count) {
+    int shown[12] = {};
+    for (std::size_t i = 0; i < count; ++i) {
+        ScriptLine& line = lines[i];
+        if (line.slot < 0 || line.slot >= 12) continue;
+        for (int s = 0; s < 12 && line.id != 0; ++s) {
+            if (s != line.slot && shown[s] == line.id) line.slot = -1;
+        }
+        if (line.slot >= 0) shown[line.slot] = line.id;
+    }
+}
+
+// The lines of 2315 for the members there, the plan told or not and the
+// other four elements fixed or not. The first table that holds a step says it.
+const ScriptLine* LinesOf2315(const CEvent& e, ScriptLine (&out)[std::size(k2315)]) {
+    LinesOfThoseThere(e, k2315,
+                      {WhenAll({Away(44), Away(42)}, k2315WithoutSannaAndPirra),
+                       WhenAll({There(44), Away(42)}, k2315WithSannaWithoutPirra),
+                       WhenAll({Away(30), Away(51)}, k2315WithoutDeniAndAmsel),
+                       WhenAll({Away(30), There(51)}, k2315WithAmselWithoutDeni),
+                       WhenAll({Unplayed(2316), Away(50)}, k2315BeforeThePlanWithoutZorn),
+                       WhenAll({Unplayed(2316), Away(29)}, k2315BeforeThePlanWithoutKado),
+                       WhenAll({Unplayed(2316)}, k2315BeforeThePlan),
+                       WhenAll({Unplayed(2313), Away(50)}, k2315BeforeEveryPillarWithoutZorn),
+                       WhenAll({Unplayed(2412), Away(50)}, k2315BeforeEveryPillarWithoutZorn),
+                       WhenAll({Unplayed(2413), Away(50)}, k2315BeforeEveryPillarWithoutZorn),
+                       WhenAll({Unplayed(2414), Away(50)}, k2315BeforeEveryPillarWithoutZorn),
+                       WhenAll({Unplayed(2313)}, k2315BeforeEveryPillar),
+                       WhenAll({Unplayed(2412)}, k2315BeforeEveryPillar),
+                       WhenAll({Unplayed(2413)}, k2315BeforeEveryPillar),
+                       WhenAll({Unplayed(2414)}, k2315BeforeEveryPillar), WhileAway({30}, k2315InDenisPlace),
+                       WhileAway({42}, k2315InPirrasPlace), WhileAway({44}, k2315InSannasPlace),
+                       WhileAway({45}, k2315InTielsPlace), WhileAway({29}, k2315InKadosPlace),
+                       WhileAway({6}, k2315InFenasPlace), WhileAway({52}, k2315InBrisasPlace),
+                       WhileAway({51}, k2315InAmselsPlace), WhileAway({50}, k2315InZornsPlace)},
+                      out);
+    OneSlotForEachFace(out, std::size(out));
+    return out;
+}
 
 // Four pulses of 40 frames: wood, fire, earth, water.
 Glow FiveColourPulse(int f) {
@@ -408,7 +569,14 @@ EventResult CSummitEvent<2316>::Run() {
     story10_19::Frame(*this, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               story10_19::kSwordSmall},
                       {620});
-    const int closed = story10_19::PlayScene(*this, k2316Lines.For(*this), std::size(k2316), 10, {620});
+    ScriptLine lines[std::size(k2316)];
+    LinesOfThoseThere(*this, k2316Lines.For(*this), std::size(k2316),
+                      {WhenAll({Played(2313), Away(50)}, k2316AfterTheFireWithoutZorn),
+                       WhenAll({Played(2313)}, k2316AfterTheFire),
+                       WhenAll({Played(2315), Away(29)}, k2316AfterTheMetalWithoutKado),
+                       WhenAll({Played(2315)}, k2316AfterTheMetal)},
+                      lines);
+    const int closed = story10_19::PlayScene(*this, lines, std::size(k2316), 10, {620});
     if (closed != 0) {
         FinishOwnFlag(*this);
         SetEventFlag(*this, 2415, 1);
@@ -430,7 +598,8 @@ EventResult CSummitEvent<2312>::Run() {
 
 template <>
 EventResult CSummitEvent<2313>::Run() {
-    const ElementScene fire{k2313Lines.For(*this), std::size(k2313), 190, 255, 32, 32, 911, false};
+    ScriptLine lines[std::size(k2313)];
+    const ElementScene fire{LinesOf2313(*this, lines), std::size(k2313), 190, 255, 32, 32, 911, false};
     return ElementScript(*this, fire);
 }
 
@@ -475,7 +644,8 @@ EventResult CSummitEvent<2315>::Run() {
         }
         return EventResult::EVENT_CONTINUE;
     }
-    const int closed = story10_19::PlayScene(*this, k2315Lines.For(*this), std::size(k2315), 10, {730});
+    ScriptLine lines[std::size(k2315)];
+    const int closed = story10_19::PlayScene(*this, LinesOf2315(*this, lines), std::size(k2315), 10, {730});
     if (closed != 0) FinishOwnFlag(*this);
     return story10_19::DoneWhen(closed);
 }

@@ -5,6 +5,7 @@
 
 #include "events/event_list.h"
 #include "events/story20_29/story20_29.h"
+#include "events/story_steps.h"
 #include "platform/platform.h"
 
 namespace story20_29 {
@@ -67,8 +68,6 @@ constexpr ScriptLine k2410InBrisasPlace[] = {
     LnP(90, 4, 11, 4, "あなたが@この館の主さんですか？"),
     Ln(100, 1, "鍵の持ち主の@方なのですね。"),
     Ln(110, 53, "そう、ぼくがキラ！@仮面の館の主さ！"),
-    Ln(150, 53, "……ねえ、@君たち、上を目指してるんだって？"),
-    Ln(160, 1, "はい。@扉の奥の声を追っているんです。"),
     Ln(170, 4, "キラさんにも@力を貸していただけませんか。"),
     Jump(200, 4, 201, "それが大事なのです。"),
     Jump(201, 4, 210, "笑顔は、@どんな闇も照らしますから。"),
@@ -77,6 +76,12 @@ constexpr ScriptLine k2410InBrisasPlace[] = {
 };
 constexpr ScriptLine k2410WithHildeInBrisasPlace[] = {
     Ln(270, 4, "ヒルデガルトさんにも@笑い方を教えてあげてください。"),
+};
+// Without the balance's bearer, or before the barrier's plan is told
+// (2316), the jester hears of the way up, not of the barrier.
+constexpr ScriptLine k2410WithoutThePlan[] = {
+    Ln(150, 53, "……ねえ、@君たち、上を目指してるんだって？"),
+    Ln(160, 1, "はい。@扉の奥の声を追っているんです。"),
 };
 const StandInLines k2410Lines(k2410, {StandInFor(52, k2410InBrisasPlace)});
 constexpr auto k2410HildeInBrisasPlace = WithLinesOf(k2410InBrisasPlace, k2410WithHildeInBrisasPlace);
@@ -153,6 +158,19 @@ constexpr ScriptLine k2412InMarensPlace[] = {
 };
 const StandInLines k2412Lines(k2412, {StandInFor(52, k2412InBrisasPlace), StandInFor(38, k2412InLirasPlace),
                                       StandInFor(39, k2412InMosksPlace), StandInFor(13, k2412InMarensPlace)});
+// The elements can be met before the barrier's plan is told (2316): the
+// force is fixed because it rages, and the pillar is found standing, not
+// looked for.
+constexpr ScriptLine k2412BeforeThePlanWithBrisa[] = {
+    LnP(20, 52, 11, 52, "水の力が荒れているわ。@この地に留めてしまいましょう。"),
+};
+constexpr ScriptLine k2412BeforeThePlanWithoutBrisa[] = {
+    LnP(20, 4, 11, 4, "水の力が荒れています。@この地に留めなくてはなりません。"),
+};
+constexpr ScriptLine k2412BeforeThePlan[] = {
+    Ln(30, 1, "留めるといっても、@どこに……？"),
+    LnP(40, 2, 1, 2, "あそこに柱があるわ。@水の中に立ってる。"),
+};
 
 const ScriptLine k2413[] = {
     Late(10, 1, 11, 1, 41, 48, "足元が@重く感じます。"),
@@ -188,6 +206,21 @@ constexpr ScriptLine k2413InSannasPlace[] = {
     Ln(130, 3, "かけらが動く前に、@一気にやっちまおうぜ。"),
 };
 const StandInLines k2413Lines(k2413, {StandInFor(52, k2413InBrisasPlace), StandInFor(44, k2413InSannasPlace)});
+// Before the barrier's plan is told (2316) nobody has readied the time's
+// stop or the pillar; before the barrier has taken shape (2315) the
+// voice's fragment is no leak from it.
+constexpr ScriptLine k2413BeforeThePlanWithSanna[] = {
+    LnP(30, 44, 0, 44, "この力、@時を止めれば留められそうね。"),
+};
+constexpr ScriptLine k2413BeforeThePlanWithoutSanna[] = {
+    LnP(30, 3, 0, 3, "こいつを@このまま放っちゃおけねえな。"),
+};
+constexpr ScriptLine k2413BeforeTheBarrierWithBrisa[] = {
+    Jump(110, 52, 111, "扉の奥から漏れた@意志のかけらね。"),
+};
+constexpr ScriptLine k2413BeforeThePlan[] = {
+    LnP(40, 2, 1, 2, "あそこに柱があるわ。@あれに留めましょう。"),
+};
 
 constexpr ScriptLine k2414[] = {
     Late(10, 50, 11, 50, 41, 48, "木の力だ。@この階で一番強い。"),
@@ -226,6 +259,11 @@ constexpr ScriptLine k2414InBrisasPlace[] = {
     Ln(110, 1, "ブレンナさん、@魔導で道を開いてください！"),
 };
 const StandInLines k2414Lines(k2414, {StandInFor(50, k2414InZornsPlace), StandInFor(52, k2414InBrisasPlace)});
+// Before the barrier's plan is told (2316), the mage sees the pillar the
+// force can be led into.
+constexpr ScriptLine k2414BeforeThePlan[] = {
+    Ln(40, 2, "それは困るわね。@あの柱に留められないかしら。"),
+};
 
 constexpr ScriptLine k2415[] = {
     Late(10, 1, 11, 1, 41, 48, "ブリサさん、@少しお話ししてもいいですか？"),
@@ -327,8 +365,10 @@ EventResult CSummitEvent<2410>::Run() {
         if (f >= 240) GoToStep(*this, 150);
         return EventResult::EVENT_CONTINUE;
     }
-    if (Joined(*this, 8)) return RecruitScene(*this, k2410HildeLines.For(*this), k2410HildeInTheParty.size(), 320, 53);
-    return RecruitScene(*this, k2410Lines.For(*this), std::size(k2410), 320, 53);
+    ScriptLine lines[std::size(k2410)];
+    LinesOfThoseThere(*this, Joined(*this, 8) ? k2410HildeLines.For(*this) : k2410Lines.For(*this), std::size(k2410),
+                      {WhileAway({52}, k2410WithoutThePlan), WhenAll({Unplayed(2316)}, k2410WithoutThePlan)}, lines);
+    return RecruitScene(*this, lines, std::size(k2410), 320, 53);
 }
 
 template <>
@@ -338,19 +378,35 @@ EventResult CSummitEvent<2411>::Run() {
 
 template <>
 EventResult CSummitEvent<2412>::Run() {
-    const ElementScene water{k2412Lines.For(*this), std::size(k2412), 150, 32, 128, 255, 914, false};
+    ScriptLine lines[std::size(k2412)];
+    LinesOfThoseThere(*this, k2412Lines.For(*this), std::size(k2412),
+                      {WhenAll({Unplayed(2316), There(52)}, k2412BeforeThePlanWithBrisa),
+                       WhenAll({Unplayed(2316), Away(52)}, k2412BeforeThePlanWithoutBrisa),
+                       WhenAll({Unplayed(2316)}, k2412BeforeThePlan)},
+                      lines);
+    const ElementScene water{lines, std::size(k2412), 150, 32, 128, 255, 914, false};
     return ElementScript(*this, water);
 }
 
 template <>
 EventResult CSummitEvent<2413>::Run() {
-    const ElementScene earth{k2413Lines.For(*this), std::size(k2413), 160, 200, 96, 0, 912, true};
+    ScriptLine lines[std::size(k2413)];
+    LinesOfThoseThere(*this, k2413Lines.For(*this), std::size(k2413),
+                      {WhenAll({Unplayed(2316), There(44)}, k2413BeforeThePlanWithSanna),
+                       WhenAll({Unplayed(2316), Away(44)}, k2413BeforeThePlanWithoutSanna),
+                       WhenAll({Unplayed(2315), There(52)}, k2413BeforeTheBarrierWithBrisa),
+                       WhenAll({Unplayed(2316)}, k2413BeforeThePlan)},
+                      lines);
+    const ElementScene earth{lines, std::size(k2413), 160, 200, 96, 0, 912, true};
     return ElementScript(*this, earth);
 }
 
 template <>
 EventResult CSummitEvent<2414>::Run() {
-    const ElementScene wood{k2414Lines.For(*this), std::size(k2414), 150, 64, 255, 64, 910, false};
+    ScriptLine lines[std::size(k2414)];
+    LinesOfThoseThere(*this, k2414Lines.For(*this), std::size(k2414), {WhenAll({Unplayed(2316)}, k2414BeforeThePlan)},
+                      lines);
+    const ElementScene wood{lines, std::size(k2414), 150, 64, 255, 64, 910, false};
     return ElementScript(*this, wood);
 }
 
