@@ -236,7 +236,7 @@ constexpr ScriptLine k2414[] = {
     Ln(110, 52, "ブレンナ、@魔導で道を開いて！"),
     Ln(120, 2, "任せて！"),
     Ln(130, 50, "……重いな。"),
-    Ln(140, 50, "だが、@これで最後だ！"),
+    Ln(140, 50, "だが、@あと一息だ！"),
     Ln(160, -1, "木の力は柱に絡みつき、@その地と剣に芽吹いた。"),
 };
 // Before the elemental (roster 50) has joined on basement floor 48, the
@@ -249,7 +249,7 @@ constexpr ScriptLine k2414InZornsPlace[] = {
     Ln(80, 4, "剣鏡の司祭ですもの。@慣れております。"),
     Ln(90, 4, "参ります……！"),
     Ln(130, 4, "……重いですね。"),
-    Ln(140, 4, "けれど、@これで最後です！"),
+    Ln(140, 4, "けれど、@あと一息です！"),
 };
 // Before the balance's bearer (roster 52) has joined, the heroine sees the
 // wood's force move.

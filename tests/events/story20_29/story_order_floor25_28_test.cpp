@@ -97,7 +97,7 @@ TEST_F(Floors25To28OrderTest, AfterTheClimaxTheDragonAndTheSwordSleep) {
 TEST_F(Floors25To28OrderTest, NoSceneAfterTheClimaxSpeaksOfTheDragonAwakeWhoeverHasJoined) {
     const char* const awake[] = {"竜そのもの", "竜の本体", "決着", "上の階へ急", "上の階へ！", "我が体", "我がもとへ",
                                  "竜は上で", "我は待つ", "待っているぞ", "返してもらうぞ", "確かめさせて",
-                                 "我のもとへ", "飢えに呼ばれ", "結界を破れ", "燃やしてしまえ", "沈めてしまえ",
+                                 "我のもとへ", "飢えに呼ばれ", "枷を破れ", "燃やしてしまえ", "沈めてしまえ",
                                  "我が命に従え", "封印など", "受けて立つ", "よくぞ来た", "何百年も前から",
                                  "やっぱり待っている", "竜に会ったこともない"};
     const std::map<int, std::vector<int>> members = {
