@@ -15,6 +15,7 @@
 #include "events/event_list.h"
 #include "events/floor_placement.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "spells/spell.h"
 #include "spells/spell_factory.h"
 #include "tables/character.h"
@@ -373,6 +374,34 @@ void StartSession::WatchCast(GameObjects& g) {
     }
 }
 
+// Every enemy falls at once, between two turns of the battle: the state
+// after an action that felled them all, with no actor to credit, so that
+// the battle's own step after an action pools their rewards and rolls
+// their drops, lets a foe that rises again (a boss's next form) rise and
+// act, and ends in the victory. A queued action of an enemy (the next
+// form's entrance) plays first; the enemies it brings fall in their turn.
+void StartSession::WinBattle(GameObjects& g) {
+    CBattle& b = *g.battle;
+    if (g.system->scene != SCENE_BATTLE || b.state != BATTLE_TURN_FLOW) return;
+    for (const QueuedAction& q : b.actionQueue)
+        if (q.spellId != -1 && q.actorSlot >= 12) return;
+    bool felled = false;
+    for (int s = 12; s < BATTLE_SLOT_COUNT; ++s) {
+        if (b.units[s] == nullptr) continue;
+        b.units[s]->hp = 0;
+        b.justDied[s] = 1;
+        felled = true;
+    }
+    if (!felled) return;
+    b.DeleteCurrentSpell();
+    b.actorSlot = -1;
+    b.targetSlot = -1;
+    b.SceneTimer() = 0;
+    b.state = BATTLE_AFTER_ACTION;
+    ++battlesWon_;
+    std::fprintf(stderr, "--win-battles: frame %d, every enemy falls\n", GetFrameCount());
+}
+
 void StartSession::ReportCast() const {
     if (plan_.cast < 0) return;
     std::fprintf(stderr, "--cast %d: %s\n", plan_.cast,
@@ -389,6 +418,7 @@ void StartSession::AfterFrame(GameObjects& g) {
         TakeFirstCommand(g);
     }
     if (plan_.cast >= 0 && !castPending_) WatchCast(g);
+    if (plan_.winBattles) WinBattle(g);
     const char* result = BattleResultName(g.battle->state);
     if (result[0] != '\0') battleResult_ = result;
 }

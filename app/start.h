@@ -50,6 +50,7 @@ struct StartPlan {
     std::string stateOut;    // JSON summary path (empty: none)
     std::vector<std::pair<int, int>> flags;  // event flag, value
     std::vector<std::pair<int, int>> items;  // item id, count held
+    bool winBattles = false;  // every battle won as it begins (captures only)
 };
 
 // Reads the start options. False, with a one-line message, for a form that
@@ -74,8 +75,8 @@ public:
 
     // After every frame: fills the caster's gauge as the battle's intro ends
     // so that it acts first, gives it its planned action when its first
-    // command comes, watches that action play, and notes the result of a
-    // battle that ended.
+    // command comes, watches that action play, wins a battle under way when
+    // the plan wins them, and notes the result of a battle that ended.
     void AfterFrame(GameObjects& g);
 
     // While the planned action is still to come: another action in its
@@ -97,6 +98,7 @@ public:
     bool castPlayed() const { return castPlayed_; }
     bool castEnded() const { return castEnded_; }
     const std::string& battleResult() const { return battleResult_; }
+    int battlesWon() const { return battlesWon_; }
 
 private:
     bool CheckIds(GameObjects& g, std::string& error) const;
@@ -108,6 +110,7 @@ private:
     void TakeFirstCommand(GameObjects& g);
     void GiveCasterTheFirstTurn(GameObjects& g);
     void WatchCast(GameObjects& g);
+    void WinBattle(GameObjects& g);
 
     StartPlan plan_;
     std::vector<int32_t> flagsAtStart_;
@@ -117,4 +120,5 @@ private:
     bool castEnded_ = false;    // and its play ended
     int castSlot_ = -1;
     std::string battleResult_;
+    int battlesWon_ = 0;  // times WinBattle felled the enemies
 };

@@ -1,5 +1,5 @@
 // The forms of the start options: --start, --party, --cast, --flags, --items,
-// --state-out.
+// --state-out, --win-battles.
 #include <string>
 #include <vector>
 
@@ -187,6 +187,11 @@ bool ParseStartPlan(const RunOptions& options, StartPlan& plan, std::string& err
     if (!options.items.empty() &&
         !ParsePairs("--items", options.items, ':', 1, 1999, 9999, true, result.items, error))
         return false;
+    if (options.winBattles && result.cast >= 0) {
+        error = "--win-battles leaves --cast no battle to act in";
+        return false;
+    }
+    result.winBattles = options.winBattles;
     result.stateOut = options.stateOut;
     plan = std::move(result);
     return true;

@@ -97,6 +97,11 @@ struct RunOptions {
     // Test support: a headless run's mix (the 1/60 s of sound a frame)
     // written to this WAV file.
     std::string soundOut;
+    // Capture support, with --headless and --start only: every battle the
+    // game starts is won as it begins, through the battle's own fall of its
+    // enemies and its victory (game state is written as if it had been
+    // fought; never for a run that stands for play).
+    bool winBattles = false;
 };
 // One file a run writes, as its option asks for it.
 enum class RunOutputKind { FRAME_HASHES, SOUND, STATE, CAPTURE };

@@ -84,6 +84,12 @@ const char kUsage[] =
     "                      frames run and the event flags that changed\n"
     "                      (each output, --capture PATH included, needs a file\n"
     "                      of its own; - is the standard output)\n"
+    "  --win-battles       with --headless and --start, for captures only:\n"
+    "                      every battle the game starts is won as it begins,\n"
+    "                      its enemies falling as if beaten (rewards, drops\n"
+    "                      and the event's way on after a win); it writes\n"
+    "                      game state no play wrote, so a run that stands\n"
+    "                      for play never uses it\n"
     "  --help              show this text\n";
 
 bool ParseInt64(const std::string& text, long long minValue, long long maxValue, long long& value) {
@@ -239,6 +245,8 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
             return 1;
         } else if (arg == "--headless") {
             result.headless = true;
+        } else if (arg == "--win-battles") {
+            result.winBattles = true;
         } else if (arg == "--no-raster") {
             result.rasterise = false;
         } else if (arg == "--frames") {
@@ -347,6 +355,10 @@ int ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& out
     }
     if (!result.soundOut.empty() && !result.headless) {
         out = "--sound-out needs --headless (a window's device plays the sound)\n";
+        return -1;
+    }
+    if (result.winBattles && (!result.headless || result.start.empty())) {
+        out = "--win-battles needs --headless and --start (it is for captures of a started scene)\n";
         return -1;
     }
     if (!result.rasterise && !result.captures.empty()) {

@@ -197,6 +197,25 @@ TEST(StartOptionsTest, CommandLineTakesTheStartOptions) {
     }
 }
 
+// The shortcut that wins every battle is for captures of a started scene:
+// a plan carries it, and a planned first action, which it would leave no
+// battle to play in, is refused beside it.
+TEST(StartOptionsTest, WonBattlesArePlannedWithoutACast) {
+    RunOptions options = Options("event:2821");
+    options.winBattles = true;
+    StartPlan plan;
+    std::string error;
+    ASSERT_TRUE(ParseStartPlan(options, plan, error)) << error;
+    EXPECT_TRUE(plan.winBattles);
+    ASSERT_TRUE(ParseStartPlan(Options("event:2821"), plan, error)) << error;
+    EXPECT_FALSE(plan.winBattles);
+
+    options = Options("battle:101", "", "20005");
+    options.winBattles = true;
+    EXPECT_FALSE(ParseStartPlan(options, plan, error));
+    EXPECT_NE(error.find("--win-battles"), std::string::npos) << error;
+}
+
 class StartSessionTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { objects = BuildStartedGame(); }
@@ -624,6 +643,75 @@ TEST_F(StartSessionTest, ASlotWithoutAFrontRowLoadsIntoABattleThatEnds) {
     EXPECT_TRUE(commanded);
     EXPECT_EQ(session.battleResult(), "victory");
     EXPECT_EQ(g.system->scene, SCENE_DUNGEON);
+}
+
+// With every battle won, a scripted battle of an event ends in the
+// battle's own victory as soon as its opening is over: the enemy counted
+// as beaten, the rewards paid, and the event taken on from its after-battle
+// step to its end, as after a fight the party won.
+TEST_F(StartSessionTest, AnEventsBattleIsWonAndTheEventGoesOnFromItsAfterBattleStep) {
+    GameObjects& g = *objects;
+    StartPlan plan = Plan("event:2821", "1,2,3,4:30");
+    plan.winBattles = true;
+    StartSession session(plan);
+    std::string error;
+    ASSERT_TRUE(session.Begin(g, error)) << error;
+    const int64_t expBefore = g.party->characters[1]->exp;
+    const int victoriesBefore = g.party->victories;
+    int stepAfterBattle = -1, battleFrames = 0;
+    bool battled = false;
+    for (int frame = 0; frame < 20000 && (g.system->scene == SCENE_EVENT || g.system->scene == SCENE_BATTLE);
+         ++frame) {
+        // Decide pressed every other frame: each line and the result screen go on.
+        InjectKeyState(SCAN_Z, frame % 2 == 0);
+        ASSERT_TRUE(RunFrame(g));
+        session.AfterFrame(g);
+        if (g.system->scene == SCENE_BATTLE) {
+            battled = true;
+            ++battleFrames;
+            ASSERT_NE(g.battle->state, BATTLE_COMMAND) << "a member was asked to act";
+        } else if (battled && stepAfterBattle < 0 && g.eventList->currentEvent != nullptr) {
+            stepAfterBattle = g.eventList->currentEvent->step;
+        }
+    }
+    ClearInjectedKeys();
+    ASSERT_TRUE(battled);
+    EXPECT_EQ(session.battlesWon(), 1);
+    EXPECT_EQ(session.battleResult(), "victory");
+    EXPECT_EQ(stepAfterBattle, 290);
+    // The opening, the fall and the result screen, no more.
+    EXPECT_LT(battleFrames, 400);
+    EXPECT_GE(g.party->enemyDefeats[9450], 1);
+    EXPECT_EQ(g.party->victories, victoriesBefore + 1);
+    EXPECT_GT(g.party->characters[1]->exp, expBefore);
+    // The event played on to its end and is finished.
+    EXPECT_NE(g.system->scene, SCENE_EVENT);
+    EXPECT_EQ(g.eventList->FlagOf(2821), static_cast<int>(EventFlagState::EVENT_FINISHED));
+}
+
+// A foe that rises again when it falls rises as in a fight: the last of the
+// summit's five heads calls up the dragon, whose entrance plays before it
+// falls in turn, and only the last fall is the victory.
+TEST_F(StartSessionTest, AFoeThatRisesAgainFallsInEachOfItsForms) {
+    GameObjects& g = *objects;
+    StartPlan plan = Plan("battle:9430,9431,9432,9433,9434", "1,2,3,4:99");
+    plan.winBattles = true;
+    StartSession session(plan);
+    std::string error;
+    ASSERT_TRUE(session.Begin(g, error)) << error;
+    g.battle->kind = 300;  // the heads' battle, as the summit's event starts it
+    InjectKeyState(SCAN_Z, true);
+    bool dragon = false;
+    for (int frame = 0; frame < 6000 && g.system->scene == SCENE_BATTLE; ++frame) {
+        ASSERT_TRUE(RunFrame(g));
+        session.AfterFrame(g);
+        dragon = dragon || (g.battle->units[13] != nullptr && g.battle->units[13]->id == 9435);
+    }
+    ClearInjectedKeys();
+    EXPECT_TRUE(dragon);
+    EXPECT_GE(session.battlesWon(), 2);
+    EXPECT_EQ(session.battleResult(), "victory");
+    EXPECT_EQ(g.system->scene, SCENE_EVENT);  // a scripted battle's way back
 }
 
 TEST_F(StartSessionTest, UnknownIdsEndTheRun) {

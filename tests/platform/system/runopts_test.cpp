@@ -98,6 +98,11 @@ TEST(RunOptions, GoodCommandLine) {
     RunOptions recorded;
     ASSERT_EQ(Parse({"--headless", "--sound-out=mix.wav"}, recorded, out), 0) << out;
     EXPECT_EQ(recorded.soundOut, "mix.wav");
+    // The capture shortcut that wins every battle of a started scene.
+    RunOptions won;
+    ASSERT_EQ(Parse({"--headless", "--start", "event:2821", "--win-battles"}, won, out), 0) << out;
+    EXPECT_TRUE(won.winBattles);
+    EXPECT_FALSE(recorded.winBattles);
 }
 
 TEST(RunOptions, HelpAndBadArguments) {
@@ -122,6 +127,8 @@ TEST(RunOptions, HelpAndBadArguments) {
         {"--headless", "--fake-pace", "40:-1"}, {"--headless", "--frame-hashes"},
         // A window's device plays the sound it mixes.
         {"--sound-out", "mix.wav"}, {"--headless", "--sound-out="},
+        // Battles are won only in a headless run of a started scene.
+        {"--win-battles", "--start", "town"}, {"--headless", "--win-battles"},
     };
     for (const auto& args : bad) {
         RunOptions untouched;
