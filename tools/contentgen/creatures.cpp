@@ -708,7 +708,7 @@ std::vector<std::vector<float>> UnnotedSpots(const Canvas& drawn, const Canvas& 
         }
     std::vector<std::vector<float>> out;
     for (const Piece& p : PiecesOf(changed, w, h)) {
-        if (p.cells.size() < 4 || p.x1 - p.x0 >= w / 12 || p.y1 - p.y0 >= w / 12) continue;
+        if (p.cells.size() < 4 || p.x1 - p.x0 >= w / 3 || p.y1 - p.y0 >= w / 3) continue;  // (not a body that colour)
         size_t in = 0;  // (its cells within a noted box, or a pixel from it)
         for (const int c : p.cells)
             in += std::any_of(noted.begin(), noted.end(), [x = float(c % w) + 0.5f, y = float(c / w) + 0.5f](const std::vector<float>& b) {
@@ -941,15 +941,10 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
             face.face = {std::min(face.face.x0, e.x0), std::min(face.face.y0, e.y0), std::max(face.face.x1, e.x1),
                          std::max(face.face.y1, e.y1)};
     }
-    // (of the spots painted in the eyes' colour and not noted, those in or
-    // about the head, where eyes and mouths are: the others are gems, orbs
-    // and flames)
-    for (const std::vector<float>& b : unnoted) {
-        const EyeBox e = fit(b);
-        const float ex = (e.x0 + e.x1) / 2, ey = (e.y0 + e.y1) / 2, rx = headBox.x1 - headBox.x0, ry = headBox.y1 - headBox.y0;
-        if (ex >= headBox.x0 - rx / 2 && ex <= headBox.x1 + rx / 2 && ey >= headBox.y0 - ry / 2 && ey <= headBox.y1 + ry / 2)
-            face.unnoted.push_back(e);
-    }
+    // (the spots painted in the eyes' colour and not noted, wherever they
+    // lie: an eye far from the head is an eye still, and a gem, an orb or
+    // a flame takes a light of its own)
+    for (const std::vector<float>& b : unnoted) face.unnoted.push_back(fit(b));
     // A coat pattern of its own: plain, banded, spotted or two-toned (none
     // over a shadow, whose name gives its colour whole); neither it nor the
     // glowing markings below pass over what keeps its own tone (a face, a
