@@ -451,7 +451,7 @@ void DrawCrystal(Ctx& k) {
                  wdt * 0.25f, Rgb{1, 1, 1}, 0.45f);
     }
     const float ey = growth == 2 ? k.base - H * 0.55f : k.base - H * 0.4f;
-    Ball(k.L, k.cx, ey, H * 0.12f, H * 0.12f, k.light());  // a glowing stone, its eye in it
+    Ball(k.L, k.cx, ey, H * 0.12f, H * 0.12f, k.stone());  // a glowing stone, its eye in it
     Eyes(k.L, k.cx, ey, 0, H * 0.06f, 1, k.pal.eye, 1);
 }
 

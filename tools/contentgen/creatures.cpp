@@ -548,6 +548,12 @@ void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a) {
     }
 }
 
+Rgb Ctx::stone() const {
+    float hue, sat, light;
+    HslOf(pal.body, hue, sat, light);
+    return Hsl(hue + 180, 0.7f, 0.5f);
+}
+
 namespace {
 thread_local EyesNoted* gEyesNoted = nullptr;
 thread_local const Canvas* gNotedLayer = nullptr;

@@ -184,6 +184,9 @@ struct Ctx {
     // The light of what glows and is no eye (a gem, an orb, a flame, a
     // spark, a marking), apart from the eyes' colour.
     Rgb light() const { return Lighten(pal.accent, 0.3f); }
+    // A stone set in the figure (a crystal's glowing core, its eye in it),
+    // of the hue across from its body's, apart from the eyes' colour.
+    Rgb stone() const;
 };
 
 // Draws what keeps its own tone under the coat's pattern and the glowing
