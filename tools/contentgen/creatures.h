@@ -120,6 +120,13 @@ void NoteFeature(const Canvas& L, float cx, float cy, float rx, float ry);
 // the eyes' colour eye it shows (SpotsOf): called before its ornaments (a
 // crown's gem of that colour) are drawn.
 void NoteEyeSpots(const Canvas& L, Rgb eye);
+// The 4-connected pieces of the set cells (1) of a grid w wide and h high,
+// each its cells and its box; the grid is left with them all marked 2.
+struct Piece {
+    std::vector<int> cells;
+    int x0, y0, x1, y1;
+};
+std::vector<Piece> PiecesOf(std::vector<char>& grid, int w, int h);
 // The spots of the sheet drawn (no wider or taller than a third of its
 // width: a great eye whole, not a body or a pool of light of that colour)
 // that the sheet probed (the same figure drawn again, its eyes in another
