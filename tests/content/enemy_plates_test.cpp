@@ -304,10 +304,11 @@ TEST_F(EnemyPlates, EveryFigureIsCentredOnItsPlace) {
 
 TEST_F(EnemyPlates, EveryEyeEyeHoleAndMouthPaintedIsNoted) {
     // The generator draws each figure again with its eyes in another colour:
-    // where that changes a spot in or about the head before the ornaments
+    // where that changes a spot anywhere on the figure before the ornaments
     // are drawn (an eye, an eye hole or a mouth painted in the eyes' colour,
-    // lit or shaded) that no noted eye, eye hole or mouth holds, it lists the
-    // spot in enemy_unnoted_eyes.tsv.
+    // lit or shaded, up to a great eye a third of the sheet across) that no
+    // noted eye, eye hole or mouth holds, it lists the spot in
+    // enemy_unnoted_eyes.tsv.
     std::ifstream in(std::string(TEST_BINARY_DIR) + "/content/enemy_unnoted_eyes.tsv");
     ASSERT_TRUE(in.good());
     std::map<std::string, std::string> found;

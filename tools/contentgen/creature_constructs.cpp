@@ -118,7 +118,7 @@ void ClockSoldier(Ctx& k, float& hy, float& hr) {
 // of the shoulders, a faceted chest), a spear of glass held slanting.
 void Obsidian(Ctx& k, float& hy, float& hr) {
     const float H = k.H, sw = H * 0.15f, shY = k.base - H * 0.68f, hipY = k.base - H * 0.38f;
-    const Rgb glass = Mix(Rgb{0.1f, 0.08f, 0.14f}, k.pal.body, 0.15f), shine = Mix(Rgb{0.75f, 0.7f, 0.95f}, k.pal.eye, 0.3f);
+    const Rgb glass = Mix(Rgb{0.1f, 0.08f, 0.14f}, k.pal.body, 0.15f), shine = Mix(Rgb{0.75f, 0.7f, 0.95f}, k.light(), 0.3f);
     // The spear slanting across from the lower left to the upper right.
     k.L.Line(k.cx - sw * 1.6f, k.base - H * 0.08f, k.cx + sw * 2.3f, shY - H * 0.26f, sw * 0.12f, glass, 1);
     Shape(k.L, {k.cx + sw * 2.1f, shY - H * 0.2f, k.cx + sw * 2.9f, shY - H * 0.44f, k.cx + sw * 2.5f, shY - H * 0.18f}, shine);

@@ -14,11 +14,11 @@ namespace creatures {
 
 void DrawFairy(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, head = k.base - H * 0.72f, r = H * 0.075f;
-    const Rgb light = Mix(k.pal.eye, Rgb{1, 1, 0.9f}, 0.35f), skin = Hsl(30, 0.35f, 0.78f);
+    const Rgb skin = Hsl(30, 0.35f, 0.78f);
     const Rgb hair = Lighten(k.pal.accent, 0.1f), dress = k.pal.body;
-    const Rgb mote = Mix(k.pal.accent, Rgb{1, 1, 0.9f}, 0.55f);  // (its wings and motes and the sparks in its hands, not its eyes' colour)
+    const Rgb mote = Mix(k.pal.accent, Rgb{1, 1, 0.9f}, 0.55f);  // (its wings, motes, pool of light and the sparks in its hands, not its eyes' colour)
     for (int i = 0; i < 8; ++i)  // the pool of light it floats over
-        k.L.Ellipse(cx, k.base - H * 0.04f, H * (0.28f - 0.03f * i), H * (0.05f - 0.005f * i), light, 0.12f);
+        k.L.Ellipse(cx, k.base - H * 0.04f, H * (0.28f - 0.03f * i), H * (0.05f - 0.005f * i), mote, 0.12f);
     // Two pairs of wings, the upper long and raised, the lower short, each
     // thin and veined.
     for (int side = -1; side <= 1; side += 2)

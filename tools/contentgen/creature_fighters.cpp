@@ -115,7 +115,7 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
                 k.L.Line(hx - sw * 0.25f, hy - sw * 0.15f, hx + sw * 0.3f, hy - sw * 0.2f, sw * 0.08f, k.pal.horn, 1);
             } else if (weapon == 1) {  // staff with a gem
                 Limb(k.L, hx, hy + H * 0.2f, hx + sw * 0.15f, hy - H * 0.45f, sw * 0.05f, sw * 0.05f, Hsl(28, 0.4f, 0.35f));
-                Ball(k.L, hx + sw * 0.15f, hy - H * 0.48f, sw * 0.18f, sw * 0.18f, k.pal.eye);
+                Ball(k.L, hx + sw * 0.15f, hy - H * 0.48f, sw * 0.18f, sw * 0.18f, k.light());
             } else {  // axe
                 Limb(k.L, hx, hy + H * 0.1f, hx + sw * 0.1f, hy - H * 0.4f, sw * 0.05f, sw * 0.05f, Hsl(28, 0.4f, 0.35f));
                 Shape(k.L, {hx + sw * 0.1f, hy - H * 0.4f, hx + sw * 0.7f, hy - H * 0.45f, hx + sw * 0.6f, hy - H * 0.28f,
@@ -216,7 +216,7 @@ void DrawGolem(Ctx& k) {
     Shape(k.L, {k.cx - sw, shY, k.cx + sw, shY, k.cx + sw * 0.8f, hipY + H * 0.04f, k.cx - sw * 0.8f, hipY + H * 0.04f}, mat);
     Ball(k.L, k.cx, (shY + hipY) / 2, sw * 0.7f, (hipY - shY) * 0.4f, mat, 0.6f);
     // Core gem or gears.
-    if (stone) Ball(k.L, k.cx, (shY + hipY) / 2, sw * 0.2f, sw * 0.2f, k.pal.eye);
+    if (stone) Ball(k.L, k.cx, (shY + hipY) / 2, sw * 0.2f, sw * 0.2f, k.light());
     else
         for (int i = 0; i < 10; ++i) {
             float a = i * 2 * kPi / 10;
@@ -307,7 +307,7 @@ void DrawAngel(Ctx& k) {
         Limb(k.L, hx, hyy, hx + sw * 0.3f, hyy - H * 0.35f, sw * 0.08f, sw * 0.03f, Rgb{0.85f, 0.87f, 0.92f});
     } else if (held == 2) {
         Limb(k.L, hx, hyy, hx, hyy + H * 0.08f, sw * 0.02f, sw * 0.02f, kGold);
-        Ball(k.L, hx, hyy + H * 0.12f, sw * 0.22f, sw * 0.26f, k.pal.eye);
+        Ball(k.L, hx, hyy + H * 0.12f, sw * 0.22f, sw * 0.26f, k.light());
     } else {
         HeldBalance(k.L, hx, hyy, H, sw * 0.04f);
     }

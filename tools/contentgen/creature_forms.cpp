@@ -30,7 +30,7 @@ void Scorpion(Ctx& k, float& hy, float& hr) {
         Ball(k.L, x, y, r, r, i % 2 ? shell : Lighten(shell, 0.08f));
         px = x, py = y;
     }
-    Limb(k.L, px, py, px - H * 0.01f, py + H * 0.12f, H * 0.03f, H * 0.004f, Mix(k.pal.horn, k.pal.eye, 0.3f));  // the sting
+    Limb(k.L, px, py, px - H * 0.01f, py + H * 0.12f, H * 0.03f, H * 0.004f, Mix(k.pal.horn, k.light(), 0.3f));  // the sting
     // Eight legs, four on each side.
     for (int side = -1; side <= 1; side += 2)
         for (int i = 0; i < 4; ++i) {

@@ -123,7 +123,7 @@ void QuartzGiant(Ctx& k, float& hy, float& hr) {
           Lighten(quartz, -0.12f), 0.9f);
     for (int side = -1; side <= 1; side += 2)
         k.L.Line(k.cx, my, k.cx + side * sw * 1.15f, my, H * 0.006f, Lighten(quartz, 0.3f), 0.8f);
-    Ball(k.L, k.cx, my, H * 0.035f, H * 0.035f, k.pal.eye);
+    Ball(k.L, k.cx, my, H * 0.035f, H * 0.035f, k.light());
     // Arms: the near one down to the halberd's haft, the other hanging.
     Prism(k.L, k.cx + sw * 1.05f, shY + H * 0.03f, px - H * 0.02f, k.base - H * 0.5f, H * 0.045f, quartz);
     Ball(k.L, px, k.base - H * 0.5f, H * 0.045f, H * 0.04f, deep);
@@ -166,7 +166,8 @@ void EndRider(Ctx& k, float& hx, float& hy, float& hr) {
     // The neck reaching forward and down, the long head hanging.
     Limb(k.L, k.cx + bl * 0.7f, bodyY - bh * 0.3f, k.cx + bl * 1.2f, bodyY - bh * 0.6f, bh * 0.65f, bh * 0.42f, horse);
     Limb(k.L, k.cx + bl * 1.2f, bodyY - bh * 0.7f, k.cx + bl * 1.5f, bodyY + bh * 1.3f, bh * 0.42f, bh * 0.26f, horse);
-    k.L.Ellipse(k.cx + bl * 1.3f, bodyY - bh * 0.35f, bh * 0.12f, bh * 0.1f, k.pal.eye, 1);
+    k.L.Ellipse(k.cx + bl * 1.3f, bodyY - bh * 0.35f, bh * 0.12f, bh * 0.1f, k.pal.eye, 1);  // the horse's eye
+    NoteFeature(k.L, k.cx + bl * 1.3f, bodyY - bh * 0.35f, bh * 0.12f, bh * 0.1f);
     Limb(k.L, k.cx + bl * 1.15f, bodyY - bh * 0.95f, k.cx + bl * 1.12f, bodyY - bh * 1.45f, bh * 0.12f, bh * 0.03f, horse);
     for (int i = 0; i < 4; ++i)  // the ragged mane
         Limb(k.L, k.cx + bl * (0.7f + 0.13f * i), bodyY - bh * (0.8f + 0.1f * i), k.cx + bl * (0.62f + 0.13f * i),

@@ -104,7 +104,7 @@ void DrawCrystalPiece(Ctx& k, float& hy, float& hr) {
                  r * 0.05f, Lighten(glass, -0.3f), 0.7f);
     k.L.Line(hx - r * 0.6f, hy - r * 0.3f, hx - r * 0.2f, hy - r * 0.75f, r * 0.1f, kGlint, 0.5f);
     hr = r * 0.45f;
-    Ball(k.L, hx, hy, r * 0.4f, r * 0.4f, k.pal.eye);
+    Ball(k.L, hx, hy, r * 0.4f, r * 0.4f, k.stone());  // a glowing stone, its eye in it
     Eyes(k.L, hx, hy, 0, r * 0.2f, 1, k.pal.eye, 1);
 }
 

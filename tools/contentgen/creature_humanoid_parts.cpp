@@ -251,7 +251,7 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
         break;
     case HOLD_STAFF:  // a crooked staff, a light at its head
         k.L.Line(rx, k.base - H * 0.04f, rx + sw * 0.1f, ry - H * 0.32f, std::max(1.0f, sw * 0.1f), kWood, 1);
-        Ball(k.L, rx + sw * 0.1f, ry - H * 0.36f, sw * 0.22f, sw * 0.22f, k.pal.eye);
+        Ball(k.L, rx + sw * 0.1f, ry - H * 0.36f, sw * 0.22f, sw * 0.22f, k.light());
         break;
     case HOLD_SHIELD: {  // a great tower shield on the left arm, a mace in the right
         Shape(k.L, {lx - sw * 0.9f, ly - H * 0.2f, lx + sw * 0.7f, ly - H * 0.2f, lx + sw * 0.7f, ly + H * 0.16f, lx - sw * 0.1f,

@@ -309,9 +309,12 @@ void CanopyStatue(Ctx& k, float& hy, float& hr) {
     }
     Shape(k.L, dome, Lighten(stone, 0.05f));
     Limb(k.L, cx, roofY - H * 0.19f, cx, roofY - H * 0.27f, H * 0.02f, H * 0.006f, dark);  // the finial
-    Ball(k.L, cx, roofY - H * 0.22f, H * 0.025f, H * 0.025f, k.pal.eye);
+    // The shrine looks out of the orb at its top; the figure's eyes are
+    // carved blank.
+    Ball(k.L, cx, roofY - H * 0.22f, H * 0.025f, H * 0.025f, k.light());
+    Eyes(k.L, cx, roofY - H * 0.22f, 0, H * 0.014f, 1, k.pal.eye, 1);
     for (int side = -1; side <= 1; side += 2)
-        k.L.Ellipse(cx + side * H * 0.018f, shY - H * 0.06f, H * 0.01f, H * 0.005f, k.pal.eye, 1);
+        k.L.Ellipse(cx + side * H * 0.018f, shY - H * 0.06f, H * 0.01f, H * 0.005f, dark, 1);
     hr = H * 0.09f;
     hy = roofY - H * 0.2f;
 }
@@ -552,7 +555,7 @@ void FanBird(Ctx& k, float& hy, float& hr) {
         const Rgb plume = i % 3 == 0 ? k.pal.accent : (i % 3 == 1 ? k.pal.body : k.pal.belly);
         Limb(k.L, cx, by, ex, ey, H * 0.02f, H * 0.07f, Lighten(plume, -0.05f));
         k.L.Ellipse(ex, ey, H * 0.04f, H * 0.045f, Lighten(plume, 0.25f), 1);
-        k.L.Ellipse(ex, ey, H * 0.022f, H * 0.026f, k.pal.eye, 1);
+        k.L.Ellipse(ex, ey, H * 0.022f, H * 0.026f, Lighten(Mix(k.pal.accent, k.pal.body, 0.5f), -0.45f), 1);  // (a spot, no eye)
     }
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, cx + side * H * 0.04f, by + H * 0.08f, cx + side * H * 0.07f, k.base, H * 0.016f, H * 0.012f, Hsl(40, 0.5f, 0.45f));
@@ -857,7 +860,7 @@ Rgb SpiritLight(const Ctx& k) { return Mix(Rgb{1.0f, 0.97f, 0.9f}, k.pal.body, k
 void SpiritLament(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, shY = k.base - H * 0.5f;
     const Rgb light = SpiritLight(k), veil = Lighten(light, -0.12f);
-    for (int i = 0; i < 8; ++i) k.L.Ellipse(cx, shY, H * (0.4f - 0.03f * i), H * (0.4f - 0.03f * i), Mix(light, k.pal.eye, 0.3f), 0.04f);
+    for (int i = 0; i < 8; ++i) k.L.Ellipse(cx, shY, H * (0.4f - 0.03f * i), H * (0.4f - 0.03f * i), Mix(light, k.light(), 0.3f), 0.04f);
     for (int side = -1; side <= 1; side += 2)  // wings drooping down to the ground
         Wing(k.L, cx + side * H * 0.06f, shY + H * 0.02f, H * 0.32f, float(side), Mix(light, k.pal.accent, 0.15f), false, -0.75f);
     // Kneeling: the robe spread in a low mound on the ground.
@@ -872,7 +875,7 @@ void SpiritLament(Ctx& k, float& hy, float& hr) {
     }
     NoteFeature(k.L, cx, hy + hr * 0.3f, hr * 0.75f, hr * 0.45f);  // the face, hidden in them
     for (int i = 0; i < 4; ++i)  // tears of light
-        Ball(k.L, cx + (i - 1.5f) * hr * 0.5f, hy + hr * (1.6f + 0.8f * (i % 2)), hr * 0.1f, hr * 0.16f, Mix(Rgb{0.8f, 0.95f, 1}, k.pal.eye, 0.3f));
+        Ball(k.L, cx + (i - 1.5f) * hr * 0.5f, hy + hr * (1.6f + 0.8f * (i % 2)), hr * 0.1f, hr * 0.16f, Mix(Rgb{0.8f, 0.95f, 1}, k.light(), 0.3f));
     hy -= hr * 0.6f;
 }
 

@@ -33,13 +33,13 @@ void DrawStatue(Ctx& k, float& hy, float& hr) {
     if (pose == 0) {  // both hands holding an orb at the chest
         for (int side = -1; side <= 1; side += 2)
             Limb(k.L, k.cx + side * H * 0.1f, shY + H * 0.02f, k.cx + side * H * 0.04f, shY + H * 0.16f, H * 0.03f, H * 0.025f, arm);
-        Ball(k.L, k.cx, shY + H * 0.13f, H * 0.05f, H * 0.05f, k.pal.eye);
+        Ball(k.L, k.cx, shY + H * 0.13f, H * 0.05f, H * 0.05f, k.light());
     } else if (pose == 1) {  // a torch raised high
         Limb(k.L, k.cx - H * 0.1f, shY + H * 0.02f, k.cx - H * 0.07f, shY + H * 0.2f, H * 0.03f, H * 0.025f, arm);
         Limb(k.L, k.cx + H * 0.1f, shY + H * 0.02f, k.cx + H * 0.17f, shY - H * 0.14f, H * 0.03f, H * 0.025f, arm);
         Limb(k.L, k.cx + H * 0.17f, shY - H * 0.1f, k.cx + H * 0.17f, shY - H * 0.24f, H * 0.015f, H * 0.022f, dark);
         Shape(k.L, {k.cx + H * 0.14f, shY - H * 0.24f, k.cx + H * 0.17f, shY - H * 0.34f, k.cx + H * 0.2f, shY - H * 0.24f},
-              k.pal.eye);
+              k.light());
     } else if (pose == 3) {  // a balance raised in one hand, the other at its side
         Limb(k.L, k.cx - H * 0.1f, shY + H * 0.02f, k.cx - H * 0.07f, shY + H * 0.2f, H * 0.03f, H * 0.025f, arm);
         Limb(k.L, k.cx + H * 0.1f, shY + H * 0.02f, k.cx + H * 0.26f, shY - H * 0.02f, H * 0.03f, H * 0.025f, arm);
@@ -54,8 +54,10 @@ void DrawStatue(Ctx& k, float& hy, float& hr) {
     const float headY = shY - H * 0.07f, headR = H * 0.062f;
     Limb(k.L, k.cx, shY + H * 0.01f, k.cx, headY, H * 0.025f, H * 0.025f, arm);
     Ball(k.L, k.cx, headY, headR, headR * 1.1f, stuff);
-    for (int side = -1; side <= 1; side += 2)  // blank eyes with a glow in them
+    for (int side = -1; side <= 1; side += 2) {  // blank eyes with a glow in them
         k.L.Ellipse(k.cx + side * headR * 0.4f, headY, headR * 0.2f, headR * 0.1f, k.pal.eye, 1);
+        NoteFeature(k.L, k.cx + side * headR * 0.4f, headY, headR * 0.2f, headR * 0.1f);
+    }
     if (k.marked(MARK_ONI)) Horns(k.L, k.cx, headY - headR * 0.6f, headR * 0.5f, headR * 1.2f, headR * 0.2f, stuff, 1);
     else if (crown == 1)  // a helmet's crest
         Limb(k.L, k.cx, headY - headR * 0.9f, k.cx, headY - headR * 1.8f, headR * 0.3f, headR * 0.1f, dark);
@@ -78,7 +80,7 @@ void DrawMachine(Ctx& k, float& hy, float& hr) {
     const Rgb brass = stars ? Mix(Rgb{0.7f, 0.76f, 0.88f}, k.pal.body, 0.25f) : Mix(Hsl(40, 0.5f, 0.5f), k.pal.body, 0.45f);
     const Rgb dark = Lighten(brass, -0.35f);
     const float cy = k.base - H * 0.46f, R = H * 0.2f;
-    Shape(k.L, {k.cx - H * 0.06f, cy + R * 0.9f, k.cx + H * 0.06f, cy + R * 0.9f, k.cx, k.base}, Mix(k.pal.eye, Rgb{1, 1, 1}, 0.3f),
+    Shape(k.L, {k.cx - H * 0.06f, cy + R * 0.9f, k.cx + H * 0.06f, cy + R * 0.9f, k.cx, k.base}, Mix(k.light(), Rgb{1, 1, 1}, 0.3f),
           0.8f);  // the flame it hovers on
     for (int side = -1; side <= 1; side += 2) {  // jointed arms ending in blades
         const float sx = k.cx + side * R * 0.9f, sy = cy - R * 0.5f;
@@ -95,7 +97,7 @@ void DrawMachine(Ctx& k, float& hy, float& hr) {
     Ball(k.L, k.cx, cy, R, R, brass);
     if (stars) {  // an orrery: a night-blue sphere in crossing rings, stars on them
         Ball(k.L, k.cx, cy, R * 1.1f, R * 1.1f, Hsl(230, 0.5f, 0.22f));
-        Ball(k.L, k.cx, cy, R * 0.3f, R * 0.3f, k.pal.eye);
+        Ball(k.L, k.cx, cy, R * 0.3f, R * 0.3f, k.light());
         for (int ring = 0; ring < 3; ++ring)
             for (int i = 0; i < 48; ++i) {
                 const float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48, tilt = ring * kPi / 3;
@@ -120,7 +122,7 @@ void DrawMachine(Ctx& k, float& hy, float& hr) {
     const float turn = float(k.rng.Range(0, 2 * kPi));
     k.L.Line(k.cx, cy, k.cx + std::cos(turn) * R * 0.5f, cy + std::sin(turn) * R * 0.5f, H * 0.012f, kInk, 1);
     k.L.Line(k.cx, cy, k.cx + std::cos(turn * 3) * R * 0.35f, cy + std::sin(turn * 3) * R * 0.35f, H * 0.016f, kInk, 1);
-    Ball(k.L, k.cx, cy, H * 0.02f, H * 0.02f, k.pal.eye);
+    Ball(k.L, k.cx, cy, H * 0.02f, H * 0.02f, k.light());
     }
     const float headY = cy - R * 1.45f, headR = H * 0.08f;
     for (int i = 0; i < 12; ++i) {  // the gear ring behind the head
@@ -428,9 +430,9 @@ void DrawCaster(Ctx& k, float& hy, float& hr) {
     const float gemY = raised ? shY - H * 0.36f : shY - H * 0.24f;
     Limb(k.L, sx, raised ? handY + H * 0.32f : k.base - H * 0.02f, sx + sw * 0.15f, gemY + H * 0.04f, sw * 0.06f, sw * 0.05f,
          Hsl(28, 0.4f, 0.32f));
-    Ball(k.L, sx + sw * 0.15f, gemY, sw * 0.24f, sw * 0.24f, k.pal.eye);
+    Ball(k.L, sx + sw * 0.15f, gemY, sw * 0.24f, sw * 0.24f, k.light());
     for (int i = 0; i < 3; ++i)  // the gem's glow
-        k.L.Ellipse(sx + sw * 0.15f, gemY, sw * (0.4f + 0.15f * i), sw * (0.4f + 0.15f * i), k.pal.eye, 0.12f);
+        k.L.Ellipse(sx + sw * 0.15f, gemY, sw * (0.4f + 0.15f * i), sw * (0.4f + 0.15f * i), k.light(), 0.12f);
     hr = H * 0.085f;
     hy = shY - hr * 0.9f;
     if (head == 2)  // the mantle over the shoulders

@@ -55,7 +55,7 @@ void EyeSpot(Canvas& L, float x, float y, float r, Rgb ring) {
 // its great plumed feelers.
 void DrawEyeMoth(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, head = k.base - H * 0.45f;
-    const Rgb wing = k.pal.body, ring = Lighten(Mix(kGold, k.pal.eye, 0.3f), 0.2f), rim = Lighten(Mix(wing, kGold, 0.3f), 0.3f);
+    const Rgb wing = k.pal.body, ring = Lighten(Mix(kGold, k.light(), 0.3f), 0.2f), rim = Lighten(Mix(wing, kGold, 0.3f), 0.3f);
     const Rgb fur = Mix(k.pal.belly, Hsl(40, 0.3f, 0.72f), 0.6f);
     for (int side = -1; side <= 1; side += 2) {
         const float rx = k.cx + side * H * 0.04f, ry = head + H * 0.08f;
@@ -90,7 +90,7 @@ void DrawEyeMoth(Ctx& k, float& hx, float& hy, float& hr) {
 // its hindwings drawn out into long tails, motes of its light trailing.
 void DrawGlowMoth(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, head = k.base - H * 0.82f;
-    const Rgb glow = Mix(k.pal.eye, Rgb{0.8f, 1, 0.85f}, 0.4f), wing = Mix(k.pal.body, glow, 0.35f);
+    const Rgb glow = Mix(k.light(), Rgb{0.8f, 1, 0.85f}, 0.4f), wing = Mix(k.pal.body, glow, 0.35f);
     for (int i = 0; i < 6; ++i) k.L.Ellipse(k.cx, head + H * 0.3f, H * (0.36f - 0.05f * i), H * (0.45f - 0.06f * i), glow, 0.05f);
     for (int side = -1; side <= 1; side += 2) {
         const float rx = k.cx + side * H * 0.02f, ry = head + H * 0.1f;
@@ -126,7 +126,7 @@ void DrawGhostMoth(Ctx& k, float& hx, float& hy, float& hr) {
         Shape(k.L, p, side < 0 ? wing : Lighten(wing, -0.08f), 0.85f);
         for (int i = 1; i <= 3; ++i)  // its veins
             k.L.Line(k.cx, head + H * 0.08f, k.cx + side * H * 0.11f * i, hem - H * 0.05f, std::max(1.0f, H * 0.006f), vein, 0.6f);
-        EyeSpot(k.L, k.cx + side * H * 0.17f, hem - H * 0.22f, H * 0.03f, Mix(k.pal.eye, wing, 0.5f));
+        EyeSpot(k.L, k.cx + side * H * 0.17f, hem - H * 0.22f, H * 0.03f, Mix(k.light(), wing, 0.5f));
     }
     MothBody(k, head, H * 0.18f, H * 0.045f, Lighten(wing, -0.2f));
     for (int i = 0; i < 5; ++i)  // mist off its hem

@@ -172,7 +172,7 @@ void Messenger(Ctx& k, float& hy, float& hr) {
     const Rgb skin = OniSkin(k), mantle = Lighten(Mix(k.pal.body, Rgb{0.1f, 0.05f, 0.12f}, 0.5f), -0.05f);
     Shape(k.L, {k.cx - sw * 0.7f, hipY, k.cx + sw * 0.7f, hipY, k.cx + sw * 0.2f, k.base - H * 0.12f, k.cx + sw * 0.6f, k.base - H * 0.02f,
                 k.cx - sw * 0.3f, k.base - H * 0.1f},
-          Mix(mantle, k.pal.eye, 0.2f), 0.85f);  // the smoke it hovers on
+          Mix(mantle, k.light(), 0.2f), 0.85f);  // the smoke it hovers on
     Shape(k.L, {k.cx - sw * 0.9f, shY, k.cx + sw * 0.9f, shY, k.cx + sw * 1.6f, hipY + H * 0.14f, k.cx + sw * 0.8f, hipY + H * 0.08f,
                 k.cx + sw * 0.3f, hipY + H * 0.18f, k.cx - sw * 0.4f, hipY + H * 0.07f, k.cx - sw * 1.0f, hipY + H * 0.16f,
                 k.cx - sw * 1.8f, hipY + H * 0.06f},

@@ -451,7 +451,7 @@ void DrawCrystal(Ctx& k) {
                  wdt * 0.25f, Rgb{1, 1, 1}, 0.45f);
     }
     const float ey = growth == 2 ? k.base - H * 0.55f : k.base - H * 0.4f;
-    Ball(k.L, k.cx, ey, H * 0.12f, H * 0.12f, k.pal.eye);
+    Ball(k.L, k.cx, ey, H * 0.12f, H * 0.12f, k.stone());  // a glowing stone, its eye in it
     Eyes(k.L, k.cx, ey, 0, H * 0.06f, 1, k.pal.eye, 1);
 }
 
@@ -472,6 +472,7 @@ void DrawOrb(Ctx& k) {
     Ball(k.L, k.cx, cy, r, r, k.pal.body);
     Ball(k.L, k.cx, cy, r * 0.62f, r * 0.62f, Rgb{0.95f, 0.93f, 0.9f});
     Ball(k.L, k.cx, cy, r * 0.35f, r * 0.35f, k.pal.eye);
+    NoteFeature(k.L, k.cx, cy, r * 0.35f, r * 0.35f);
     k.L.Ellipse(k.cx, cy, r * 0.1f, r * 0.28f, Rgb{0.02f, 0.01f, 0.02f}, 1);
     k.L.Ellipse(k.cx - r * 0.2f, cy - r * 0.25f, r * 0.1f, r * 0.1f, Rgb{1, 1, 1}, 0.9f);
     k.L.Line(k.cx - r * 0.75f, cy - r * 0.5f, k.cx + r * 0.75f, cy - r * 0.5f, r * 0.12f, Lighten(k.pal.body, -0.3f), 0.9f);

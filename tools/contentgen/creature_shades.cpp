@@ -203,7 +203,7 @@ void DrawHollowShadow(Ctx& k, float& hx, float& hy, float& hr) {
     Hole(g, cx, holeY, holeR, holeR * 1.1f);
     Fade(g, b - H * 0.25f, b, 1, 0.6f);
     k.L.Over(g);
-    const Rgb rim = Mix(k.pal.eye, kPale, 0.4f);
+    const Rgb rim = Mix(k.light(), kPale, 0.4f);
     for (int i = 0; i < 32; ++i) {  // the hole's faint rim
         const float a0 = i * 2 * kPi / 32, a1 = (i + 1) * 2 * kPi / 32;
         k.L.Line(cx + std::cos(a0) * holeR, holeY + std::sin(a0) * holeR * 1.1f, cx + std::cos(a1) * holeR,
@@ -426,8 +426,8 @@ void DrawSwollenGrudge(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = -3; i <= 3; ++i) k.L.Line(cx + i * R * 0.1f, my - R * 0.05f, cx + i * R * 0.1f, my + R * 0.07f, R * 0.02f, kInk, 1);
     for (int w = 0; w < 3; ++w) {  // will-o'-wisps about it
         const float a = -kPi * (0.2f + 0.3f * w), x = cx + std::cos(a) * R * 1.35f, y = cy + std::sin(a) * R * 1.2f;
-        Limb(k.L, x, y, x - H * 0.01f, y - H * 0.07f, H * 0.028f, H * 0.004f, Mix(k.pal.eye, kPale, 0.3f), 0.85f);
-        Ball(k.L, x, y, H * 0.028f, H * 0.028f, Mix(k.pal.eye, kPale, 0.5f));
+        Limb(k.L, x, y, x - H * 0.01f, y - H * 0.07f, H * 0.028f, H * 0.004f, Mix(k.light(), kPale, 0.3f), 0.85f);
+        Ball(k.L, x, y, H * 0.028f, H * 0.028f, Mix(k.light(), kPale, 0.5f));
     }
 }
 
@@ -803,7 +803,7 @@ void DrawBelfryPhantom(Ctx& k, float& hx, float& hy, float& hr) {
                 const float r = bw * (1.3f + 0.3f * w), cy = top + H * 0.2f, a0 = (s > 0 ? 0 : kPi) - 0.5f + i * 0.17f,
                             a1 = a0 + 0.17f;
                 k.L.Line(cx + std::cos(a0) * r, cy + std::sin(a0) * r, cx + std::cos(a1) * r, cy + std::sin(a1) * r,
-                         std::max(1.0f, H * 0.008f), Mix(k.pal.eye, kPale, 0.5f), 0.7f - 0.2f * w);
+                         std::max(1.0f, H * 0.008f), Mix(k.light(), kPale, 0.5f), 0.7f - 0.2f * w);
             }
 }
 

@@ -36,8 +36,8 @@ void Star4(Canvas& L, float x, float y, float R, float r, Rgb col, float a = 1) 
 
 // An eyeball at (x, y) of radius r looking with its iris of colour iris,
 // noted.
-void EyeBall(Canvas& L, float x, float y, float r, Rgb white, Rgb iris, bool noted = true) {
-    if (noted) NoteFeature(L, x, y, r * 0.6f, r * 0.6f);
+void EyeBall(Canvas& L, float x, float y, float r, Rgb white, Rgb iris) {
+    NoteFeature(L, x, y, r * 0.6f, r * 0.6f);
     Ball(L, x, y, r, r, white);
     Ball(L, x, y, r * 0.55f, r * 0.55f, iris);
     L.Ellipse(x, y, r * 0.18f, r * 0.4f, kInk, 1);
@@ -129,14 +129,14 @@ void DrawInfiniteEye(Ctx& k, float& hx, float& hy, float& hr) {
         at((i + 1) * 2 * kPi / 48, x1, y1);
         Limb(k.L, x0, y0, x1, y1, H * 0.065f, H * 0.065f, band);
     }
-    for (int i = 0; i < 14; ++i) {  // its eyes, none at the crossing
-        const float t = (i + 0.5f) * 2 * kPi / 14;
-        if (std::fabs(std::cos(t)) < 0.35f) continue;
+    // Its eyes, four on each loop, above and below the loop's far end, none
+    // there nor at the crossing (so that the plates of the row behind, level
+    // with the crossing, leave them clear).
+    for (int i = 0; i < 8; ++i) {
+        const float t = (i % 4 < 2 ? 1.f : -1.f) * (i % 2 ? 50.f : 25.f) * kPi / 180 + (i < 4 ? 0.f : kPi);
         float x, y;
         at(t, x, y);
-        // (those on the band's far loops, beside the figure, are not its
-        // face: the front row's plates may cover them)
-        EyeBall(k.L, x, y, H * 0.055f, white, k.pal.eye, std::fabs(x - k.cx) < a * 0.4f);
+        EyeBall(k.L, x, y, H * 0.055f, white, k.pal.eye);
     }
     Ball(k.L, k.cx, cy, H * 0.17f, H * 0.15f, flesh);
     EyeBall(k.L, k.cx, cy, H * 0.12f, white, k.pal.eye);
@@ -424,7 +424,7 @@ void DrawOniFire(Ctx& k, float& hx, float& hy, float& hr) {
 // small pale flame burning at its heart, flakes drifting about it.
 void DrawSnowFire(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cy = k.base - H * 0.45f, R = H * 0.42f;
-    const Rgb ice = Mix(k.pal.body, Rgb{0.85f, 0.93f, 1}, 0.5f), flame = Mix(k.pal.eye, Rgb{0.9f, 0.97f, 1}, 0.5f);
+    const Rgb ice = Mix(k.pal.body, Rgb{0.85f, 0.93f, 1}, 0.5f), flame = Mix(Hsl(195, 0.8f, 0.6f), Rgb{0.9f, 0.97f, 1}, 0.5f);  // (its own cold light)
     for (int i = 0; i < 6; ++i) {
         const float a = i * kPi / 3 - kPi / 2, ca = std::cos(a), sa = std::sin(a);
         Limb(k.L, k.cx, cy, k.cx + ca * R, cy + sa * R, H * 0.045f, H * 0.025f, ice);
@@ -669,7 +669,7 @@ void DrawJudgmentGod(Ctx& k, float& hx, float& hy, float& hr) {
 // the tatters of its robe hanging from the ring.
 void DrawVoidAngel(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, cy = k.base - H * 0.42f, R = H * 0.2f;
-    const Rgb wing = Mix(k.pal.body, Rgb{0.9f, 0.9f, 0.95f}, 0.3f), robe = k.pal.accent, ringCol = Mix(k.pal.eye, kGold, 0.4f);
+    const Rgb wing = Mix(k.pal.body, Rgb{0.9f, 0.9f, 0.95f}, 0.3f), robe = k.pal.accent, ringCol = Mix(k.light(), kGold, 0.4f);
     for (int side = -1; side <= 1; side += 2) Wing(k.L, cx + side * R * 0.6f, cy - R * 0.7f, H * 0.44f, float(side), wing, false, 0.5f);
     for (int i = 0; i < 5; ++i) {  // the tatters of its robe
         const float x = cx - R * 0.8f + i * R * 0.4f;

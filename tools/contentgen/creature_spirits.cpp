@@ -68,7 +68,7 @@ void DrawGrudge(Ctx& k, float& hy, float& hr) {
     }
     Shape(k.L, lip, Mix(Hsl(25, 0.15f, 0.3f), k.pal.accent, 0.2f));
     k.L.Ellipse(cx, gy, rw * 0.86f, rh * 0.95f, kInk, 1);
-    k.L.Ellipse(cx, gy - rh * 0.2f, rw * 0.6f, rh * 0.45f, k.pal.eye, 0.35f);
+    k.L.Ellipse(cx, gy - rh * 0.2f, rw * 0.6f, rh * 0.45f, k.light(), 0.35f);
     for (int side = -1; side <= 1; side += 2)  // shards of rock thrown up at its edges
         Shape(k.L,
               {cx + side * rw * 0.8f, gy + rh * 0.6f, cx + side * rw * 1.1f, gy + rh * 0.3f, cx + side * rw * 1.02f,
@@ -379,10 +379,10 @@ void DrawMist(Ctx& k, float& hy, float& hr) {
     hy = k.base - H * 0.3f;
     const Rgb eye = Mix(k.pal.eye, Rgb{1, 1, 0.9f}, 0.3f);
     Eyes(k.L, cx - H * 0.02f, hy, H * 0.18f, H * 0.05f, 2, eye, 2);
-    for (int e = 0; e < 3; ++e)  // more eyes further in the mist
-    {
-        k.L.Ellipse(cx + H * (-0.3f + 0.27f * e), hy - H * (0.1f - 0.12f * (e % 2)), H * 0.022f, H * 0.014f, eye, 0.85f);
-        if (e == 1) NoteFeature(k.L, cx + H * (-0.3f + 0.27f * e), hy - H * (0.1f - 0.12f * (e % 2)), H * 0.022f, H * 0.014f);
+    for (int e = 0; e < 3; ++e) {  // more eyes further in the mist, above and between its eyes
+        const float ex = cx + H * (-0.16f + 0.13f * e), ey = hy - H * (0.1f - 0.12f * (e % 2));
+        k.L.Ellipse(ex, ey, H * 0.022f, H * 0.014f, eye, 0.85f);
+        NoteFeature(k.L, ex, ey, H * 0.022f, H * 0.014f);
     }
     k.L.Ellipse(cx - H * 0.02f, hy + H * 0.09f, H * 0.06f, H * 0.04f, kInk, 0.9f);
 }

@@ -37,7 +37,10 @@ float Pedestal(Ctx& k, float w, float h, Rgb stone) {
 
 // Blank stone eyes with a glow in them.
 void StoneEyes(Ctx& k, float x, float y, float r) {
-    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(x + side * r * 0.4f, y, r * 0.2f, r * 0.1f, k.pal.eye, 1);
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(x + side * r * 0.4f, y, r * 0.2f, r * 0.1f, k.pal.eye, 1);
+        NoteFeature(k.L, x + side * r * 0.4f, y, r * 0.2f, r * 0.1f);
+    }
 }
 
 // A moss-grown statue: a figure sitting sunk on a broken, tilted plinth,
@@ -120,6 +123,7 @@ void CrimsonIdol(Ctx& k, float& hy, float& hr) {
     Ball(k.L, cx, hy, hr, hr * 1.1f, stuff);
     StoneEyes(k, cx, hy, hr);
     k.L.Ellipse(cx, hy - hr * 0.5f, hr * 0.12f, hr * 0.2f, k.pal.eye, 1);  // a third eye
+    NoteFeature(k.L, cx, hy - hr * 0.5f, hr * 0.12f, hr * 0.2f);
     Shape(k.L, {cx - hr * 0.8f, hy - hr * 0.8f, cx, hy - hr * 2.6f, cx + hr * 0.8f, hy - hr * 0.8f}, gold);  // the tall crown
     hy -= hr * 1.2f;
 }
@@ -171,7 +175,7 @@ void IronOniIdol(Ctx& k, float& hy, float& hr) {
 void LightStatueOf(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb stone = Mix(Rgb{0.9f, 0.88f, 0.8f}, k.pal.body, 0.2f), dark = Lighten(stone, -0.3f);
-    const Rgb glow = Mix(Rgb{1, 0.95f, 0.7f}, k.pal.eye, 0.25f);
+    const Rgb glow = Mix(Rgb{1, 0.95f, 0.7f}, k.light(), 0.25f);
     Box(k.L, cx - H * 0.2f, k.base - H * 0.05f, cx + H * 0.2f, k.base, dark);  // the column's foot
     Box(k.L, cx - H * 0.08f, k.base - H * 0.36f, cx + H * 0.08f, k.base - H * 0.05f, Lighten(stone, -0.1f));  // the column
     for (int i = -1; i <= 1; ++i) k.L.Line(cx + i * H * 0.035f, k.base - H * 0.34f, cx + i * H * 0.035f, k.base - H * 0.07f, H * 0.008f, dark, 0.8f);
@@ -627,7 +631,8 @@ void DrawDemonStone(Ctx& k, float& hx, float& hy, float& hr) {
     }
     const float fy = k.base - H * 0.56f;
     Eyes(k.L, cx - H * 0.02f, fy, H * 0.14f, H * 0.028f, 2, k.pal.eye, 2);
-    k.L.Line(cx - H * 0.09f, fy + H * 0.1f, cx + H * 0.05f, fy + H * 0.1f, std::max(1.f, H * 0.012f), k.pal.eye, 0.9f);
+    k.L.Line(cx - H * 0.09f, fy + H * 0.1f, cx + H * 0.05f, fy + H * 0.1f, std::max(1.f, H * 0.012f), k.pal.eye, 0.9f);  // its mouth
+    NoteFeature(k.L, cx - H * 0.02f, fy + H * 0.1f, H * 0.07f, std::max(1.f, H * 0.012f));
     hx = cx - H * 0.02f, hy = fy - H * 0.12f, hr = H * 0.1f;
 }
 

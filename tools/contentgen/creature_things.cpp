@@ -120,7 +120,7 @@ void DrawLantern(Ctx& k, float& hy, float& hr) {
 // A sword's soul: a curved blade standing in a wisp of cold flame.
 void DrawSoulBlade(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
-    const Rgb flame = Mix(k.pal.eye, Rgb{1, 1, 1}, 0.2f);
+    const Rgb flame = Mix(k.light(), Rgb{1, 1, 1}, 0.2f);
     for (int i = 0; i < 5; ++i) {  // the wisp: tongues of flame rising around the blade
         const float x = k.cx + (i - 2) * H * 0.08f, y0 = k.base - H * 0.08f, y1 = k.base - H * (0.6f + 0.12f * (i % 2));
         Shape(k.L, {x - H * 0.07f, y0, x + std::sin(i * 1.7f) * H * 0.05f, y1, x + H * 0.07f, y0}, flame, 0.45f);
@@ -134,7 +134,7 @@ void DrawSoulBlade(Ctx& k, float& hy, float& hr) {
         const float t = i / 12.f, x = k.cx + H * 0.12f * std::sin(t * kPi * 0.5f) - H * 0.06f, y = k.base - H * (0.06f + 0.6f * t);
         blade.insert(blade.end(), {x - H * 0.01f - H * 0.02f * t, y});
     }
-    Shape(k.L, blade, Mix(kSteel, k.pal.eye, 0.25f), 0.95f);
+    Shape(k.L, blade, Mix(kSteel, k.light(), 0.25f), 0.95f);
     const float gx = k.cx + H * 0.06f, gy = k.base - H * 0.66f;
     k.L.Ellipse(gx, gy, H * 0.06f, H * 0.025f, kGold, 1);  // a round guard, a wrapped grip
     Limb(k.L, gx, gy, gx + H * 0.03f, gy - H * 0.2f, H * 0.022f, H * 0.02f, Hsl(0, 0.0f, 0.12f));
@@ -153,7 +153,7 @@ void DrawSword(Ctx& k, float& hy, float& hr) {
     }
     const Rgb steel = Mix(kSteel, k.pal.body, 0.2f), hilt = Mix(kGold, k.pal.horn, 0.3f);
     const float guardY = k.base - H * 0.62f, w = H * 0.065f;
-    if (k.has(GHOST) || k.boss) k.L.Ellipse(k.cx, k.base - H * 0.45f, H * 0.2f, H * 0.45f, k.pal.eye, 0.15f);  // its aura
+    if (k.has(GHOST) || k.boss) k.L.Ellipse(k.cx, k.base - H * 0.45f, H * 0.2f, H * 0.45f, k.light(), 0.15f);  // its aura
     Shape(k.L, {k.cx - w, guardY, k.cx + w, guardY, k.cx + w * 0.8f, k.base - H * 0.12f, k.cx, k.base - H * 0.01f,
                 k.cx - w * 0.8f, k.base - H * 0.12f},
           steel);
@@ -185,8 +185,8 @@ void DrawStaff(Ctx& k, float& hy, float& hr) {
             Limb(k.L, k.cx + std::cos(a0) * r, oy + std::sin(a0) * r, k.cx + std::cos(a1) * r, oy + std::sin(a1) * r,
                  H * 0.02f, H * 0.016f, metal);
         }
-    k.L.Ellipse(k.cx, oy, H * 0.17f, H * 0.17f, k.pal.eye, 0.2f);
-    Ball(k.L, k.cx, oy, H * 0.085f, H * 0.085f, k.pal.eye);
+    k.L.Ellipse(k.cx, oy, H * 0.17f, H * 0.17f, k.light(), 0.2f);
+    Ball(k.L, k.cx, oy, H * 0.085f, H * 0.085f, k.light());
     Eyes(k.L, k.cx, oy, 0, H * 0.03f, 1, Lighten(k.pal.eye, 0.3f), 1);
     Box(k.L, k.cx - H * 0.04f, oy + H * 0.1f, k.cx + H * 0.04f, oy + H * 0.14f, metal);
     if (k.marked(MARK_STARS)) ThreeStars(k, k.cx, oy - H * 0.18f, H * 0.04f);
@@ -319,7 +319,7 @@ void DrawAltar(Ctx& k, float& hy, float& hr) {
     for (int i = 0; i < 48; ++i) {  // a ring of runes it floats on
         const float a0 = i * 2 * kPi / 48, a1 = (i + 1) * 2 * kPi / 48, y = k.base - H * 0.12f;
         k.L.Line(k.cx + std::cos(a0) * H * 0.3f, y + std::sin(a0) * H * 0.05f, k.cx + std::cos(a1) * H * 0.3f,
-                 y + std::sin(a1) * H * 0.05f, H * 0.01f, k.pal.eye, 0.8f);
+                 y + std::sin(a1) * H * 0.05f, H * 0.01f, k.light(), 0.8f);
     }
     Box(k.L, k.cx - H * 0.3f, k.base - H * 0.28f, k.cx + H * 0.3f, k.base - H * 0.21f, Lighten(stone, -0.15f));
     Box(k.L, k.cx - H * 0.22f, k.base - H * 0.55f, k.cx + H * 0.22f, k.base - H * 0.28f, stone);

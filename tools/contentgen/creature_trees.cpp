@@ -344,7 +344,7 @@ void DrawStoneTree(Ctx& k, float& hy, float& hr) {
     const float cracks[3][4] = {{-0.04f, 0.1f, 0.02f, 0.3f}, {0.03f, 0.3f, -0.02f, 0.55f}, {0.05f, 0.15f, 0.07f, 0.25f}};
     for (const auto& c : cracks)
         k.L.Line(cx + c[0] * H, k.base - c[1] * H, cx + c[2] * H, k.base - c[3] * H, std::max(1.0f, H * 0.01f),
-                 Mix(k.pal.eye, Rgb{1, 1, 1}, 0.2f), 0.9f);
+                 Mix(k.light(), Rgb{1, 1, 1}, 0.2f), 0.9f);
     for (int side = -1; side <= 1; side += 2)  // eyes: slits in the rock
         k.L.FillPolygon({cx + side * H * 0.01f, k.base - H * 0.5f, cx + side * H * 0.07f, k.base - H * 0.52f,
                          cx + side * H * 0.06f, k.base - H * 0.49f},
@@ -557,7 +557,7 @@ void DrawBoughSage(Ctx& k, float& hy, float& hr) {
           robe);
     // The staff across the knees.
     Limb(k.L, cx - H * 0.36f, boughY - H * 0.2f, cx + H * 0.38f, boughY - H * 0.08f, H * 0.012f, H * 0.012f, Hsl(30, 0.35f, 0.4f));
-    Ball(k.L, cx - H * 0.37f, boughY - H * 0.2f, H * 0.035f, H * 0.035f, k.pal.eye);
+    Ball(k.L, cx - H * 0.37f, boughY - H * 0.2f, H * 0.035f, H * 0.035f, k.light());
     for (int side = -1; side <= 1; side += 2)  // hands on the staff
         Limb(k.L, cx + side * H * 0.1f, boughY - H * 0.38f, cx + side * H * 0.16f, boughY - H * (side < 0 ? 0.18f : 0.13f),
              H * 0.03f, H * 0.025f, Lighten(robe, -0.05f));

@@ -91,33 +91,6 @@ void HslOf(Rgb c, float& hue, float& sat, float& light) {
     else hue = 60 * ((c.r - c.g) / d + 4);
 }
 
-// The 4-connected pieces of the set cells (1) of a grid w wide and h high,
-// each its cells and its box; the grid is left with them all marked 2.
-struct Piece {
-    std::vector<int> cells;
-    int x0, y0, x1, y1;
-};
-std::vector<Piece> PiecesOf(std::vector<char>& grid, int w, int h) {
-    std::vector<Piece> pieces;
-    for (size_t start = 0; start < grid.size(); ++start) {
-        if (grid[start] != 1) continue;
-        Piece p{{int(start)}, w, h, -1, -1};
-        grid[start] = 2;
-        for (size_t i = 0; i < p.cells.size(); ++i) {
-            const int x = p.cells[i] % w, y = p.cells[i] / w;
-            p.x0 = std::min(p.x0, x), p.x1 = std::max(p.x1, x), p.y0 = std::min(p.y0, y), p.y1 = std::max(p.y1, y);
-            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h || grid[size_t(ny) * w + nx] != 1) continue;
-                grid[size_t(ny) * w + nx] = 2;
-                p.cells.push_back(ny * w + nx);
-            }
-        }
-        pieces.push_back(std::move(p));
-    }
-    return pieces;
-}
-
 // The shadows of one person met in the heavens (・天) and in the abyss (・淵),
 // told apart from each other and from the person's own shadow by their
 // place's marks, each still that person's dark copy, its hair's shape and
@@ -548,6 +521,12 @@ void Shape(Canvas& L, const std::vector<float>& p, Rgb col, float a) {
     }
 }
 
+Rgb Ctx::stone() const {
+    float hue, sat, light;
+    HslOf(pal.body, hue, sat, light);
+    return Hsl(hue + 180, 0.7f, 0.5f);
+}
+
 namespace {
 thread_local EyesNoted* gEyesNoted = nullptr;
 thread_local const Canvas* gNotedLayer = nullptr;
@@ -696,28 +675,6 @@ std::vector<std::vector<float>> SpotsOf(const Canvas& c, Rgb eye) {
 }
 
 }  // namespace
-
-std::vector<std::vector<float>> UnnotedSpots(const Canvas& drawn, const Canvas& probed, const std::vector<std::vector<float>>& noted) {
-    const int w = drawn.W(), h = drawn.H();
-    std::vector<char> changed(size_t(w) * h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float *a = drawn.At(x, y), *b = probed.At(x, y);
-            changed[size_t(y) * w + x] = a[3] >= 0.5f && b[3] >= 0.5f &&
-                                         std::max({std::fabs(a[0] - b[0]), std::fabs(a[1] - b[1]), std::fabs(a[2] - b[2])}) > 0.15f;
-        }
-    std::vector<std::vector<float>> out;
-    for (const Piece& p : PiecesOf(changed, w, h)) {
-        if (p.cells.size() < 4 || p.x1 - p.x0 >= w / 12 || p.y1 - p.y0 >= w / 12) continue;
-        size_t in = 0;  // (its cells within a noted box, or a pixel from it)
-        for (const int c : p.cells)
-            in += std::any_of(noted.begin(), noted.end(), [x = float(c % w) + 0.5f, y = float(c / w) + 0.5f](const std::vector<float>& b) {
-                return x >= b[0] - 1 && x <= b[2] + 1 && y >= b[1] - 1 && y <= b[3] + 1;
-            });
-        if (2 * in < p.cells.size()) out.push_back({float(p.x0), float(p.y0), float(p.x1 + 1), float(p.y1 + 1)});
-    }
-    return out;
-}
 
 void NoteEyeSpots(const Canvas& L, Rgb eye) {
     if (gEyesNoted == nullptr || &gEyesNoted->on != &L) return;
@@ -941,15 +898,10 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
             face.face = {std::min(face.face.x0, e.x0), std::min(face.face.y0, e.y0), std::max(face.face.x1, e.x1),
                          std::max(face.face.y1, e.y1)};
     }
-    // (of the spots painted in the eyes' colour and not noted, those in or
-    // about the head, where eyes and mouths are: the others are gems, orbs
-    // and flames)
-    for (const std::vector<float>& b : unnoted) {
-        const EyeBox e = fit(b);
-        const float ex = (e.x0 + e.x1) / 2, ey = (e.y0 + e.y1) / 2, rx = headBox.x1 - headBox.x0, ry = headBox.y1 - headBox.y0;
-        if (ex >= headBox.x0 - rx / 2 && ex <= headBox.x1 + rx / 2 && ey >= headBox.y0 - ry / 2 && ey <= headBox.y1 + ry / 2)
-            face.unnoted.push_back(e);
-    }
+    // (the spots painted in the eyes' colour and not noted, wherever they
+    // lie: an eye far from the head is an eye still, and a gem, an orb or
+    // a flame takes a light of its own)
+    for (const std::vector<float>& b : unnoted) face.unnoted.push_back(fit(b));
     // A coat pattern of its own: plain, banded, spotted or two-toned (none
     // over a shadow, whose name gives its colour whole); neither it nor the
     // glowing markings below pass over what keeps its own tone (a face, a

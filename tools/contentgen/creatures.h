@@ -120,11 +120,19 @@ void NoteFeature(const Canvas& L, float cx, float cy, float rx, float ry);
 // the eyes' colour eye it shows (SpotsOf): called before its ornaments (a
 // crown's gem of that colour) are drawn.
 void NoteEyeSpots(const Canvas& L, Rgb eye);
-// The spots of the sheet drawn (no wider or taller than a twelfth of its
-// width) that the sheet probed (the same figure drawn again, its eyes in
-// another colour) shows changed, of which no noted box (x0 y0 x1 y1) holds
-// half: the eyes, eye holes and mouths painted in the eyes' colour and not
-// noted.
+// The 4-connected pieces of the set cells (1) of a grid w wide and h high,
+// each its cells and its box; the grid is left with them all marked 2.
+struct Piece {
+    std::vector<int> cells;
+    int x0, y0, x1, y1;
+};
+std::vector<Piece> PiecesOf(std::vector<char>& grid, int w, int h);
+// The spots of the sheet drawn (no wider or taller than a third of its
+// width: a great eye whole, not a body or a pool of light of that colour)
+// that the sheet probed (the same figure drawn again, its eyes in another
+// colour) shows changed, of which no noted box (x0 y0 x1 y1) holds half:
+// the eyes, eye holes and mouths painted in the eyes' colour and not
+// noted, wherever on the figure they lie.
 std::vector<std::vector<float>> UnnotedSpots(const Canvas& drawn, const Canvas& probed, const std::vector<std::vector<float>>& noted);
 // While one lives, what is drawn on layer (a canvas of the noted one's size
 // that the drawer lays over it unmoved) is noted as drawn there.
@@ -180,6 +188,12 @@ struct Ctx {
     float* head = nullptr;   // where the head's centre and radius (x, y, r) are noted as the ornaments take them, none when null
     bool marked(int bit) const { return (marks >> bit) & 1u; }
     bool has(int bit) const { return (races >> bit) & 1u; }
+    // The light of what glows and is no eye (a gem, an orb, a flame, a
+    // spark, a marking), apart from the eyes' colour.
+    Rgb light() const { return Lighten(pal.accent, 0.3f); }
+    // A stone set in the figure (a crystal's glowing core, its eye in it),
+    // of the hue across from its body's, apart from the eyes' colour.
+    Rgb stone() const;
 };
 
 // Draws what keeps its own tone under the coat's pattern and the glowing
