@@ -734,7 +734,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     // line; the picture's rows below stay clear, behind the name plate.
     const int w = picture.W(), feet = EnemyFeetLine(picture.H());
     const bool bust = r.Param("roster") != "";
-    const int frameTop = bust ? kBustHeadroom : kHeadroom;
+    // (a bust's picture may keep more room above it, headroom=ROWS, for it
+    // to hover in)
+    const int frameTop = bust ? int(r.Num("headroom", kBustHeadroom)) : kHeadroom;
     const int h = bust ? feet - frameTop : int(std::lround((feet - frameTop) / 0.96f));
     Canvas c(w, picture.H() - frameTop);
     // A roster character's shadow: the character's own bust, darkened, its
@@ -760,7 +762,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
             // The bust's face where the fitting put it.
             const FaceBoxes boxes = figures::FaceBoxesOf(look, (w - s) / 2 + shift, padTop + h - s, s);
             face = FaceOf(boxes, fitted, w / 2.f, float(sheet.H()), 0, float(h + frameTop - sheet.H()));
-            StandOnPlate(out, r.Param("bookname", name), &face, true, false, true, FrontFitOf(r.Param("front")));
+            // (a shadow may hover over its plate, as a ghost does, to raise
+            // its face over the back row's plates)
+            StandOnPlate(out, r.Param("bookname", name), &face, true, true, true, FrontFitOf(r.Param("front")));
             return std::pair{FrontRowOfPicture(out, face), fitted};
         };
         EnemyFace face;
