@@ -401,10 +401,11 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
             if (best.Clear()) break;
         }
         std::vector<Try> tries;
+        // (a bust, which lies wide under the plates, hovers only at the last
+        // try, rising by as little as clears its mouth)
+        const int rises = bust && stage != 3 ? 0 : hover;
         for (const float lean : kLeans)
-        // (a bust, which lies wide under the plates, rises by as little as
-        // clears its mouth)
-        for (int dy = 0; dy >= -hover; dy -= bust ? 2 : std::max(1, (hover + 3) / 4))
+        for (int dy = 0; dy >= -rises; dy -= bust ? 2 : std::max(1, (hover + 3) / 4))
             for (const float narrowBy : *narrowings) {
                 if ((bust && lean > 0) || (!leans(stage) && lean > 0) || (stage == 1 && lean == 0) ||
                     (stage == 3 && lean > kMostLeanAtLast))

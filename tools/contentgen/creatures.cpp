@@ -754,7 +754,11 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
             // leave the sides).
             const int padTop = h / 3;
             Canvas sheet(w, h + padTop), frame(w, c.H());
-            figures::DrawBust(sheet, look, (w - s) / 2 + shift, padTop + h - s, s, 1, true);
+            // (a row's crown=V keeps a hat's crown below V of the bust's
+            // height from its top, where a taller one would reach the book's
+            // lines as the bust hovers)
+            const float ceiling = r.Param("crown") != "" ? padTop + h - s + s * float(r.Num("crown", 0)) : -1e9f;
+            figures::DrawBust(sheet, look, (w - s) / 2 + shift, padTop + h - s, s, 1, true, ceiling);
             ShadowOfItsPlace(sheet, MarksOfName(name), w / 2.f + shift);
             float fitted = 1;
             FitFigure(sheet, w / 2.f, float(sheet.H()), frame, w / 2.f, float(h), EnemyMargin(w, h), false, 1, nullptr, nullptr, &fitted);
