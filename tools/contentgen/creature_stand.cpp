@@ -206,6 +206,13 @@ constexpr float kLeans[] = {0.f, 0.1f, 0.2f, 0.3f, 0.45f, 0.6f};
 // How far a figure grows or shrinks for the front row as a rule, and at the
 // most.
 constexpr float kLeastScale = 0.86f, kMostScale = 1.4f;
+// The last try on its place: any size from kLeastOfAll to kMostOfAll with
+// any lean to kMostLeanAtLast (past that, or smaller, a figure reads as
+// another: a shield as a blade, a wheel as a hoop), its middle within
+// kMostAcrossAtLast as the mask shows it and, as it is drawn, within the
+// bound itself with half a pixel's room for the picture's rounding.
+constexpr float kLeastOfAll = 0.8f, kMostOfAll = 1.5f, kMostLeanAtLast = 0.45f;
+constexpr float kMostAcrossAtLast = 24, kMostAcrossDrawn = 24.5f;
 // The gap between the back plates over the middle front slot, from the
 // enemy's place.
 constexpr int kGapLeft = kBackX[0] + kPlateLeft + kPlateWidth - kFrontX[1], kGapRight = kBackX[1] + kPlateLeft - kFrontX[1];
@@ -320,9 +327,11 @@ bool ClearOfTheBook(const Mask& m, int nameWidth) {
 // past its top), narrowed (to 0.6) and turned about (no bust), hovering
 // (kMostHover, a figure that floats), by as little as clears it, on its
 // plate and in the book as before; then leant (kLeans, no bust), then
-// shrunk to 0.7 or grown to 1.5, as far as moves allows; where nothing on
-// its place clears it, standing aside (its middle over its plate); where
-// nothing clears it, as clears the most without losing ink.
+// shrunk to 0.7 or grown to 1.5, as far as moves allows; then, but for a
+// row kept upright or aside, the last try (a dark one leant too, its middle
+// a little farther off); where nothing on its place clears it, standing
+// aside (its middle over its plate); where nothing clears it, as clears the
+// most without losing ink.
 void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, bool bust, bool floats, bool grows, FrontFit moves) {
     const int w = c.W(), h = c.H(), nameWidth = TextWidthOf(bookName);
     const Mask mask(c);
@@ -337,14 +346,15 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
     // nothing so clears it (off its place: the pictures held so wait in
     // face_backlog.tsv), its middle over its plate.
     bool centring = true;
+    float mostAcross = kMostAcross;
     const auto across = [&](const InkRows& at, int& lowest, int& highest) {
         const int onLeft = kFrontX[0] - w / 2 + at.left, onRight = kFrontX[2] - w / 2 + at.right;
         const float middle = at.Middle();
         const int plate = (at.left + at.right) / 2 - w / 2;
         lowest = std::max({kEdge - at.left, std::min(kEdge, onLeft) - onLeft,
-                           centring ? int(std::ceil(-kMostAcross - middle)) : kPlateLeft / 2 - plate});
+                           centring ? int(std::ceil(-mostAcross - middle)) : kPlateLeft / 2 - plate});
         highest = std::min({w - 1 - kEdge - at.right, std::max(kScreenW - 1 - kEdge, onRight) - onRight,
-                            centring ? int(std::floor(kMostAcross - middle)) : kPlateLeft + kPlateWidth + kPlateLeft / 2 - plate});
+                            centring ? int(std::floor(mostAcross - middle)) : kPlateLeft + kPlateWidth + kPlateLeft / 2 - plate});
         if (!centring) lowest = std::min(lowest, 0), highest = std::max(highest, 0);
     };
     // How far it may hover: its foot no higher than kMostAbove above the
@@ -366,28 +376,40 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
     // Leant only where nothing unleant clears it, grown or shrunk past
     // kLeastScale and kMostScale only where nothing within them does.
     // (one that is not grown is not leant either)
+    // Where none of that clears it on its place, the last try there takes
+    // every size from kLeastOfAll to kMostOfAll and every lean to
+    // kMostLeanAtLast (a dark one too, but not a row kept upright), its
+    // middle up to kMostAcrossAtLast from its place.
+    const bool lastTry = moves == FrontFit::Any;
     if (!grows && moves == FrontFit::Any) moves = FrontFit::Upright;
     const auto growths = [&](int stage) {
-        if (stage < 3 && moves == FrontFit::Aside) return std::vector<bool>{};
+        if ((stage < 4 && moves == FrontFit::Aside) || (stage == 3 && !lastTry)) return std::vector<bool>{};
         if ((stage == 1 || stage == 2) && moves == FrontFit::Upright) return std::vector<bool>{};
         return grows ? std::vector<bool>{true} : std::vector<bool>{false, true};
     };
-    for (int stage = 0; stage < 4 && !best.Clear(); ++stage)
+    const auto leans = [&](int stage) { return stage == 1 || stage == 2 || (stage == 3 && lastTry); };
+    for (int stage = 0; stage < 5 && !best.Clear(); ++stage)
     for (const bool growing : growths(stage))
     for (const auto& [turn, narrowings] :
          {std::pair{1.f, &narrower}, std::pair{-1.f, &narrower}, std::pair{1.f, &narrowest}, std::pair{-1.f, &narrowest}}) {
         if (best.Clear() || (bust && (turn < 0 || narrowings == &narrowest))) break;
-        if (stage == 3 && centring) {
+        if (stage == 3) mostAcross = kMostAcrossAtLast;
+        if (stage == 4 && centring) {
             // (as it stands where that fares better than all on its place)
             centring = false;
             if (still < best) best = still, chosen = Canvas(0, 0);
             if (best.Clear()) break;
         }
         std::vector<Try> tries;
+        // (a bust, which lies wide under the plates, hovers only at the last
+        // try, rising by as little as clears its mouth)
+        const int rises = bust && stage != 3 ? 0 : hover;
         for (const float lean : kLeans)
-        for (int dy = 0; dy >= -hover; dy -= std::max(1, (hover + 3) / 4))
+        for (int dy = 0; dy >= -rises; dy -= bust ? 2 : std::max(1, (hover + 3) / 4))
             for (const float narrowBy : *narrowings) {
-                if ((bust && lean > 0) || (stage % 3 == 0 && lean > 0) || (stage == 1 && lean == 0)) break;
+                if ((bust && lean > 0) || (!leans(stage) && lean > 0) || (stage == 1 && lean == 0) ||
+                    (stage == 3 && lean > kMostLeanAtLast))
+                    break;
                 if (bust && narrowBy < 1) break;
                 const float narrow = narrowBy * turn;
                 // Grown no farther than its picture's margin (the side that
@@ -398,7 +420,8 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
                 if (!growing) most = std::min(most, 1.f);
                 for (int step = -15; step <= 25; ++step) {
                     const float s = 1 + step * 0.02f;
-                    if ((stage != 2) != (s >= kLeastScale && s <= kMostScale + 0.001f)) continue;
+                    const bool usual = s >= kLeastScale && s <= kMostScale + 0.001f;
+                    if (stage == 3 ? s < kLeastOfAll - 0.001f || s > kMostOfAll + 0.001f : (stage != 2) != usual) continue;
                     if (s > most) break;
                     EnemyFace moved = face ? *face : EnemyFace{};
                     PlaceFace(moved, s, narrow, cx, cy, 0, float(dy), lean);
@@ -451,7 +474,7 @@ void FitTheFrontRow(Canvas& c, EnemyFace* face, const std::string& bookName, boo
             // bust's shoulders)
             if (RiseOntoPlate(drawn) != 0 || (inTheBook && !ClearOfTheBook(drawn, nameWidth)) || drawnInk.top < kEdge ||
                 (!bust && (drawnInk.left < kEdge || drawnInk.right > w - 1 - kEdge)) ||
-                (centring && std::fabs(drawnInk.Middle()) > kMostAcross + 2))
+                (centring && std::fabs(drawnInk.Middle()) > (stage == 3 ? kMostAcrossDrawn : kMostAcross + 2)))
                 continue;
             const FrontRowFit fit = FrontRowOf(drawnInk, face ? &f : nullptr, 0);
             if (fit < best) best = fit, chosen = again, chosenFace = f;

@@ -691,7 +691,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     // line; the picture's rows below stay clear, behind the name plate.
     const int w = picture.W(), feet = EnemyFeetLine(picture.H());
     const bool bust = r.Param("roster") != "";
-    const int frameTop = bust ? kBustHeadroom : kHeadroom;
+    // (a bust's picture may keep more room above it, headroom=ROWS, for it
+    // to hover in)
+    const int frameTop = bust ? int(r.Num("headroom", kBustHeadroom)) : kHeadroom;
     const int h = bust ? feet - frameTop : int(std::lround((feet - frameTop) / 0.96f));
     Canvas c(w, picture.H() - frameTop);
     // A roster character's shadow: the character's own bust, darkened, its
@@ -709,7 +711,11 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
             // leave the sides).
             const int padTop = h / 3;
             Canvas sheet(w, h + padTop), frame(w, c.H());
-            figures::DrawBust(sheet, look, (w - s) / 2 + shift, padTop + h - s, s, 1, true);
+            // (a row's crown=V keeps a hat's crown below V of the bust's
+            // height from its top, where a taller one would reach the book's
+            // lines as the bust hovers)
+            const float ceiling = r.Param("crown") != "" ? padTop + h - s + s * float(r.Num("crown", 0)) : -1e9f;
+            figures::DrawBust(sheet, look, (w - s) / 2 + shift, padTop + h - s, s, 1, true, ceiling);
             ShadowOfItsPlace(sheet, MarksOfName(name), w / 2.f + shift);
             float fitted = 1;
             FitFigure(sheet, w / 2.f, float(sheet.H()), frame, w / 2.f, float(h), EnemyMargin(w, h), false, 1, nullptr, nullptr, &fitted);
@@ -717,7 +723,9 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
             // The bust's face where the fitting put it.
             const FaceBoxes boxes = figures::FaceBoxesOf(look, (w - s) / 2 + shift, padTop + h - s, s);
             face = FaceOf(boxes, fitted, w / 2.f, float(sheet.H()), 0, float(h + frameTop - sheet.H()));
-            StandOnPlate(out, r.Param("bookname", name), &face, true, false, true, FrontFitOf(r.Param("front")));
+            // (a shadow may hover over its plate, as a ghost does, to raise
+            // its face over the back row's plates)
+            StandOnPlate(out, r.Param("bookname", name), &face, true, true, true, FrontFitOf(r.Param("front")));
             return std::pair{FrontRowOfPicture(out, face), fitted};
         };
         EnemyFace face;

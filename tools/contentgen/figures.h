@@ -68,7 +68,7 @@ int EnemyFeetLine(int h);
 // Composed for the front row too: its head and face (face, moved with it)
 // kept clear of the back row's plates and icon rows; a bust (cut at its
 // sides) is only grown or shrunk for it, a figure that floats (a flyer, a
-// ghost) may hover above its plate for it, and one that grows may be drawn
+// ghost, a roster shadow's bust) may hover above its plate for it, and one that grows may be drawn
 // larger for it. How far that fitting goes (a row's front=upright|aside):
 // every move it has (Any); none that leans the figure or draws it past its
 // usual sizes (Upright: a dark one, which is not grown, is fitted so too);
