@@ -213,7 +213,7 @@ constexpr ScriptLine k1012OfCompanion[] = {
 };
 constexpr auto k1012Companion = WithLinesOf(k1012, k1012OfCompanion);
 
-const ScriptLine k1013[] = {
+constexpr ScriptLine k1013[] = {
     First(10, 38, 0, 38, "角の獣はまだなの？"),
     LnP(20, 1, 10, 1, "まだ見つけられていなくて……。"),
     Ln(30, 38, "この階層をうろついているはずよ。"),
@@ -302,7 +302,7 @@ constexpr ScriptLine k1015OfCompanion[] = {
 };
 constexpr auto k1015Companion = WithLinesOf(k1015, k1015OfCompanion);
 
-const ScriptLine k1016[] = {
+constexpr ScriptLine k1016[] = {
     First(10, 39, 0, 39, "羽の魔物は、まだか。"),
     LnP(20, 1, 11, 1, "すみません、まだです。"),
     Ln(30, 39, "急ぐことはない。@だが、忘れるな。"),
