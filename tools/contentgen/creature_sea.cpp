@@ -21,8 +21,8 @@ void DrawWhale(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const bool beastly = k.marked(MARK_BEASTLY);
     const float L = H * (beastly ? 0.62f : 0.9f), B = H * (beastly ? 0.2f : 0.25f);
-    const float tilt = beastly ? 0.3f : 0.f, ct = std::cos(tilt), st = std::sin(tilt);
-    const float ox = k.cx, oy = k.base - H * (beastly ? 0.4f : 0.2f);
+    const float tilt = beastly ? 0.3f : 0.45f, ct = std::cos(tilt), st = std::sin(tilt);
+    const float ox = k.cx, oy = k.base - H * (beastly ? 0.4f : 0.4f);
     // Points along the body: u from the snout (-1) to the tail (1), v across.
     auto at = [&](float u, float v, float& x, float& y) { x = ox + u * L * ct - v * B * st, y = oy + u * L * st + v * B * ct; };
     float x, y;
