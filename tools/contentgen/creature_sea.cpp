@@ -14,9 +14,10 @@ namespace {
 
 // A whale seen from the side, its head to the left: a long and massive body,
 // the tail stock narrowing and lifting to a broad fluke, a flipper, grooves
-// along the throat, a small eye above the long line of its mouth, a spout.
-// One that is a beast swims up the sky: its body tilted up, its flippers
-// spread as wings, four short clawed legs hanging below.
+// along the throat, a small eye above the long line of its mouth, a spout,
+// breaching with its head raised steeply. One that is a beast swims up the
+// sky: its body tilted up less, its flippers spread as wings, four short
+// clawed legs hanging below.
 void DrawWhale(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const bool beastly = k.marked(MARK_BEASTLY);
