@@ -1,10 +1,10 @@
 // The fish and the things of the sea and of shell whose names say what body
-// they have: a dragon-fish of silver scales, long and whiskered; a machine
+// they have: a dragon-fish of silver scales, long and whiskered, leaping; a machine
 // fish of riveted plates with its lamp and propeller; a flat fish of the
 // frozen sea fringed with frost; a flying fish of the cloud sea leaping on
 // its long wing fins; a faceted fish of clear crystal; the fish-man king of
 // the swamp standing with his trident; a turtle of a steel shell spiked and
-// plated and one whose shell is a mossy boulder; an armoured crocodile long
+// plated, its neck craned up, and one whose shell is a mossy boulder; an armoured crocodile long
 // and low, its jaws agape; a great lizard reared on its hind legs; a great
 // frog in mid leap; a hermit crab in its great shell, a crab carrying a
 // cluster of crystal and an obsidian crab of one great claw; a jellyfish of

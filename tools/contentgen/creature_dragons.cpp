@@ -7,7 +7,7 @@
 // of fire, an eternal dragon biting its own tail, a ruby dragon walking on
 // four legs, a dragon in the abyss's gate, a dragon of the swamp sunk to
 // its back in mud, a young dragon of a big head and stubby wings, a holy
-// dragon flying with its wings spread, a wyvern diving, a crumbled dragon
+// dragon flying with its wings spread, a wyvern climbing, a crumbled dragon
 // slumped in its rubble, a great serpent
 // wound about a stone pillar, a water snake reared out of the water among
 // roots, a sea serpent arching through the clouds, a black serpent with
