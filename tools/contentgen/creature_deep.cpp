@@ -1,10 +1,10 @@
 // The fish and the things of the sea and of shell whose names say what body
-// they have: a dragon-fish of silver scales, long and whiskered; a machine
+// they have: a dragon-fish of silver scales, long and whiskered, leaping; a machine
 // fish of riveted plates with its lamp and propeller; a flat fish of the
 // frozen sea fringed with frost; a flying fish of the cloud sea leaping on
 // its long wing fins; a faceted fish of clear crystal; the fish-man king of
 // the swamp standing with his trident; a turtle of a steel shell spiked and
-// plated and one whose shell is a mossy boulder; an armoured crocodile long
+// plated, its neck craned up, and one whose shell is a mossy boulder; an armoured crocodile long
 // and low, its jaws agape; a great lizard reared on its hind legs; a great
 // frog in mid leap; a hermit crab in its great shell, a crab carrying a
 // cluster of crystal and an obsidian crab of one great claw; a jellyfish of
@@ -56,11 +56,12 @@ void FishFace(Ctx& k, float ex, float ey, float r, float mx0, float my0, float m
 
 void DragonFish(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, base = k.base;
-    // A long body waving from the raised dragon's head (left) to the tail.
+    // A long body leaping: from the dragon's head raised high (left) it arcs
+    // down, waving, to the tail.
     std::vector<float> spine;
     for (int i = 0; i <= 30; ++i) {
         const float t = i / 30.f;
-        const float x = cx - H * 0.5f + t * H * 1.15f, y = base - H * (0.5f - 0.28f * t) + std::sin(t * 2.2f * kPi) * H * 0.09f;
+        const float x = cx - H * 0.5f + t * H * 1.15f, y = base - H * (0.2f + 0.64f * std::pow(1 - t, 1.6f)) + std::sin(t * 2.2f * kPi) * H * 0.05f;
         const float w = H * (t < 0.1f ? 0.07f + 0.1f * t : 0.08f * std::pow(1 - (t - 0.1f) / 0.9f, 0.7f) + 0.012f);
         spine.insert(spine.end(), {x, y, w});
     }
@@ -82,7 +83,7 @@ void DragonFish(Ctx& k, float& hx, float& hy, float& hr) {
         Fin(k.L, spine[i * 3] - H * 0.02f, spine[i * 3 + 1] + spine[i * 3 + 2] * 0.8f, spine[i * 3] + H * 0.03f,
             spine[i * 3 + 1] + spine[i * 3 + 2] * 0.8f, spine[i * 3] - H * 0.04f, spine[i * 3 + 1] + H * 0.11f, fin);
     // The dragon's head: a long snout, horns swept back, whiskers trailing.
-    hx = cx - H * 0.52f, hy = base - H * 0.52f, hr = H * 0.08f;
+    hx = cx - H * 0.52f, hy = base - H * 0.84f, hr = H * 0.08f;
     Shape(k.L, {hx + hr * 0.6f, hy - hr, hx - hr * 1.9f, hy - hr * 0.2f, hx - hr * 2.0f, hy + hr * 0.5f, hx + hr * 0.8f, hy + hr * 0.9f},
           k.pal.body);
     Ball(k.L, hx + hr * 0.3f, hy, hr * 1.05f, hr * 0.95f, k.pal.body);
@@ -299,7 +300,7 @@ void Turtle(Ctx& k, bool steel, float& hx, float& hy, float& hr) {
     // The head out in front: on a long neck raised from a steel shell, low
     // and small from under a boulder.
     hr = H * (steel ? 0.08f : 0.065f);
-    hx = cx - sw - H * (steel ? 0.18f : 0.08f), hy = steel ? sy - H * 0.28f : sy - H * 0.02f;
+    hx = cx - sw - H * (steel ? 0.16f : 0.08f), hy = steel ? sy - H * 0.5f : sy - H * 0.02f;
     Limb(k.L, cx - sw * 0.7f, sy - H * 0.05f, hx + hr * 0.3f, hy + hr * 0.2f, H * 0.06f, H * 0.05f, skin);
     Ball(k.L, hx, hy, hr * 1.2f, hr * 0.9f, skin);
     k.L.Line(hx - hr * 1.1f, hy + hr * 0.3f, hx, hy + hr * 0.45f, std::max(1.0f, hr * 0.08f), kInk, 1);

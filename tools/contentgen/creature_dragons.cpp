@@ -7,7 +7,7 @@
 // of fire, an eternal dragon biting its own tail, a ruby dragon walking on
 // four legs, a dragon in the abyss's gate, a dragon of the swamp sunk to
 // its back in mud, a young dragon of a big head and stubby wings, a holy
-// dragon flying with its wings spread, a wyvern diving, a crumbled dragon
+// dragon flying with its wings spread, a wyvern climbing, a crumbled dragon
 // slumped in its rubble, a great serpent
 // wound about a stone pillar, a water snake reared out of the water among
 // roots, a sea serpent arching through the clouds, a black serpent with
@@ -409,24 +409,24 @@ void SkyDragon(Ctx& k, float& hx, float& hy, float& hr) {
     FrontHead(k, hx, hy, hr, body, 0, 1.4f);
 }
 
-// The wyvern of ashes diving: a long body slanting down, two wings for
-// arms swept up over it, two legs with talons thrust forward, its tail
-// streaming up behind.
+// The wyvern of ashes climbing: a long body slanting up, two wings for
+// arms swept up over it, two legs with talons drawn up under it, its tail
+// trailing down behind, its head raised high.
 void Wyvern(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb body = k.pal.body, wing = Lighten(Mix(body, Hsl(20, 0.2f, 0.3f), 0.4f), -0.15f);
-    Wing(k.L, cx + H * 0.02f, k.base - H * 0.44f, H * 0.36f, 1, Lighten(wing, -0.1f), true, 1.0f);  // the far wing
-    const std::vector<float> p = {cx - H * 0.5f, k.base - H * 0.9f, H * 0.015f, cx - H * 0.38f, k.base - H * 0.74f, H * 0.03f,
-                                  cx - H * 0.2f, k.base - H * 0.58f, H * 0.06f,  cx + H * 0.0f,  k.base - H * 0.44f, H * 0.1f,
-                                  cx + H * 0.18f, k.base - H * 0.32f, H * 0.07f, cx + H * 0.3f, k.base - H * 0.24f, H * 0.05f};
+    Wing(k.L, cx + H * 0.02f, k.base - H * 0.64f, H * 0.36f, 1, Lighten(wing, -0.1f), true, 1.0f);  // the far wing
+    const std::vector<float> p = {cx - H * 0.5f, k.base - H * 0.16f, H * 0.015f, cx - H * 0.38f, k.base - H * 0.32f, H * 0.03f,
+                                  cx - H * 0.2f, k.base - H * 0.48f, H * 0.06f,  cx + H * 0.0f,  k.base - H * 0.62f, H * 0.1f,
+                                  cx + H * 0.18f, k.base - H * 0.74f, H * 0.07f, cx + H * 0.3f, k.base - H * 0.82f, H * 0.05f};
     Body(k, p, body);
     for (int l = 0; l < 2; ++l)
-        Leg(k, cx + H * (0.0f + 0.04f * l), k.base - H * 0.38f, cx + H * (0.06f + 0.04f * l), k.base - H * 0.22f, cx + H * (0.16f + 0.04f * l),
-            k.base - H * 0.1f, H * 0.045f, Lighten(body, -0.1f * l));
-    Wing(k.L, cx - H * 0.04f, k.base - H * 0.5f, H * 0.42f, -1, wing, true, 0.8f);  // the near wing
+        Leg(k, cx + H * (-0.04f + 0.04f * l), k.base - H * 0.58f, cx + H * (0.04f + 0.04f * l), k.base - H * 0.46f, cx + H * (0.14f + 0.04f * l),
+            k.base - H * 0.4f, H * 0.045f, Lighten(body, -0.1f * l));
+    Wing(k.L, cx - H * 0.04f, k.base - H * 0.68f, H * 0.42f, -1, wing, true, 0.8f);  // the near wing
     hr = H * 0.07f;
     hx = cx + H * 0.36f;
-    hy = k.base - H * 0.2f;
+    hy = k.base - H * 0.86f;
     ProfileHead(k, hx, hy, hr, 1, body, 0.4f, 0.7f);
 }
 

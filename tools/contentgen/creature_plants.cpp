@@ -188,7 +188,7 @@ void DrawDreamMushroom(Ctx& k, float& hx, float& hy, float& hr) {
 
 // The white mycelium: a low mat of white threads spread over the ground,
 // threads reaching up out of it, little white mushrooms sprouting from it and
-// two eyes looking out of the tangle.
+// two eyes looking out of the tangle heaped up in its middle.
 void DrawMycelium(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb white = Mix(k.pal.belly, Rgb{0.93f, 0.92f, 0.88f}, 0.7f), thread = Lighten(white, -0.15f);
@@ -202,7 +202,16 @@ void DrawMycelium(Ctx& k, float& hx, float& hy, float& hr) {
         const float x0 = cx + ((i * 37) % 19 - 9) / 9.f * H * 0.42f, x1 = cx + ((i * 53) % 19 - 9) / 9.f * H * 0.42f;
         k.L.Line(x0, k.base - H * 0.06f, x1, k.base - H * 0.16f, std::max(1.f, H * 0.005f), Lighten(white, 0.1f), 0.7f);
     }
-    const float caps[5][3] = {{-0.32f, 0.26f, 0.06f}, {-0.12f, 0.36f, 0.08f}, {0.1f, 0.3f, 0.07f}, {0.3f, 0.24f, 0.05f}, {0.0f, 0.46f, 0.09f}};
+    // The tangle heaped up in the middle, threads wound over it.
+    const float heap[4][4] = {{0.0f, 0.18f, 0.17f, 0.09f}, {-0.03f, 0.28f, 0.13f, 0.08f}, {0.02f, 0.37f, 0.11f, 0.07f}, {-0.01f, 0.45f, 0.08f, 0.06f}};
+    for (const auto& h : heap) {
+        const float x = cx + h[0] * H, y = k.base - h[1] * H, rx = h[2] * H, ry = h[3] * H;
+        Ball(k.L, x, y, rx, ry, Lighten(white, -0.04f));
+        for (int i = 0; i < 4; ++i)  // threads wound over it
+            k.L.Line(x - rx * 0.9f, y + ry * (-0.5f + 0.35f * float(i)), x + rx * 0.9f, y + ry * (0.4f - 0.3f * float((i * 3) % 4)),
+                     std::max(1.f, H * 0.006f), thread, 0.8f);
+    }
+    const float caps[5][3] = {{-0.32f, 0.26f, 0.06f}, {-0.16f, 0.36f, 0.07f}, {0.16f, 0.32f, 0.06f}, {0.3f, 0.24f, 0.05f}, {0.0f, 0.55f, 0.08f}};
     for (const auto& c : caps) {
         const float x = cx + c[0] * H, y = k.base - c[1] * H;
         Limb(k.L, x, k.base - H * 0.12f, x, y, H * 0.012f, H * 0.01f, white);
@@ -210,7 +219,7 @@ void DrawMycelium(Ctx& k, float& hx, float& hy, float& hr) {
                     x + c[2] * H, y + H * 0.01f},
               Lighten(white, 0.05f));
     }
-    Eyes(k.L, cx, k.base - H * 0.12f, H * 0.14f, H * 0.025f, 2, k.pal.eye, 2);
+    Eyes(k.L, cx, k.base - H * 0.38f, H * 0.09f, H * 0.025f, 2, k.pal.eye, 2);
     hx = cx, hy = k.base - H * 0.5f, hr = H * 0.08f;
 }
 

@@ -14,15 +14,16 @@ namespace {
 
 // A whale seen from the side, its head to the left: a long and massive body,
 // the tail stock narrowing and lifting to a broad fluke, a flipper, grooves
-// along the throat, a small eye above the long line of its mouth, a spout.
-// One that is a beast swims up the sky: its body tilted up, its flippers
-// spread as wings, four short clawed legs hanging below.
+// along the throat, a small eye above the long line of its mouth, a spout,
+// breaching with its head raised steeply. One that is a beast swims up the
+// sky: its body tilted up less, its flippers spread as wings, four short
+// clawed legs hanging below.
 void DrawWhale(Ctx& k, float& hy, float& hr) {
     const float H = k.H;
     const bool beastly = k.marked(MARK_BEASTLY);
     const float L = H * (beastly ? 0.62f : 0.9f), B = H * (beastly ? 0.2f : 0.25f);
-    const float tilt = beastly ? 0.3f : 0.f, ct = std::cos(tilt), st = std::sin(tilt);
-    const float ox = k.cx, oy = k.base - H * (beastly ? 0.4f : 0.2f);
+    const float tilt = beastly ? 0.3f : 0.55f, ct = std::cos(tilt), st = std::sin(tilt);
+    const float ox = k.cx, oy = k.base - H * (beastly ? 0.4f : 0.4f);
     // Points along the body: u from the snout (-1) to the tail (1), v across.
     auto at = [&](float u, float v, float& x, float& y) { x = ox + u * L * ct - v * B * st, y = oy + u * L * st + v * B * ct; };
     float x, y;
@@ -48,13 +49,19 @@ void DrawWhale(Ctx& k, float& hy, float& hr) {
         at(u, w * 0.8f, x, y);
         body.insert(body.end(), {x, y});
     }
-    // The fluke: two broad lobes across the tail's end, raised.
+    // The fluke: two broad lobes across the tail's end, raised, turned with
+    // a whale breaching.
     float fx, fy;
     at(1.0f, 0.f, fx, fy);
-    const float lift = beastly ? 0.f : H * 0.12f;
-    Shape(k.L, {fx - H * 0.08f, fy + H * 0.03f, fx + H * 0.06f, fy - lift - H * 0.28f, fx + H * 0.19f, fy - lift - H * 0.24f,
-                fx + H * 0.05f, fy - H * 0.02f, fx + H * 0.2f, fy + H * 0.14f - lift * 0.3f, fx + H * 0.07f, fy + H * 0.16f - lift * 0.3f},
-          Lighten(k.pal.body, -0.15f));
+    const float lift = beastly ? 0.f : H * 0.12f, fc = beastly ? 1.f : ct, fs = beastly ? 0.f : st;
+    const float lobes[] = {-0.08f, 0.03f, 0.06f, -0.28f, 0.19f, -0.24f, 0.05f, -0.02f, 0.2f, 0.14f, 0.07f, 0.16f};
+    const float lifted[] = {0, 1, 1, 0, 0.3f, 0.3f};  // how much of the lift each point takes
+    std::vector<float> fluke;
+    for (int i = 0; i < 6; ++i) {
+        const float dx = lobes[2 * i] * H, dy = lobes[2 * i + 1] * H - lifted[i] * lift;
+        fluke.insert(fluke.end(), {fx + dx * fc - dy * fs, fy + dx * fs + dy * fc});
+    }
+    Shape(k.L, fluke, Lighten(k.pal.body, -0.15f));
     Shape(k.L, body, k.pal.body);
     std::vector<float> belly;  // the pale grooved throat and belly
     for (int i = 0; i <= 20; ++i) {

@@ -427,10 +427,10 @@ void DiamondOni(Ctx& k, float& hx, float& hy, float& hr) {
     hy -= hr * 1.2f;
 }
 
-// A fanged oni beast stalking: a sabre-tooth low on bent legs, its great
-// fangs down past its chin, an oni's horns.
+// A fanged oni beast stalking: a sabre-tooth low on bent legs, its head
+// lifted, its great fangs down past its chin, an oni's horns.
 void FangStalker(Ctx& k, float& hx, float& hy, float& hr) {
-    Build b = Built(PROWL, {0.3f, 0.13f, 0.26f, 0.05f, 0.1f, 0.6f, -0.13f, 0.0f}, 1, 1, Mix(Hsl(8, 0.45f, 0.35f), k.pal.body, 0.35f));
+    Build b = Built(PROWL, {0.3f, 0.13f, 0.26f, 0.05f, 0.1f, 0.6f, -0.13f, -0.15f}, 1, 1, Mix(Hsl(8, 0.45f, 0.35f), k.pal.body, 0.35f));
     b.haunch = 0.85f;
     Drawn d = Beast(k, b);
     for (int e = 0; e < 2; ++e)  // the sabre fangs
@@ -633,13 +633,21 @@ void RiverWolf(Ctx& k, float& hx, float& hy, float& hr) {
     hx = d.hx, hy = d.hy, hr = d.hr;
 }
 
-// The wolf of the will-o'-the-wisps lying curled, its fires about it.
+// The wolf of the will-o'-the-wisps lying, its head raised, its fires over its
+// back.
 void WispWolf(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H;
-    Build b = Built(LIE, {0.3f, 0.1f, 0.22f, 0.035f, 0.08f, 1.0f, -0.1f, -0.08f}, 0, 0, Mix(Hsl(170, 0.35f, 0.35f), k.pal.body, 0.3f));
-    Drawn d = Beast(k, b);
-    for (int i = 0; i < 5; ++i) {  // the wisps hovering over it
-        const float x = k.cx + H * (-0.3f + 0.15f * float(i)), y = k.base - H * (0.38f + 0.1f * float(i % 2));
+    Build b = Built(LIE, {0.3f, 0.1f, 0.22f, 0.035f, 0.08f, 1.1f, -0.08f, -0.24f}, 0, 0, Mix(Hsl(170, 0.35f, 0.35f), k.pal.body, 0.3f));
+    Drawn d = Beast(k, b, [&](const Drawn& n) {  // the thick ruff of its raised neck
+        const float rx = (n.fx + n.hx) / 2, ry = (n.fy + n.hy) / 2, r = b.depth * H;
+        for (int i = 0; i < 5; ++i) {
+            const float a = kPi * (0.3f + 0.35f * float(i)), x = rx + std::cos(a) * r * 0.8f, y = ry + std::sin(a) * r * 0.9f;
+            Shape(k.L, {x - r * 0.3f, y, x + std::cos(a) * r * 0.6f, y + std::sin(a) * r * 0.6f, x + r * 0.3f, y}, Lighten(b.hide, -0.1f));
+        }
+        Ball(k.L, rx, ry, r * 0.85f, r * 1.0f, Lighten(b.hide, -0.05f));
+    });
+    for (int i = 0; i < 5; ++i) {  // the wisps hovering over its back, clear of its raised head
+        const float x = k.cx + H * (-0.04f + 0.11f * float(i)), y = k.base - H * (0.3f + 0.1f * float(i % 2));
         k.L.Ellipse(x, y, H * 0.075f, H * 0.075f, Hsl(170, 0.8f, 0.7f), 0.25f);  // its glow
         Ball(k.L, x, y, H * 0.05f, H * 0.05f, Hsl(170, 0.8f, 0.7f), 0.5f);
         Shape(k.L, {x - H * 0.03f, y + H * 0.01f, x, y - H * 0.09f, x + H * 0.03f, y + H * 0.01f}, Hsl(165, 0.9f, 0.8f));
