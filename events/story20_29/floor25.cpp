@@ -317,21 +317,13 @@ constexpr ScriptLine k2510InTielsPlace[] = {
     Late(540, 48, 0, 0, 61, 68, "首の気配は@わたしが見張っておくわ。"),
     LnP(550, 1, 0, 1, "お願いします、@ウィサさん。"),
 };
+// With both away, the rows of each one's table stand (the flower-reader's
+// where both hold a step) but for these.
 constexpr ScriptLine k2510WithoutSannaAndTiel[] = {
-    Ln(180, 48, "……来るわ。@首の気配が近づいてる。"),
-    Ln(270, 47, "俺が前で@再生ごと受け止める。"),
-    Ln(310, 48, "みんな、@揃ったわね。"),
-    Ln(430, 47, "ああ、平気だ。@首の気配も静まった。"),
-    Ln(440, 48, "木の首の力が@大樹に還っていくわ。"),
-    Ln(470, 48, "首の巣は、@この階の北と四隅にあるわ。"),
-    Ln(480, 48, "首の気配を@加護の光で辿ってみるわ。"),
     Ln(490, 47, "頼む、ウィサ。"),
-    Ln(500, 48, "……どの首の気配も、@一つの体へ続いているわ。"),
-    Ln(510, 47, "首はみな@一つの体に繋がっているのか。"),
     Ln(520, 48, "どの首も@強い力を持っているわ。"),
     Ln(530, 47, "焦らず、@確かめながら進もう。"),
     Late(540, 48, -1, 0, 61, 68, "首の気配は@わたしが見張っておくわ。"),
-    LnP(550, 1, 0, 1, "お願いします、@ウィサさん。"),
 };
 const StandInLines k2510Lines(k2510, {StandInFor(51, k2510InAmselsPlace), StandInFor(44, k2510InSannasPlace),
                                       StandInFor(45, k2510InTielsPlace),
