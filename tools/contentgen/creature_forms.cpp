@@ -397,22 +397,25 @@ void DrawGuardianCrystal(Canvas& L, float cx, float cy, float R, int element, Rn
             const float tx = bx + side * R * (1.4f - 0.25f * i), ty = by - R * (0.9f - 0.35f * i);
             Shape(L, {bx, by, tx, ty, bx + side * R * (0.6f - 0.1f * i), by + R * 0.25f}, Lighten(light, -0.1f * i), 0.9f);
         }
-    // The crystal itself: a tall double point, faceted, an eye of light.
-    Shape(L, {cx, cy - R * 1.0f, cx + R * 0.45f, cy - R * 0.1f, cx, cy + R * 0.9f, cx - R * 0.45f, cy - R * 0.1f}, deep);
-    Shape(L, {cx, cy - R * 1.0f, cx + R * 0.45f, cy - R * 0.1f, cx, cy + R * 0.1f}, light, 0.85f);
-    L.Line(cx, cy - R * 1.0f, cx, cy + R * 0.9f, std::max(1.0f, R * 0.03f), Lighten(light, 0.4f), 0.7f);
-    L.Ellipse(cx, cy - R * 0.1f, R * 0.16f, R * 0.1f, Rgb{1, 1, 0.95f}, 1);
-    NoteFeature(L, cx, cy - R * 0.1f, R * 0.16f, R * 0.1f);
-    L.Ellipse(cx, cy - R * 0.1f, R * 0.06f, R * 0.09f, deep, 1);
-    if (e == 3)  // leaves about it and a sprig on its point
+    if (e == 3)  // leaves about its foot, behind it
         for (int i = 0; i < 7; ++i) {
             const float a = kPi * (0.1f + 0.8f * i / 6.f);
-            const float x = cx + std::cos(a) * R * 0.85f, y = cy + R * 0.55f - std::sin(a) * R * 0.25f;
+            const float x = cx + std::cos(a) * R * 0.85f, y = cy + R * 0.6f - std::sin(a) * R * 0.25f;
             Shape(L, {x - R * 0.16f, y, x, y - R * 0.12f, x + R * 0.16f, y, x, y + R * 0.1f}, Hsl(110, 0.6f, 0.4f + 0.05f * (i % 2)), 1);
         }
+    // The crystal itself: a tall point above, a short one below, faceted,
+    // an eye of light in its girdle low on it (so that, the crystal on its
+    // place, the eye lies below the plates of the row behind).
+    const float girdle = cy + R * 0.4f;
+    Shape(L, {cx, cy - R * 1.15f, cx + R * 0.47f, girdle, cx, cy + R * 0.95f, cx - R * 0.47f, girdle}, deep);
+    Shape(L, {cx, cy - R * 1.15f, cx + R * 0.47f, girdle, cx, girdle + R * 0.2f}, light, 0.85f);
+    L.Line(cx, cy - R * 1.15f, cx, cy + R * 0.95f, std::max(1.0f, R * 0.03f), Lighten(light, 0.4f), 0.7f);
+    L.Ellipse(cx, girdle, R * 0.16f, R * 0.1f, Rgb{1, 1, 0.95f}, 1);
+    NoteFeature(L, cx, girdle, R * 0.16f, R * 0.1f);
+    L.Ellipse(cx, girdle, R * 0.06f, R * 0.09f, deep, 1);
     if (e == 4)  // stars circling it
         for (int i = 0; i < 6; ++i) {
-            const float a = i * 2 * kPi / 6 + 0.3f, x = cx + std::cos(a) * R * 1.05f, y = cy + std::sin(a) * R * 0.6f;
+            const float a = i * 2 * kPi / 6, x = cx + std::cos(a) * R * 1.05f, y = cy - R * 0.15f + std::sin(a) * R * 0.6f;
             for (int j = 0; j < 4; ++j) {
                 const float b = j * kPi / 2;
                 L.Line(x, y, x + std::cos(b) * R * 0.14f, y + std::sin(b) * R * 0.14f, std::max(1.0f, R * 0.035f), Rgb{1, 0.97f, 0.8f}, 1);
@@ -443,7 +446,7 @@ void DrawForm(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
         const float R = k.H * 0.36f;
         hy = k.base - k.H * 0.5f;
         DrawGuardianCrystal(k.L, k.cx, hy, R, k.element, k.rng);
-        hy -= R * 1.05f;
+        hy -= R * 1.2f;
         hr = R * 0.3f;
         break;
     }
