@@ -415,7 +415,7 @@ void DrawGuardianCrystal(Canvas& L, float cx, float cy, float R, int element, Rn
     L.Ellipse(cx, girdle, R * 0.06f, R * 0.09f, deep, 1);
     if (e == 4)  // stars circling it
         for (int i = 0; i < 6; ++i) {
-            const float a = i * 2 * kPi / 6, x = cx + std::cos(a) * R * 1.05f, y = cy - R * 0.15f + std::sin(a) * R * 0.6f;
+            const float a = i * 2 * kPi / 6, x = cx + std::cos(a) * R * 1.1f, y = cy - R * 0.4f + std::sin(a) * R * 0.5f;
             for (int j = 0; j < 4; ++j) {
                 const float b = j * kPi / 2;
                 L.Line(x, y, x + std::cos(b) * R * 0.14f, y + std::sin(b) * R * 0.14f, std::max(1.0f, R * 0.035f), Rgb{1, 0.97f, 0.8f}, 1);
