@@ -309,8 +309,7 @@ void CanopyStatue(Ctx& k, float& hy, float& hr) {
     }
     Shape(k.L, dome, Lighten(stone, 0.05f));
     Limb(k.L, cx, roofY - H * 0.19f, cx, roofY - H * 0.27f, H * 0.02f, H * 0.006f, dark);  // the finial
-    // The shrine looks out of the orb at its top; the figure's eyes are
-    // carved blank.
+    // The shrine looks out of the orb at its top; the figure's eyes are carved blank.
     Ball(k.L, cx, roofY - H * 0.22f, H * 0.025f, H * 0.025f, k.light());
     Eyes(k.L, cx, roofY - H * 0.22f, 0, H * 0.014f, 1, k.pal.eye, 1);
     for (int side = -1; side <= 1; side += 2)
