@@ -551,24 +551,25 @@ void CloudSerpent(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // The black great serpent with its hood spread: coils heaped low, the fore
-// body reared straight up under a broad hood, the head over it.
+// body reared straight up and tall under a broad hood, the head over it.
 void Cobra(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx;
+    const float H = k.H, cx = k.cx, rise = H * 0.1f;  // (reared high: the hood over the row behind it)
     const Rgb body = k.pal.body;
     for (int c = 0; c < 2; ++c) {
         const float cy = k.base - H * (0.06f + 0.1f * c), cw = H * (0.34f - 0.1f * c), ch = H * 0.07f;
         Limb(k.L, cx - cw, cy, cx + cw, cy, ch, ch, Lighten(body, -0.08f * (1 - c)));
     }
-    Limb(k.L, cx, k.base - H * 0.2f, cx, k.base - H * 0.5f, H * 0.06f, H * 0.05f, body);
-    Shape(k.L, {cx - H * 0.06f, k.base - H * 0.4f, cx - H * 0.22f, k.base - H * 0.56f, cx - H * 0.2f, k.base - H * 0.7f, cx - H * 0.08f,
-                k.base - H * 0.8f, cx + H * 0.08f, k.base - H * 0.8f, cx + H * 0.2f, k.base - H * 0.7f, cx + H * 0.22f, k.base - H * 0.56f,
-                cx + H * 0.06f, k.base - H * 0.4f},
+    const float b = k.base - rise;
+    Limb(k.L, cx, k.base - H * 0.2f, cx, b - H * 0.5f, H * 0.06f, H * 0.05f, body);
+    Shape(k.L, {cx - H * 0.06f, b - H * 0.4f, cx - H * 0.22f, b - H * 0.56f, cx - H * 0.2f, b - H * 0.7f, cx - H * 0.08f,
+                b - H * 0.8f, cx + H * 0.08f, b - H * 0.8f, cx + H * 0.2f, b - H * 0.7f, cx + H * 0.22f, b - H * 0.56f,
+                cx + H * 0.06f, b - H * 0.4f},
           Lighten(body, -0.05f));  // the hood
-    Ball(k.L, cx, k.base - H * 0.58f, H * 0.08f, H * 0.15f, k.pal.belly);
-    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(cx + side * H * 0.12f, k.base - H * 0.62f, H * 0.03f, H * 0.04f, k.pal.accent, 0.9f);
+    Ball(k.L, cx, b - H * 0.58f, H * 0.08f, H * 0.15f, k.pal.belly);
+    for (int side = -1; side <= 1; side += 2) k.L.Ellipse(cx + side * H * 0.12f, b - H * 0.62f, H * 0.03f, H * 0.04f, k.pal.accent, 0.9f);
     hr = H * 0.08f;
     hx = cx;
-    hy = k.base - H * 0.8f;
+    hy = b - H * 0.8f;
     SnakeHead(k, hx, hy, hr, body, false);
 }
 
