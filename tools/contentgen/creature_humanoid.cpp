@@ -44,6 +44,8 @@ Frame FrameOf(const Ctx& k, const Humanoid& h) {
     if (h.stance == STANCE_STRIDE) f.lean += H * 0.06f;
     if (h.stance == STANCE_REAR) f.lean -= H * 0.06f;
     if (h.stance == STANCE_FLOAT) f.shY -= H * 0.04f, f.hipY -= H * 0.04f;
+    // A dancer rises on her toes, upright, her neck long.
+    if (BladeDancer(h)) f.shY -= H * 0.1f, f.hipY -= H * 0.1f, f.lean = 0;
     return f;
 }
 
@@ -98,6 +100,11 @@ void LegsOf(Ctx& k, const Humanoid& h, const Frame& frame, Rgb col, Rgb foot) {
         if (h.cover == COVER_DOLL) Ball(k.L, kx, ky, r * 0.8f, r * 0.8f, Lighten(col, -0.2f));
         Ball(k.L, fx + dir * r * 0.4f, fy + r * 0.2f, r * 1.1f, r * 0.5f, foot);
     };
+    if (BladeDancer(h)) {  // on the toes of one leg, the other kicked up behind her, bent at the knee
+        leg(hx + f.sw * 0.2f, hx + f.sw * 0.35f, f.hipY + (g - f.hipY) * 0.5f, hx + f.sw * 0.3f, g, 1);
+        leg(hx - f.sw * 0.2f, hx - f.sw * 1.7f, f.hipY + (g - f.hipY) * 0.45f, hx - f.sw * 3.0f, f.hipY + (g - f.hipY) * 0.2f, -1);
+        return;
+    }
     switch (h.stance) {
     case STANCE_STRIDE:
         leg(hx + f.sw * 0.3f, hx + f.sw * 1.4f, f.hipY + (g - f.hipY) * 0.45f, hx + f.sw * 1.5f, g, 1);
@@ -163,6 +170,20 @@ void TrunkOf(Ctx& k, const Humanoid& h, const Frame& f, float sx, Rgb skin, Rgb 
     };
     switch (h.cover) {
     case COVER_ROBE: {  // to the feet, widening (a robe of one kneeling or seated spreads over its legs)
+        if (BladeDancer(h)) {  // a close bodice, a sash, and a short skirt flaring out as she turns, its hem in points
+            const float hem = hip + (g - hip) * 0.55f;
+            std::vector<float> skirt = {hx - sw * 0.6f, hip - H * 0.03f, hx + sw * 0.6f, hip - H * 0.03f};
+            for (int i = 0; i <= 8; ++i) {
+                const float t = float(i) / 8, x = hx + sw * (3.3f - 6.4f * t);
+                skirt.insert(skirt.end(), {x, hem + H * (i % 2 ? -0.05f : 0.02f) - H * 0.06f * t});
+            }
+            Shape(k.L, skirt, cloth);
+            for (int i = -2; i <= 2; ++i)  // its folds
+                k.L.Line(hx + sw * 0.2f * i, hip, hx + sw * 1.1f * i, hem - H * 0.04f, std::max(1.0f, sw * 0.08f), Lighten(cloth, -0.18f), 0.8f);
+            Shape(k.L, {sx - sw * 0.8f, top, sx + sw * 0.8f, top, hx + sw * 0.5f, hip, hx - sw * 0.5f, hip}, Lighten(cloth, 0.06f));
+            k.L.Line(hx - sw * 0.6f, hip - H * 0.02f, hx + sw * 0.6f, hip - H * 0.02f, sw * 0.22f, k.pal.accent, 1);
+            break;
+        }
         if (ShrineMaiden(h)) {  // a white kimono top tucked into the skirts, its collar crossed over a red one
             Shape(k.L, {sx - sw * 0.9f, top, sx + sw * 0.9f, top, hx + sw * 0.85f, hip + H * 0.02f, hx - sw * 0.85f, hip + H * 0.02f},
                   cloth);
@@ -292,6 +313,10 @@ void HandsOf(const Ctx& k, const Humanoid& h, const Frame& f, float sx, float& r
         rx = sx + sw * 1.3f, ry = f.hipY - H * 0.02f, lx = sx - sw * 2.4f, ly = f.shY - H * 0.1f;
         return;
     }
+    if (BladeDancer(h)) {  // one hand raised high over her head, the other held out level at her side
+        rx = sx + sw * 0.9f, ry = f.shY - H * 0.27f, lx = sx - sw * 2.8f, ly = f.shY + H * 0.02f;
+        return;
+    }
     if (h.stance == STANCE_REAR) {  // both hands high
         rx = sx + sw * 1.3f, ry = f.shY - H * 0.28f, lx = sx - sw * 1.3f, ly = f.shY - H * 0.26f;
         return;
@@ -393,6 +418,22 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
                                       : Mix(k.pal.accent, Rgb{0.9f, 0.88f, 0.85f}, 0.5f),
                  h.wings == 1,
                  h.stance == STANCE_REAR ? 0.6f : 0.25f);
+    if (BladeDancer(h)) {  // a long silk scarf from the outheld hand, looping down behind her and fluttering out at her other side
+        const float pts[4][2] = {{lx, ly}, {sx - f.sw * 0.6f, f.hipY + H * 0.16f}, {sx + f.sw * 2.6f, f.hipY + H * 0.02f},
+                                 {sx + f.sw * 3.6f, f.shY - H * 0.04f}};
+        std::vector<float> upper, lower;
+        for (int i = 0; i <= 16; ++i) {
+            const float t = i / 16.f, u = 1 - t;
+            const float b[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+            float x = 0, y = 0;
+            for (int j = 0; j < 4; ++j) x += b[j] * pts[j][0], y += b[j] * pts[j][1];
+            const float half = f.limb * (0.4f + 0.7f * std::sin(t * kPi)) * (1 + 0.25f * std::sin(t * 5 * kPi));
+            upper.insert(upper.end(), {x, y - half});
+            lower.insert(lower.begin(), {x, y + half});
+        }
+        upper.insert(upper.end(), lower.begin(), lower.end());
+        Shape(k.L, upper, Mix(k.pal.accent, Rgb{0.95f, 0.9f, 0.95f}, 0.4f), 0.85f);
+    }
     SkinPart(k, h, [&] {
         if (h.tail)
             Chain(k.L, {k.cx - f.sw * 0.3f, f.hipY, f.limb * 0.6f, k.cx - f.sw * 1.6f, f.hipY + H * 0.1f, f.limb * 0.4f,

@@ -64,6 +64,12 @@ inline bool CrossLegged(const Humanoid& h) {
 // Whether the body is a shrine maiden's: a bare face, a robe, a paper wand.
 inline bool ShrineMaiden(const Humanoid& h) { return h.head == HEAD_BARE && h.held == HOLD_BELL && h.cover == COVER_ROBE; }
 
+// Whether the body is a blade dancer's: slender, in a dancer's dress, reared
+// back on her toes, a blade in each hand.
+inline bool BladeDancer(const Humanoid& h) {
+    return h.build == BUILD_SLENDER && h.cover == COVER_ROBE && h.stance == STANCE_REAR && h.held == HOLD_TWO_SWORDS;
+}
+
 // The body a name's words give (creature_humanoid_words.cpp); the names the
 // kit draws are routed to it by the people's words (PersonOfName, HUMANOID).
 Humanoid HumanoidOfName(const std::string& name);

@@ -80,9 +80,15 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
     case HEAD_BARE:
         OwnTone(k, [&] {
             const bool sage = h.held == HOLD_BOOK, wild = h.held == HOLD_AXE;
-            const bool maiden = h.held == HOLD_BELL;  // a shrine maiden's long black hair
-            const Rgb hair = sage ? Hsl(40, 0.05f, 0.85f) : wild ? Hsl(20, 0.5f, 0.2f) : maiden ? Hsl(250, 0.2f, 0.08f) : Hsl(35, 0.45f, 0.3f);
+            const bool maiden = h.held == HOLD_BELL, dancer = BladeDancer(h);  // a shrine maiden's long black hair, a dancer's
+            const Rgb hair = sage ? Hsl(40, 0.05f, 0.85f) : wild ? Hsl(20, 0.5f, 0.2f) : maiden || dancer ? Hsl(250, 0.2f, 0.08f) : Hsl(35, 0.45f, 0.3f);
             if (sage) return SageFace(k, x, y, r, skin);
+            if (dancer) {  // her hair drawn up high in a knot, a long tail of it streaming out behind as she turns
+                Chain(k.L, {x + r * 0.3f, y - r * 1.1f, r * 0.4f, x + r * 1.6f, y - r * 0.6f, r * 0.35f, x + r * 2.4f, y + r * 0.6f,
+                            r * 0.25f, x + r * 3.2f, y + r * 1.2f, r * 0.08f},
+                      hair);
+                Ball(k.L, x + r * 0.2f, y - r * 1.15f, r * 0.55f, r * 0.45f, hair);
+            }
             if (maiden)  // locks falling before the shoulders (the rest hangs down its back, DrawHumanoid)
                 for (int s = -1; s <= 1; s += 2) Limb(k.L, x + s * r * 0.8f, y - r * 0.2f, x + s * r * 0.95f, y + r * 2.3f, r * 0.38f, r * 0.25f, hair);
             if (wild)  // a mane blown back
@@ -240,6 +246,21 @@ void HumanoidHeld(Ctx& k, const Humanoid& h, float rx, float ry, float lx, float
         k.L.Line(rx - sw * 0.25f, ry + sw * 0.08f, rx + sw * 0.25f, ry - sw * 0.08f, sw * 0.12f, kGold, 1);
         break;
     case HOLD_TWO_SWORDS:
+        if (BladeDancer(h)) {  // two curved blades: one swept up over her head, the other out and down from her side
+            // (each a tapering curve from the hand through (mx, my) to its point)
+            const auto blade = [&](float x0, float y0, float mx, float my, float x1, float y1) {
+                std::vector<float> p;
+                for (int i = 0; i <= 10; ++i) {
+                    const float t = i / 10.f, u = 1 - t;
+                    p.insert(p.end(), {u * u * x0 + 2 * u * t * mx + t * t * x1, u * u * y0 + 2 * u * t * my + t * t * y1,
+                                       sw * (0.16f - 0.14f * t * t)});
+                }
+                Chain(k.L, p, kBlade);
+            };
+            blade(rx, ry, rx - sw * 0.6f, ry - H * 0.22f, rx - sw * 2.6f, ry - H * 0.12f);
+            blade(lx, ly, lx - sw * 1.8f, ly - H * 0.04f, lx - sw * 2.2f, ly + H * 0.2f);
+            break;
+        }
         Limb(k.L, rx, ry, rx + sw * 1.4f, ry - H * 0.3f, sw * 0.12f, sw * 0.04f, kBlade);
         Limb(k.L, lx, ly, lx - sw * 1.6f, ly + H * 0.12f, sw * 0.12f, sw * 0.04f, kBlade);
         break;
