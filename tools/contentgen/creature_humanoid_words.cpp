@@ -21,7 +21,7 @@ struct TraitWord {
 // wings or tail, standing, a club).
 const TraitWord kTraitWords[] = {
     // Build: a giant, slender, hunched, the size of a child.
-    {"覇王", F_BUILD, BUILD_GIANT}, {"混沌の巨人", F_BUILD, BUILD_HUNCHED}, {"人形師", F_BUILD, BUILD_HUNCHED}, {"呪術師", F_BUILD, BUILD_HUNCHED},
+    {"覇王", F_BUILD, BUILD_GIANT}, {"混沌の巨人", F_BUILD, BUILD_GIANT}, {"人形師", F_BUILD, BUILD_HUNCHED}, {"呪術師", F_BUILD, BUILD_HUNCHED},
     {"剛腕", F_BUILD, BUILD_HUNCHED}, {"亡者", F_BUILD, BUILD_HUNCHED}, {"賢者", F_BUILD, BUILD_HUNCHED}, {"赤潮", F_BUILD, BUILD_GIANT}, {"嵐", F_BUILD, BUILD_GIANT}, {"司祭", F_BUILD, BUILD_GIANT}, {"将軍", F_BUILD, BUILD_GIANT}, {"苔鬼", F_BUILD, BUILD_CHILD},
     {"舞姫", F_BUILD, BUILD_SLENDER}, {"小兵", F_BUILD, BUILD_CHILD},  {"魔女", F_BUILD, BUILD_SLENDER}, {"戦乙女", F_BUILD, BUILD_SLENDER}, {"巫女霊", F_BUILD, BUILD_SLENDER}, {"天秤の魔神", F_BUILD, BUILD_GIANT}, {"巨", F_BUILD, BUILD_GIANT},
     {"統領", F_BUILD, BUILD_GIANT}, {"重騎士", F_BUILD, BUILD_GIANT}, {"獄卒", F_BUILD, BUILD_GIANT},

@@ -355,11 +355,12 @@ void DrawMist(Ctx& k, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb mist = Mix(Rgb{0.16f, 0.15f, 0.2f}, k.pal.body, 0.3f);
     Canvas cloud(k.L.W(), k.L.H());
-    for (int w = 0; w < 4; ++w) {  // wisps curling up
+    for (int w = 0; w < 4; ++w) {  // wisps curling up, the inner two rising high over it
+        const bool tall = w == 1 || w == 2;
         float px = cx + H * (-0.3f + 0.2f * w), py = k.base - H * 0.42f;
         for (int i = 1; i <= 10; ++i) {
-            const float t = i / 10.f, nx = px + H * 0.035f * std::cos(t * 7 + w * 2.5f) * (w % 2 ? 1 : -1),
-                        ny = py - H * (0.032f - 0.01f * (w % 2));
+            const float t = i / 10.f, nx = px + H * (tall ? 0.05f : 0.035f) * std::cos(t * 7 + w * 2.5f) * (w % 2 ? 1 : -1),
+                        ny = py - H * (tall ? 0.064f - 0.008f * (w % 2) : 0.032f - 0.01f * (w % 2));
             Limb(cloud, px, py, nx, ny, H * 0.045f * (1 - t * 0.7f), H * 0.045f * (1 - t * 0.75f), Lighten(mist, 0.05f * w),
                  0.8f);
             px = nx, py = ny;
