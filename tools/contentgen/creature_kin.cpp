@@ -745,7 +745,7 @@ void IvyBeast(Ctx& k, float& hx, float& hy, float& hr) {
             Chain(k.L, p, vine);
         }
     hx = cx;
-    hy = by + H * 0.02f;
+    hy = by + H * 0.1f;
     hr = H * 0.12f;
     Ball(k.L, hx, hy, hr * 1.3f, hr, Lighten(vine, 0.08f));
     k.L.Ellipse(hx, hy + hr * 0.45f, hr * 0.8f, hr * 0.2f, kInk, 1);
