@@ -386,7 +386,7 @@ void DrawTreetopGhost(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // A swollen grudge: a bloated ball of a body stretched to shining, its
-// grimacing face the whole of its front, veins standing out on it, little
+// grimacing face low on its front, veins standing out on it, little
 // arms too short to reach round it, a tail of spite sweeping off along the
 // ground and will-o'-wisps about it.
 void DrawSwollenGrudge(Ctx& k, float& hx, float& hy, float& hr) {
