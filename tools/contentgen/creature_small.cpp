@@ -485,7 +485,8 @@ void DrawCrimsonAberration(Ctx& k, float& hx, float& hy, float& hr) {
 
 // A blue-black aberration risen from its pool: a column of writhing
 // tendrils twisting up, splaying out at its top like a grasping hand, eyes
-// opening along it.
+// opening along it: two low on the column, two high on the splaying
+// tendrils (none level with the plates of the row behind).
 void DrawBlueBlackAberration(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb ink = k.pal.body, sheen = Lighten(k.pal.body, 0.15f), white{0.9f, 0.9f, 0.95f};
@@ -499,8 +500,8 @@ void DrawBlueBlackAberration(Ctx& k, float& hx, float& hy, float& hr) {
               i % 2 ? ink : sheen);
     }
     Ball(k.L, cx, k.base - H * 0.38f, H * 0.1f, H * 0.16f, ink);  // the knot where they twist
-    for (int i = 0; i < 4; ++i)
-        EyeBall(k.L, cx + (i % 2 ? 1 : -1) * H * 0.04f, k.base - H * (0.26f + 0.09f * i), H * (0.03f + 0.006f * i), white, k.pal.eye);
+    const float eyes[4][3] = {{-0.03f, 0.14f, 0.036f}, {0.035f, 0.26f, 0.045f}, {-0.089f, 0.69f, 0.036f}, {0.103f, 0.75f, 0.032f}};
+    for (const auto& e : eyes) EyeBall(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H, white, k.pal.eye);
     hx = cx;
     hr = H * 0.1f;
     hy = k.base - H * 0.72f;
@@ -735,14 +736,15 @@ void DrawIronBird(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // The machine god that reads the stars: a great armillary sphere of three
-// broad rings crossing round a globe with one eye, standing on three bent
-// legs of brass, stars caught on its rings.
+// broad rings crossing round a globe with one eye, raised high on three
+// long bent legs of brass (its eye above the plates of the row behind),
+// stars caught on its rings.
 void DrawStarReader(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.55f, R = H * 0.33f;
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.64f, R = H * 0.28f;
     const Rgb brass = Mix(kGold, k.pal.body, 0.3f), dark = Lighten(brass, -0.35f), glow = Mix(kGold, Rgb{1, 1, 0.9f}, 0.4f);
-    for (int i = -1; i <= 1; ++i)  // the three legs
-        Chain(k.L, {cx + i * H * 0.05f, cy + R * 0.8f, H * 0.035f, cx + i * H * 0.2f, k.base - H * 0.12f, H * 0.03f,
-                    cx + i * H * 0.3f, k.base, H * 0.025f},
+    for (int i = -1; i <= 1; ++i)  // the three legs, bent at their knees
+        Chain(k.L, {cx + i * H * 0.04f, cy + R * 0.8f, H * 0.035f, cx + i * H * 0.17f, k.base - H * 0.2f, H * 0.03f,
+                    cx + i * H * 0.28f, k.base, H * 0.025f},
               dark);
     auto ring = [&](float rx, float ry, float tilt, Rgb col) {
         for (int i = 0; i < 60; ++i) {
@@ -761,9 +763,10 @@ void DrawStarReader(Ctx& k, float& hx, float& hy, float& hr) {
         const float a = i * kPi / 3 + 0.3f;
         Star4(k.L, cx + std::cos(a) * R, cy + std::sin(a) * R, H * 0.05f, H * 0.012f, glow);
     }
+    // (a crown sits on the great ring's top)
     hx = cx;
     hr = H * 0.08f;
-    hy = cy - R * 0.9f;
+    hy = cy - R + hr * 0.8f;
 }
 
 // The divine bird of dawn in flight, side on: a slender body stretched
