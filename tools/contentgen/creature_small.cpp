@@ -114,20 +114,29 @@ void DrawLuckyCharm(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // An eye of infinity: a great eye where a figure of eight crosses, the
-// eight's two loops a fleshy band set with smaller eyes, open through.
+// eight's two loops a fleshy band set with smaller eyes, open through; the
+// eight turns in the air, its near loop larger than its far one (so that
+// the great eye stands right of the figure's middle, where the plates of
+// the row behind part).
 void DrawInfiniteEye(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cy = k.base - H * 0.42f, a = H * 0.62f;
-    const Rgb flesh = k.pal.body, band = Lighten(k.pal.body, -0.15f), white{0.95f, 0.93f, 0.9f};
+    const float H = k.H, a = H * 0.5f, near = 1.4f, band = H * 0.065f;
+    // (the crossing set right by as much as the near loop reaches farther)
+    const float cx = k.cx + (a + band) * (near - 1) / 2, cy = k.base - H * 0.56f;
+    const Rgb flesh = k.pal.body, dark = Lighten(k.pal.body, -0.15f), white{0.95f, 0.93f, 0.9f};
+    // How near a point of the band is: 1 at the far loop's end, `near` at
+    // the near one's.
+    const auto nearness = [&](float t) { return 1 + (near - 1) * (1 - std::cos(t)) / 2; };
     auto at = [&](float t, float& x, float& y) {
-        const float s = std::sin(t), d = 1 + s * s;
-        x = k.cx + a * std::cos(t) / d;
-        y = cy + a * 0.9f * s * std::cos(t) / d;
+        const float s = std::sin(t), d = 1 + s * s, n = nearness(t);
+        x = cx + a * std::cos(t) / d * n;
+        y = cy + a * 1.35f * s * std::cos(t) / d * n;
     };
-    for (int i = 0; i < 48; ++i) {  // the band
+    for (int i = 0; i < 64; ++i) {  // the band
+        const float t0 = i * 2 * kPi / 64, t1 = (i + 1) * 2 * kPi / 64;
         float x0, y0, x1, y1;
-        at(i * 2 * kPi / 48, x0, y0);
-        at((i + 1) * 2 * kPi / 48, x1, y1);
-        Limb(k.L, x0, y0, x1, y1, H * 0.065f, H * 0.065f, band);
+        at(t0, x0, y0);
+        at(t1, x1, y1);
+        Limb(k.L, x0, y0, x1, y1, band * nearness(t0), band * nearness(t1), dark);
     }
     // Its eyes, four on each loop, above and below the loop's far end, none
     // there nor at the crossing (so that the plates of the row behind, level
@@ -136,13 +145,13 @@ void DrawInfiniteEye(Ctx& k, float& hx, float& hy, float& hr) {
         const float t = (i % 4 < 2 ? 1.f : -1.f) * (i % 2 ? 50.f : 25.f) * kPi / 180 + (i < 4 ? 0.f : kPi);
         float x, y;
         at(t, x, y);
-        EyeBall(k.L, x, y, H * 0.055f, white, k.pal.eye);
+        EyeBall(k.L, x, y, H * 0.05f * nearness(t), white, k.pal.eye);
     }
-    Ball(k.L, k.cx, cy, H * 0.17f, H * 0.15f, flesh);
-    EyeBall(k.L, k.cx, cy, H * 0.12f, white, k.pal.eye);
-    k.L.Line(k.cx - H * 0.14f, cy - H * 0.11f, k.cx + H * 0.14f, cy - H * 0.11f, H * 0.02f, Lighten(flesh, -0.35f), 0.9f);
-    hx = k.cx;
-    hr = H * 0.12f;
+    Ball(k.L, cx, cy, H * 0.175f, H * 0.16f, flesh);
+    EyeBall(k.L, cx, cy, H * 0.125f, white, k.pal.eye);
+    k.L.Line(cx - H * 0.14f, cy - H * 0.115f, cx + H * 0.14f, cy - H * 0.115f, H * 0.02f, Lighten(flesh, -0.35f), 0.9f);
+    hx = cx;
+    hr = H * 0.125f;
     hy = cy - H * 0.1f;
 }
 
