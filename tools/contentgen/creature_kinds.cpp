@@ -666,7 +666,7 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
         break;
     case CREST_FIRE:  // a mane of flames
         for (int i = 0; i < 9; ++i) {
-            float a = kPi * (1.05f + 0.9f * i / 8.f), len = r * (1.5f + 0.4f * (i % 2));
+            float a = kPi * (1.05f + 0.9f * i / 8.f), len = r * (1.3f + 0.4f * (i % 2));
             float bx = hx + std::cos(a) * r * 0.7f, by = hy + std::sin(a) * r * 0.6f;
             Shape(k.L, {bx - r * 0.2f, by, bx + std::cos(a) * len, by + std::sin(a) * len, bx + r * 0.2f, by},
                   Hsl(20.f + 25.f * (i % 3), 0.95f, 0.5f));
