@@ -1,6 +1,6 @@
 // The insects and spiders of the body plans: a spider, ants and their
-// swarms, an insect walking or flying (a bee, a dragonfly, a beetle, a moth
-// or a butterfly), a centipede; and those a name gives whole (DrawInsectOf):
+// swarms, an insect walking or flying (a bee, a dragonfly, a beetle, a
+// moth), a centipede; and those a name gives whole (DrawInsectOf):
 // the bug-men of poison wings (upright, moth wings spread) and of numbing
 // wings (leaning into a lunge, sparks between its wings), a grub gnawing a
 // root, a stag beetle, a beetle of rusted iron with its horn, a honeypot ant
@@ -91,8 +91,9 @@ void DrawAnts(Ctx& k, float& hx, float& hy, float& hr) {
 
 // kind 1 a bee (a banded abdomen and its sting; a queen's great and long, and
 // crowned), 2 a dragonfly (four long wings, a long thin tail, rainbow-hued),
-// 3 a beetle (wing cases and a horn), 4 a moth or a butterfly (two pairs of
-// broad wings with eyes on them, plumed feelers).
+// 3 a beetle (wing cases and a horn), 4 a moth (two pairs of broad wings
+// with eyes on them, plumed feelers; the butterfly is drawn with the moths,
+// creature_moths.cpp).
 void DrawInsect(Ctx& k, bool flying, int kind) {
     float H = k.H;
     bool beetle = kind == 3 || (!flying && k.rng.Unit() < 0.6);
@@ -102,10 +103,8 @@ void DrawInsect(Ctx& k, bool flying, int kind) {
     if (kind == 4)
         for (int side = -1; side <= 1; side += 2) {
             // Forewings broad to their tips, hindwings rounded below, each
-            // with an eye; a moth spreads them wide and flat, a butterfly
-            // holds them raised high.
-            const bool butterfly = k.marked(MARK_BUTTERFLY);
-            const float up = butterfly ? 0.3f : -0.1f;
+            // with an eye, spread wide and flat.
+            const float up = -0.1f;
             const Rgb fore = Lighten(k.pal.accent, 0.15f), hind = Lighten(k.pal.accent, -0.05f);
             // Each wing a leaf-shaped lobe from the body out to its tip.
             auto lobe = [&](float tx, float ty2, float wide, Rgb col) {
@@ -117,9 +116,9 @@ void DrawInsect(Ctx& k, bool flying, int kind) {
                 }
                 Shape(k.L, p, col, 0.92f);
             };
-            lobe(k.cx + side * H * (butterfly ? 0.36f : 0.56f), ty - H * (0.38f + up), H * (butterfly ? 0.17f : 0.2f), fore);
-            lobe(k.cx + side * H * (butterfly ? 0.3f : 0.42f), ty + H * (butterfly ? 0.22f : 0.2f), H * 0.14f, hind);
-            const float ex = k.cx + side * H * (butterfly ? 0.22f : 0.34f), ey = ty - H * (0.38f + up) * 0.58f;
+            lobe(k.cx + side * H * 0.56f, ty - H * (0.38f + up), H * 0.2f, fore);
+            lobe(k.cx + side * H * 0.42f, ty + H * 0.2f, H * 0.14f, hind);
+            const float ex = k.cx + side * H * 0.34f, ey = ty - H * (0.38f + up) * 0.58f;
             k.L.Ellipse(ex, ey, H * 0.06f, H * 0.06f, Lighten(k.pal.belly, 0.2f), 1);
             k.L.Ellipse(ex, ey, H * 0.032f, H * 0.032f, kInk, 1);
             k.L.Ellipse(k.cx + side * H * 0.24f, ty + H * 0.2f, H * 0.035f, H * 0.035f, Lighten(k.pal.eye, 0.1f), 1);
@@ -187,7 +186,7 @@ void DrawInsect(Ctx& k, bool flying, int kind) {
     for (int side = -1; side <= 1; side += 2) {  // antennae and mandibles
         float ax = k.cx + side * hr * 0.4f;
         Limb(k.L, ax, hy - hr * 0.6f, ax + side * hr * 1.2f * feel, hy - hr * 2.4f, hr * 0.08f, hr * 0.05f, Lighten(k.pal.body, -0.3f));
-        if (kind == 4 && !k.marked(MARK_BUTTERFLY))  // a moth's plumed feelers
+        if (kind == 4)  // a moth's plumed feelers
             for (int i = 1; i <= 4; ++i) {
                 const float t = float(i) / 5, px = ax + side * hr * 1.2f * feel * t, py = hy - hr * 0.6f - hr * 1.8f * t;
                 Limb(k.L, px, py, px + side * hr * 0.35f, py + hr * 0.15f, hr * 0.04f, hr * 0.02f, Lighten(k.pal.body, -0.3f));

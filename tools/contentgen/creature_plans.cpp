@@ -678,6 +678,10 @@ void DrawCreature(Ctx& k, Plan plan) {
             DrawAnts(k, headX, headY, headR);
             break;
         }
+        if (k.marked(MARK_BUTTERFLY)) {
+            DrawMoth(k, MOTH, headX, headY, headR);
+            break;
+        }
         DrawInsect(k, true, 4); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;
     case LANTERN: case SWORD: case STAFF: case SHIELD: case RING: case WINDMILL: case ALTAR: case ARK:
     case KITE: case BLOCK: case STATUE: case ARCHER: case HEADLESS: case STUMP: case MACHINE: case WISP: case ONI_GOD:
