@@ -27,6 +27,13 @@ void DrawSpider(Ctx& k) {
             Limb(k.L, sx, sy, kx, ky, H * 0.022f, H * 0.018f, Lighten(k.pal.body, -0.3f));
             Limb(k.L, kx, ky, fx, fy, H * 0.018f, H * 0.006f, Lighten(k.pal.body, -0.3f));
         }
+    if (k.marked(MARK_ICE))  // a frost spider: a crest of tall ice shards grown up from its back, fanned out
+        for (int i = -2; i <= 2; ++i) {
+            const float a = float(i) * 0.3f, x = k.cx + float(i) * br * 0.3f, y = by - br * 0.9f;
+            const float l = br * (2.8f - 0.5f * float(std::abs(i))), w = br * 0.25f, tx = x + std::sin(a) * l, ty = y - std::cos(a) * l;
+            Shape(k.L, {x - w * std::cos(a), y - w * std::sin(a), tx, ty, x + w * std::cos(a), y + w * std::sin(a)},
+                  Hsl(192, 0.5f, 0.88f));
+        }
     Ball(k.L, k.cx, by - br * 0.3f, br * 1.1f, br, k.pal.body);
     k.L.FillPolygon({k.cx - br * 0.3f, by - br * 0.9f, k.cx + br * 0.3f, by - br * 0.9f, k.cx, by + br * 0.2f},
                     Lighten(k.pal.accent, 0.1f), 0.9f);  // the mark on its back
