@@ -27,6 +27,13 @@ void DrawSpider(Ctx& k) {
             Limb(k.L, sx, sy, kx, ky, H * 0.022f, H * 0.018f, Lighten(k.pal.body, -0.3f));
             Limb(k.L, kx, ky, fx, fy, H * 0.018f, H * 0.006f, Lighten(k.pal.body, -0.3f));
         }
+    if (k.marked(MARK_ICE))  // a frost spider: a crest of tall ice shards grown up from its back, fanned out
+        for (int i = -2; i <= 2; ++i) {
+            const float a = float(i) * 0.3f, x = k.cx + float(i) * br * 0.3f, y = by - br * 0.9f;
+            const float l = br * (2.8f - 0.5f * float(std::abs(i))), w = br * 0.25f, tx = x + std::sin(a) * l, ty = y - std::cos(a) * l;
+            Shape(k.L, {x - w * std::cos(a), y - w * std::sin(a), tx, ty, x + w * std::cos(a), y + w * std::sin(a)},
+                  Hsl(192, 0.5f, 0.88f));
+        }
     Ball(k.L, k.cx, by - br * 0.3f, br * 1.1f, br, k.pal.body);
     k.L.FillPolygon({k.cx - br * 0.3f, by - br * 0.9f, k.cx + br * 0.3f, by - br * 0.9f, k.cx, by + br * 0.2f},
                     Lighten(k.pal.accent, 0.1f), 0.9f);  // the mark on its back
@@ -379,7 +386,8 @@ void DrawStagBeetle(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // The beetle of rusted iron: a rhinoceros beetle seen from the side, its
-// shell riveted and flaking rust, its great horn curving up from its head.
+// shell riveted and flaking rust, its thorax and head reared up and its
+// great horn curving up from its head.
 void DrawRustBeetle(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx + H * 0.05f, by = k.base - H * 0.26f;
     const Rgb iron = Mix(k.pal.body, Hsl(20, 0.35f, 0.35f), 0.6f), rust = Hsl(22, 0.7f, 0.4f);
@@ -395,13 +403,13 @@ void DrawRustBeetle(Ctx& k, float& hx, float& hy, float& hr) {
         k.L.Ellipse(cx - H * 0.12f + i * H * 0.07f, by - H * 0.1f + i * H * 0.015f, H * 0.01f, H * 0.01f, Lighten(iron, 0.35f), 1);
         Ball(k.L, cx + H * (-0.05f + 0.08f * (i % 3)), by + H * (-0.02f + 0.05f * (i / 3)), H * 0.04f, H * 0.025f, rust, 0.8f);
     }
-    Ball(k.L, cx - H * 0.26f, by - H * 0.1f, H * 0.13f, H * 0.12f, Lighten(iron, -0.1f));  // the thorax, reared up
-    const float hx0 = cx - H * 0.4f, hy0 = by - H * 0.06f;
+    Ball(k.L, cx - H * 0.25f, by - H * 0.14f, H * 0.13f, H * 0.14f, Lighten(iron, -0.1f));  // the thorax, reared up
+    const float hx0 = cx - H * 0.37f, hy0 = by - H * 0.2f;
     Ball(k.L, hx0, hy0, H * 0.08f, H * 0.07f, Lighten(iron, -0.2f));
     Chain(k.L, {hx0 - H * 0.03f, hy0 - H * 0.02f, H * 0.05f, hx0 - H * 0.16f, hy0 - H * 0.18f, H * 0.035f, hx0 - H * 0.12f,
                 hy0 - H * 0.4f, H * 0.01f},
           Lighten(iron, 0.1f));
-    Limb(k.L, cx - H * 0.26f, by - H * 0.2f, cx - H * 0.36f, by - H * 0.32f, H * 0.03f, H * 0.006f, Lighten(iron, 0.1f));
+    Limb(k.L, cx - H * 0.25f, by - H * 0.26f, cx - H * 0.33f, by - H * 0.4f, H * 0.03f, H * 0.006f, Lighten(iron, 0.1f));
     Eyes(k.L, hx0 - H * 0.01f, hy0 - H * 0.01f, 0, H * 0.012f, 1, k.pal.eye, 1);
     hx = hx0, hy = hy0, hr = H * 0.05f;
 }
