@@ -546,7 +546,7 @@ void DrawBook(Ctx& k, float& hy, float& hr) {
         Ball(k.L, k.cx + side * w * 0.98f, cy + h * 0.4f, H * 0.025f, H * 0.025f, kGold);
     }
     k.L.Line(k.cx, cy - h * 0.55f, k.cx, cy + h * 0.6f, H * 0.02f, Lighten(cover, -0.3f), 1);  // the fold
-    Eyes(k.L, k.cx, cy - h * 0.05f, 0, H * 0.05f, 1, k.pal.eye, 1);
+    Eyes(k.L, k.cx, cy + h * 0.3f, 0, H * 0.05f, 1, k.pal.eye, 1);
     TopAt(k, cy - h * 0.9f, hy, hr);
 }
 
@@ -618,10 +618,10 @@ void DrawVine(Ctx& k, float& hy, float& hr) {
 }
 
 // The rampart of black iron: a wall of riveted iron plates, crenellated,
-// between two taller towers, its gate a mouth of portcullis teeth and two
-// eyes glowing in its arrow slits.
+// between two tall towers, its gate a mouth of portcullis teeth and two
+// eyes glowing low on the wall above it.
 void DrawIronRampart(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, wallTop = k.base - H * 0.5f, towerTop = k.base - H * 0.74f;
+    const float H = k.H, cx = k.cx, wallTop = k.base - H * 0.5f, towerTop = k.base - H * 0.84f;
     const Rgb iron = Mix(k.pal.body, Rgb{0.22f, 0.23f, 0.27f}, 0.8f), plate = Lighten(iron, 0.1f), rivet = Lighten(iron, 0.35f);
     Slab(k.L, cx - H * 0.42f, wallTop, cx + H * 0.42f, k.base, iron);
     for (int i = 0; i < 5; ++i)  // the wall's merlons
@@ -644,16 +644,16 @@ void DrawIronRampart(Ctx& k, float& hx, float& hy, float& hr) {
     std::vector<float> arch = {cx - H * 0.13f, k.base};
     for (int i = 0; i <= 12; ++i) {
         const float a = kPi - i * kPi / 12;
-        arch.insert(arch.end(), {cx + std::cos(a) * H * 0.13f, k.base - H * 0.2f - std::sin(a) * H * 0.1f});
+        arch.insert(arch.end(), {cx + std::cos(a) * H * 0.13f, k.base - H * 0.15f - std::sin(a) * H * 0.09f});
     }
     arch.insert(arch.end(), {cx + H * 0.13f, k.base});
     Shape(k.L, arch, kInk);
     for (int i = 0; i < 5; ++i) {
         const float x = cx - H * 0.1f + i * H * 0.05f;
-        k.L.Line(x, k.base - H * 0.28f, x, k.base - H * 0.1f, std::max(1.f, H * 0.012f), Lighten(iron, 0.2f), 1);
-        Shape(k.L, {x - H * 0.012f, k.base - H * 0.1f, x + H * 0.012f, k.base - H * 0.1f, x, k.base - H * 0.05f}, Lighten(iron, 0.3f));
+        k.L.Line(x, k.base - H * 0.22f, x, k.base - H * 0.08f, std::max(1.f, H * 0.012f), Lighten(iron, 0.2f), 1);
+        Shape(k.L, {x - H * 0.012f, k.base - H * 0.08f, x + H * 0.012f, k.base - H * 0.08f, x, k.base - H * 0.03f}, Lighten(iron, 0.3f));
     }
-    Eyes(k.L, cx, wallTop + H * 0.1f, H * 0.2f, H * 0.025f, 2, Hsl(15, 0.95f, 0.55f), 2);
+    Eyes(k.L, cx, k.base - H * 0.33f, H * 0.2f, H * 0.03f, 2, Hsl(15, 0.95f, 0.55f), 2);
     hx = cx, hy = wallTop - H * 0.1f, hr = H * 0.08f;
 }
 
