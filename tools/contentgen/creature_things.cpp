@@ -236,7 +236,8 @@ void DrawShield(Ctx& k, float& hy, float& hr) {
 }
 
 void DrawRing(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cy = k.base - H * 0.5f, R = H * 0.3f;
+    const bool winged = !k.marked(MARK_IRON) && (k.marked(MARK_WINGS) || k.has(FLYER));
+    const float H = k.H, cy = k.base - H * 0.5f, R = H * (winged ? 0.26f : 0.3f);
     if (k.marked(MARK_IRON)) {  // an iron wheel: spokes, spikes, an eye at the hub
         const Rgb iron = Mix(Rgb{0.4f, 0.42f, 0.48f}, k.pal.body, 0.3f);
         for (int i = 0; i < 12; ++i) {
@@ -259,23 +260,34 @@ void DrawRing(Ctx& k, float& hy, float& hr) {
         TopAt(k, cy - R * 1.4f, hy, hr);
         return;
     }
-    // A winged ring of gold with runes, an eye floating in its middle.
+    // A ring of gold with runes: a winged one, its wings raised high, with an
+    // eye floating in its middle; one without wings holds the void, dark and
+    // starry, an eye set in its top.
     const Rgb gold = Mix(kGold, k.pal.body, 0.3f);
-    if (k.marked(MARK_WINGS) || k.has(FLYER))
+    if (winged) {
         for (int side = -1; side <= 1; side += 2)
-            Wing(k.L, k.cx + side * R * 0.9f, cy, H * 0.42f, float(side), Mix(k.pal.accent, Rgb{1, 1, 1}, 0.5f), false, 0.1f);
-    k.L.Ellipse(k.cx, cy, R * 0.8f, R * 0.8f, k.pal.eye, 0.15f);
+            Wing(k.L, k.cx + side * R * 0.7f, cy - R * 0.7f, H * 0.42f, float(side), Mix(k.pal.accent, Rgb{1, 1, 1}, 0.5f), false,
+                 0.75f);
+        k.L.Ellipse(k.cx, cy, R * 0.8f, R * 0.8f, k.pal.eye, 0.15f);
+    } else {
+        k.L.Ellipse(k.cx, cy, R * 0.97f, R * 0.97f, Mix(k.pal.body, Rgb{0.06f, 0.04f, 0.12f}, 0.8f), 0.95f);
+        for (int i = 0; i < 14; ++i) {  // stars far off in it
+            const float a = float(k.rng.Range(0, 2 * kPi)), d = R * 0.85f * std::sqrt(float(k.rng.Range(0, 1)));
+            k.L.Ellipse(k.cx + std::cos(a) * d, cy + std::sin(a) * d, H * 0.006f, H * 0.006f, Rgb{0.9f, 0.92f, 1.0f}, 0.95f);
+        }
+    }
     Torus(k.L, k.cx, cy, R, R, H * 0.045f, gold);
     for (int i = 0; i < 8; ++i) {
         const float a = i * kPi / 4;
         k.L.Ellipse(k.cx + std::cos(a) * R, cy + std::sin(a) * R, H * 0.015f, H * 0.015f, Lighten(k.pal.accent, 0.3f), 1);
     }
-    Torus(k.L, k.cx, cy, R * 0.6f, R * 0.6f, H * 0.015f, Lighten(gold, 0.2f));
-    Ball(k.L, k.cx, cy, H * 0.085f, H * 0.085f, Rgb{0.95f, 0.93f, 0.9f});
-    Ball(k.L, k.cx, cy, H * 0.05f, H * 0.05f, k.pal.eye);
-    k.L.Ellipse(k.cx, cy, H * 0.015f, H * 0.04f, kInk, 1);
-    NoteFeature(k.L, k.cx, cy, H * 0.05f, H * 0.05f);
-    TopAt(k, cy - R - H * 0.05f, hy, hr);
+    Torus(k.L, k.cx, cy, R * 0.6f, R * 0.6f, H * 0.015f, Lighten(gold, winged ? 0.2f : -0.2f));
+    const float ey = winged ? cy : cy - R;
+    Ball(k.L, k.cx, ey, H * 0.085f, H * 0.085f, Rgb{0.95f, 0.93f, 0.9f});
+    Ball(k.L, k.cx, ey, H * 0.05f, H * 0.05f, k.pal.eye);
+    k.L.Ellipse(k.cx, ey, H * 0.015f, H * 0.04f, kInk, 1);
+    NoteFeature(k.L, k.cx, ey, H * 0.05f, H * 0.05f);
+    TopAt(k, std::min(cy - R - H * 0.05f, ey - H * 0.085f), hy, hr);
 }
 
 void DrawWindmill(Ctx& k, float& hy, float& hr) {
