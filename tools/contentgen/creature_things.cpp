@@ -227,11 +227,13 @@ void DrawShield(Ctx& k, float& hy, float& hr) {
         Shape(k.L, {k.cx - H * 0.02f, k.base - H * 0.82f, k.cx + H * 0.02f, k.base - H * 0.82f, k.cx + H * 0.02f, k.base - H * 0.12f,
                     k.cx - H * 0.02f, k.base - H * 0.12f},
               rim);
-        Box(k.L, k.cx - H * (half - 0.06f), k.base - H * 0.57f, k.cx + H * (half - 0.06f), k.base - H * 0.53f, rim);
+        Box(k.L, k.cx - H * (half - 0.06f), k.base - H * 0.74f, k.cx + H * (half - 0.06f), k.base - H * 0.7f, rim);
     }
-    Ball(k.L, k.cx, k.base - H * 0.55f, H * 0.075f, H * 0.075f, rim);  // the boss, an eye in it
-    Eyes(k.L, k.cx, k.base - H * 0.55f, 0, H * 0.04f, 1, k.pal.eye, 1);
-    if (k.marked(MARK_STARS)) ThreeStars(k, k.cx, k.base - H * 0.72f, H * 0.04f);
+    // The boss, an eye in it, high on the heater; its three stars low on it.
+    const float bossY = k.base - H * (wooden ? 0.55f : 0.72f);
+    Ball(k.L, k.cx, bossY, H * 0.075f, H * 0.075f, rim);
+    Eyes(k.L, k.cx, bossY, 0, H * 0.04f, 1, k.pal.eye, 1);
+    if (!wooden) ThreeStars(k, k.cx, k.base - H * 0.25f, H * 0.045f);
     TopAt(k, k.base - H * 0.93f, hy, hr);
 }
 
