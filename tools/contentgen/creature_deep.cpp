@@ -585,22 +585,23 @@ void ObsidianCrab(Ctx& k, float& hx, float& hy, float& hr) {
 
 void Jellyfish(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, base = k.base;
-    // A jellyfish drifting over the bottom: a broad clear bell, its rim
-    // frilled, four frilly arms and long thin tentacles trailing below.
-    const float by = base - H * 0.62f, bw = H * 0.42f, bh = H * 0.26f;
+    // A jellyfish drifting over the bottom: a broad clear bell high over it,
+    // its rim frilled, four frilly arms and long thin tentacles trailing
+    // below to the ground.
+    const float by = base - H * 0.76f, bw = H * 0.42f, bh = H * 0.26f, reach = (base - by - H * 0.05f) / 5;
     const Rgb glass = Mix(k.pal.body, Rgb{0.85f, 0.95f, 1}, 0.25f);
     for (int i = 0; i < 9; ++i) {  // the long thin tentacles
         const float x = cx - bw * 0.85f + i * bw * 0.21f, ph = i * 1.3f;
         std::vector<float> c;
         for (int j = 0; j <= 5; ++j)
-            c.insert(c.end(), {x + std::sin(ph + j * 1.1f) * H * 0.03f, by + H * 0.04f + j * H * 0.11f, H * (0.008f - 0.001f * j)});
+            c.insert(c.end(), {x + std::sin(ph + j * 1.1f) * H * 0.03f, by + H * 0.04f + j * reach, H * (0.008f - 0.001f * j)});
         Chain(k.L, c, Lighten(glass, 0.1f));
     }
     for (int i = 0; i < 4; ++i) {  // the frilly arms
         const float x = cx - bw * 0.36f + i * bw * 0.24f, ph = i * 0.9f;
         std::vector<float> c;
         for (int j = 0; j <= 6; ++j)
-            c.insert(c.end(), {x + std::sin(ph + j * 1.2f) * H * 0.025f, by + H * 0.02f + j * H * 0.045f, H * (0.035f + 0.01f * (j % 2))});
+            c.insert(c.end(), {x + std::sin(ph + j * 1.2f) * H * 0.025f, by + H * 0.02f + j * H * 0.06f, H * (0.035f + 0.01f * (j % 2))});
         Chain(k.L, c, Lighten(k.pal.accent, 0.1f * float(i % 2)));
     }
     Pts bell;

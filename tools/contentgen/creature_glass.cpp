@@ -112,11 +112,13 @@ void DrawCrystalPiece(Ctx& k, float& hy, float& hr) {
 // hung by cords from the broad curved lintel of its gate of a stand,
 // clear of its two thick posts.
 void DrawSacredMirror(Ctx& k, float& hy, float& hr) {
+    // The disc hangs low in its gate on long cords, its eye below the
+    // gate's middle (under the row behind in the battle, clear of its plates).
     const float H = k.H, r = H * 0.22f;
-    hy = k.base - H * 0.48f;
+    hy = k.base - H * 0.4f;
     hr = r;
     const Rgb bronze = Mix(kGold, Hsl(30, 0.5f, 0.4f), 0.4f), wood = Hsl(12, 0.5f, 0.28f);
-    const float px = r * 1.75f, lintel = hy - r * 1.65f;
+    const float px = r * 1.75f, lintel = k.base - H * 0.48f - r * 1.65f;
     for (int side = -1; side <= 1; side += 2) {  // the thick posts on their feet
         Box(k.L, k.cx + side * px - H * 0.045f, lintel, k.cx + side * px + H * 0.045f, k.base - H * 0.04f, wood);
         Box(k.L, k.cx + side * px - H * 0.08f, k.base - H * 0.05f, k.cx + side * px + H * 0.08f, k.base, Lighten(wood, -0.15f));

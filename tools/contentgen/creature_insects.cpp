@@ -1,6 +1,6 @@
 // The insects and spiders of the body plans: a spider, ants and their
-// swarms, an insect walking or flying (a bee, a dragonfly, a beetle, a moth
-// or a butterfly), a centipede; and those a name gives whole (DrawInsectOf):
+// swarms, an insect walking or flying (a bee, a dragonfly, a beetle, a
+// moth), a centipede; and those a name gives whole (DrawInsectOf):
 // the bug-men of poison wings (upright, moth wings spread) and of numbing
 // wings (leaning into a lunge, sparks between its wings), a grub gnawing a
 // root, a stag beetle, a beetle of rusted iron with its horn, a honeypot ant
@@ -26,6 +26,13 @@ void DrawSpider(Ctx& k) {
             float fx = kx + side * H * (0.1f + 0.02f * i), fy = k.base - H * 0.02f;
             Limb(k.L, sx, sy, kx, ky, H * 0.022f, H * 0.018f, Lighten(k.pal.body, -0.3f));
             Limb(k.L, kx, ky, fx, fy, H * 0.018f, H * 0.006f, Lighten(k.pal.body, -0.3f));
+        }
+    if (k.marked(MARK_ICE))  // a frost spider: a crest of tall ice shards grown up from its back, fanned out
+        for (int i = -2; i <= 2; ++i) {
+            const float a = float(i) * 0.3f, x = k.cx + float(i) * br * 0.3f, y = by - br * 0.9f;
+            const float l = br * (2.8f - 0.5f * float(std::abs(i))), w = br * 0.25f, tx = x + std::sin(a) * l, ty = y - std::cos(a) * l;
+            Shape(k.L, {x - w * std::cos(a), y - w * std::sin(a), tx, ty, x + w * std::cos(a), y + w * std::sin(a)},
+                  Hsl(192, 0.5f, 0.88f));
         }
     Ball(k.L, k.cx, by - br * 0.3f, br * 1.1f, br, k.pal.body);
     k.L.FillPolygon({k.cx - br * 0.3f, by - br * 0.9f, k.cx + br * 0.3f, by - br * 0.9f, k.cx, by + br * 0.2f},
@@ -91,8 +98,9 @@ void DrawAnts(Ctx& k, float& hx, float& hy, float& hr) {
 
 // kind 1 a bee (a banded abdomen and its sting; a queen's great and long, and
 // crowned), 2 a dragonfly (four long wings, a long thin tail, rainbow-hued),
-// 3 a beetle (wing cases and a horn), 4 a moth or a butterfly (two pairs of
-// broad wings with eyes on them, plumed feelers).
+// 3 a beetle (wing cases and a horn), 4 a moth (two pairs of broad wings
+// with eyes on them, plumed feelers; the butterfly is drawn with the moths,
+// creature_moths.cpp).
 void DrawInsect(Ctx& k, bool flying, int kind) {
     float H = k.H;
     bool beetle = kind == 3 || (!flying && k.rng.Unit() < 0.6);
@@ -102,10 +110,8 @@ void DrawInsect(Ctx& k, bool flying, int kind) {
     if (kind == 4)
         for (int side = -1; side <= 1; side += 2) {
             // Forewings broad to their tips, hindwings rounded below, each
-            // with an eye; a moth spreads them wide and flat, a butterfly
-            // holds them raised high.
-            const bool butterfly = k.marked(MARK_BUTTERFLY);
-            const float up = butterfly ? 0.3f : -0.1f;
+            // with an eye, spread wide and flat.
+            const float up = -0.1f;
             const Rgb fore = Lighten(k.pal.accent, 0.15f), hind = Lighten(k.pal.accent, -0.05f);
             // Each wing a leaf-shaped lobe from the body out to its tip.
             auto lobe = [&](float tx, float ty2, float wide, Rgb col) {
@@ -117,9 +123,9 @@ void DrawInsect(Ctx& k, bool flying, int kind) {
                 }
                 Shape(k.L, p, col, 0.92f);
             };
-            lobe(k.cx + side * H * (butterfly ? 0.36f : 0.56f), ty - H * (0.38f + up), H * (butterfly ? 0.17f : 0.2f), fore);
-            lobe(k.cx + side * H * (butterfly ? 0.3f : 0.42f), ty + H * (butterfly ? 0.22f : 0.2f), H * 0.14f, hind);
-            const float ex = k.cx + side * H * (butterfly ? 0.22f : 0.34f), ey = ty - H * (0.38f + up) * 0.58f;
+            lobe(k.cx + side * H * 0.56f, ty - H * (0.38f + up), H * 0.2f, fore);
+            lobe(k.cx + side * H * 0.42f, ty + H * 0.2f, H * 0.14f, hind);
+            const float ex = k.cx + side * H * 0.34f, ey = ty - H * (0.38f + up) * 0.58f;
             k.L.Ellipse(ex, ey, H * 0.06f, H * 0.06f, Lighten(k.pal.belly, 0.2f), 1);
             k.L.Ellipse(ex, ey, H * 0.032f, H * 0.032f, kInk, 1);
             k.L.Ellipse(k.cx + side * H * 0.24f, ty + H * 0.2f, H * 0.035f, H * 0.035f, Lighten(k.pal.eye, 0.1f), 1);
@@ -187,7 +193,7 @@ void DrawInsect(Ctx& k, bool flying, int kind) {
     for (int side = -1; side <= 1; side += 2) {  // antennae and mandibles
         float ax = k.cx + side * hr * 0.4f;
         Limb(k.L, ax, hy - hr * 0.6f, ax + side * hr * 1.2f * feel, hy - hr * 2.4f, hr * 0.08f, hr * 0.05f, Lighten(k.pal.body, -0.3f));
-        if (kind == 4 && !k.marked(MARK_BUTTERFLY))  // a moth's plumed feelers
+        if (kind == 4)  // a moth's plumed feelers
             for (int i = 1; i <= 4; ++i) {
                 const float t = float(i) / 5, px = ax + side * hr * 1.2f * feel * t, py = hy - hr * 0.6f - hr * 1.8f * t;
                 Limb(k.L, px, py, px + side * hr * 0.35f, py + hr * 0.15f, hr * 0.04f, hr * 0.02f, Lighten(k.pal.body, -0.3f));
@@ -380,7 +386,8 @@ void DrawStagBeetle(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // The beetle of rusted iron: a rhinoceros beetle seen from the side, its
-// shell riveted and flaking rust, its great horn curving up from its head.
+// shell riveted and flaking rust, its thorax and head reared up and its
+// great horn curving up from its head.
 void DrawRustBeetle(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx + H * 0.05f, by = k.base - H * 0.26f;
     const Rgb iron = Mix(k.pal.body, Hsl(20, 0.35f, 0.35f), 0.6f), rust = Hsl(22, 0.7f, 0.4f);
@@ -396,13 +403,13 @@ void DrawRustBeetle(Ctx& k, float& hx, float& hy, float& hr) {
         k.L.Ellipse(cx - H * 0.12f + i * H * 0.07f, by - H * 0.1f + i * H * 0.015f, H * 0.01f, H * 0.01f, Lighten(iron, 0.35f), 1);
         Ball(k.L, cx + H * (-0.05f + 0.08f * (i % 3)), by + H * (-0.02f + 0.05f * (i / 3)), H * 0.04f, H * 0.025f, rust, 0.8f);
     }
-    Ball(k.L, cx - H * 0.26f, by - H * 0.1f, H * 0.13f, H * 0.12f, Lighten(iron, -0.1f));  // the thorax, reared up
-    const float hx0 = cx - H * 0.4f, hy0 = by - H * 0.06f;
+    Ball(k.L, cx - H * 0.25f, by - H * 0.14f, H * 0.13f, H * 0.14f, Lighten(iron, -0.1f));  // the thorax, reared up
+    const float hx0 = cx - H * 0.37f, hy0 = by - H * 0.2f;
     Ball(k.L, hx0, hy0, H * 0.08f, H * 0.07f, Lighten(iron, -0.2f));
     Chain(k.L, {hx0 - H * 0.03f, hy0 - H * 0.02f, H * 0.05f, hx0 - H * 0.16f, hy0 - H * 0.18f, H * 0.035f, hx0 - H * 0.12f,
                 hy0 - H * 0.4f, H * 0.01f},
           Lighten(iron, 0.1f));
-    Limb(k.L, cx - H * 0.26f, by - H * 0.2f, cx - H * 0.36f, by - H * 0.32f, H * 0.03f, H * 0.006f, Lighten(iron, 0.1f));
+    Limb(k.L, cx - H * 0.25f, by - H * 0.26f, cx - H * 0.33f, by - H * 0.4f, H * 0.03f, H * 0.006f, Lighten(iron, 0.1f));
     Eyes(k.L, hx0 - H * 0.01f, hy0 - H * 0.01f, 0, H * 0.012f, 1, k.pal.eye, 1);
     hx = hx0, hy = hy0, hr = H * 0.05f;
 }

@@ -720,8 +720,8 @@ void ThunderBeast(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // A great beast of ivy: a hulking four-legged mound grown over with ivy,
-// leaves all over its back, vines trailing from its flanks and its chin, two
-// eyes glowing out of the leaves.
+// leaves all over its back, vines trailing from its flanks and its chin, its
+// head hung low between its forelegs, two eyes glowing out of the leaves.
 void IvyBeast(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, by = k.base - H * 0.38f;
     const Rgb vine = Hsl(100, 0.4f, 0.28f), leaf = Mix(Hsl(115, 0.5f, 0.38f), k.pal.body, 0.25f);
@@ -745,7 +745,7 @@ void IvyBeast(Ctx& k, float& hx, float& hy, float& hr) {
             Chain(k.L, p, vine);
         }
     hx = cx;
-    hy = by + H * 0.02f;
+    hy = by + H * 0.1f;
     hr = H * 0.12f;
     Ball(k.L, hx, hy, hr * 1.3f, hr, Lighten(vine, 0.08f));
     k.L.Ellipse(hx, hy + hr * 0.45f, hr * 0.8f, hr * 0.2f, kInk, 1);

@@ -4,6 +4,7 @@
 // about H, in the enemy's palette.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "creatures.h"
@@ -441,33 +442,73 @@ void DrawKaleidoscope(Canvas& L, float cx, float cy, float R, Rng& rng, Rgb tint
     L.Ellipse(cx - R * 0.05f, cy - R * 0.06f, R * 0.03f, R * 0.03f, Rgb{1, 1, 1}, 0.9f);
 }
 
+namespace {
+
+// A pale mask at (cx, cy), r tall and 0.85 r across, its half on the right
+// in the hue half; its eye holes glow in the eyes' colour, a painted tear
+// under the left one (with tear) and a mouth below (each eye hole and the
+// mouth noted).
+void MaskFace(Ctx& k, float cx, float cy, float r, Rgb half, bool tear) {
+    Ball(k.L, cx, cy, r * 0.85f, r, Rgb{0.94f, 0.92f, 0.88f});
+    Canvas right(k.L.W(), k.L.H());
+    Ball(right, cx, cy, r * 0.85f, r, half);
+    for (int y = 0; y < right.H(); ++y)
+        for (int x = 0; x < std::min(right.W(), int(cx)); ++x) right.At(x, y)[3] = 0;
+    k.L.Over(right);
+    for (int side = -1; side <= 1; side += 2) {
+        Shape(k.L, {cx + side * r * 0.15f, cy - r * 0.15f, cx + side * r * 0.6f, cy - r * 0.3f, cx + side * r * 0.55f,
+                    cy + r * 0.02f, cx + side * r * 0.2f, cy + r * 0.05f},
+              kInk);
+        NoteFeature(k.L, cx + side * r * 0.375f, cy - r * 0.125f, r * 0.225f, r * 0.175f);
+        k.L.Ellipse(cx + side * r * 0.38f, cy - r * 0.12f, r * 0.07f, r * 0.06f, k.pal.eye, 1);
+    }
+    if (tear) k.L.Ellipse(cx - r * 0.38f, cy + r * 0.25f, r * 0.05f, r * 0.09f, Hsl(210, 0.7f, 0.55f), 1);
+    k.L.Line(cx - r * 0.3f, cy + r * 0.5f, cx + r * 0.3f, cy + r * 0.45f, std::max(1.0f, r * 0.06f), Hsl(350, 0.6f, 0.4f), 1);
+    NoteFeature(k.L, cx, cy + r * 0.475f, r * 0.3f, r * 0.025f + std::max(0.5f, r * 0.03f));
+}
+
+}  // namespace
+
 void DrawMask(Ctx& k, float& hy, float& hr) {
     float H = k.H;
     hr = H * 0.26f;
     hy = k.base - H * 0.55f;
     float cx = k.cx;
+    if (k.name.find("千面") != std::string::npos) {
+        // A mask of a thousand faces: its own face raised high at the front,
+        // on its right as it is seen, the lesser faces it has worn heaped
+        // below it on its left, low on the ground (each face clear of the
+        // row behind in the battle: its own in the gap between the back
+        // row's plates, the heap's below them). Across the seen figure's
+        // left is the sheet's right where the figure is turned about.
+        const float left = (k.trait >> 2) & 1u ? 1.f : -1.f;
+        hr = H * 0.22f;
+        hy = k.base - H * 0.62f;
+        struct Worn {
+            float across, up, r, hue;
+        };
+        const Worn heap[] = {{0.72f, 0.13f, 0.14f, 130}, {0.5f, 0.31f, 0.16f, 280}, {0.28f, 0.13f, 0.14f, 200}};
+        for (int side = -1; side <= 1; side += 2)  // ribbons from its face streaming down behind the heap
+            Chain(k.L,
+                  {cx + side * hr * 0.7f, hy + hr * 0.3f, H * 0.03f, cx + side * hr * 0.5f + left * H * 0.1f, k.base - H * 0.38f,
+                   H * 0.025f, cx + left * H * (0.45f + 0.12f * side), k.base - H * 0.22f, H * 0.02f,
+                   cx + left * H * (0.7f + 0.15f * side), k.base - H * 0.04f, H * 0.012f},
+                  k.pal.accent);
+        // (the worn faces keep their own hues under the coat)
+        OwnTone(k, [&] {
+            for (const Worn& w : heap)
+                MaskFace(k, cx + left * H * w.across, k.base - H * w.up, H * w.r, Mix(Hsl(w.hue, 0.5f, 0.45f), k.pal.body, 0.2f), false);
+        });
+        MaskFace(k, cx, hy, hr, k.pal.body, true);
+        return;
+    }
     // Ribbons trailing below, then the face: a pale mask split in two hues.
     for (int side = -1; side <= 1; side += 2)
         Chain(k.L,
               {cx + side * hr * 0.8f, hy, H * 0.025f, cx + side * hr * 1.1f, hy + hr * 0.9f, H * 0.02f, cx + side * hr * 0.8f,
                k.base - H * 0.02f, H * 0.01f},
               k.pal.accent);
-    Ball(k.L, cx, hy, hr * 0.85f, hr, Rgb{0.94f, 0.92f, 0.88f});
-    Canvas half(k.L.W(), k.L.H());
-    Ball(half, cx, hy, hr * 0.85f, hr, k.pal.body);
-    for (int y = 0; y < half.H(); ++y)
-        for (int x = 0; x < std::min(half.W(), int(cx)); ++x) half.At(x, y)[3] = 0;
-    k.L.Over(half);
-    for (int side = -1; side <= 1; side += 2) {  // eye holes with a glow inside, a painted tear
-        Shape(k.L, {cx + side * hr * 0.15f, hy - hr * 0.15f, cx + side * hr * 0.6f, hy - hr * 0.3f, cx + side * hr * 0.55f,
-                    hy + hr * 0.02f, cx + side * hr * 0.2f, hy + hr * 0.05f},
-              kInk);
-        NoteFeature(k.L, cx + side * hr * 0.375f, hy - hr * 0.125f, hr * 0.225f, hr * 0.175f);
-        k.L.Ellipse(cx + side * hr * 0.38f, hy - hr * 0.12f, hr * 0.07f, hr * 0.06f, k.pal.eye, 1);
-    }
-    k.L.Ellipse(cx - hr * 0.38f, hy + hr * 0.25f, hr * 0.05f, hr * 0.09f, Hsl(210, 0.7f, 0.55f), 1);
-    k.L.Line(cx - hr * 0.3f, hy + hr * 0.5f, cx + hr * 0.3f, hy + hr * 0.45f, std::max(1.0f, hr * 0.06f), Hsl(350, 0.6f, 0.4f), 1);
-    NoteFeature(k.L, cx, hy + hr * 0.475f, hr * 0.3f, hr * 0.025f + std::max(0.5f, hr * 0.03f));
+    MaskFace(k, cx, hy, hr, k.pal.body, true);
 }
 
 void DrawChest(Ctx& k, float& hy, float& hr) {
@@ -666,7 +707,7 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
         break;
     case CREST_FIRE:  // a mane of flames
         for (int i = 0; i < 9; ++i) {
-            float a = kPi * (1.05f + 0.9f * i / 8.f), len = r * (1.5f + 0.4f * (i % 2));
+            float a = kPi * (1.05f + 0.9f * i / 8.f), len = r * (1.3f + 0.4f * (i % 2));
             float bx = hx + std::cos(a) * r * 0.7f, by = hy + std::sin(a) * r * 0.6f;
             Shape(k.L, {bx - r * 0.2f, by, bx + std::cos(a) * len, by + std::sin(a) * len, bx + r * 0.2f, by},
                   Hsl(20.f + 25.f * (i % 3), 0.95f, 0.5f));

@@ -507,7 +507,7 @@ void DrawLordTotem(Ctx& k, float& hx, float& hy, float& hr) {
 // The corridor's deepest lord: a great horned head, jaw hanging open on its
 // teeth, floating over a wisp of itself, its two clawed hands beside it.
 void DrawLordHead(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.56f;
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.67f;
     const Rgb body = k.pal.body;
     Shape(k.L, {cx - H * 0.16f, cy + H * 0.1f, cx + H * 0.16f, cy + H * 0.1f, cx + H * 0.04f, k.base - H * 0.08f, cx,
                 k.base, cx - H * 0.06f, k.base - H * 0.1f},
@@ -529,7 +529,7 @@ void DrawLordHead(Ctx& k, float& hx, float& hy, float& hr) {
         Shape(k.L, {x - H * 0.015f, cy + H * 0.24f, x + H * 0.015f, cy + H * 0.24f, x, cy + H * 0.19f}, kTooth);
     }
     Eyes(k.L, cx, cy - H * 0.07f, H * 0.2f, H * 0.045f, 2, k.pal.eye, 2);
-    Horns(k.L, cx, cy - H * 0.16f, H * 0.17f, H * 0.34f, H * 0.05f, k.pal.horn, 0);
+    Horns(k.L, cx, cy - H * 0.16f, H * 0.17f, H * 0.24f, H * 0.05f, k.pal.horn, 0);
     hx = cx, hy = cy - H * 0.05f, hr = H * 0.2f;
 }
 

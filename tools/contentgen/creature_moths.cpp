@@ -1,7 +1,7 @@
 // The moths an enemy's name gives: of a thousand eyes, of phosphorescent
-// light and of ghosts, each on wings of its own shade. Each stands on
-// y = base, centred on cx, of height about H, and gives the centre and
-// radius of its head for the ornaments.
+// light and of ghosts, each on wings of its own shade; and the butterfly.
+// Each stands on y = base, centred on cx, of height about H, and gives the
+// centre and radius of its head for the ornaments.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -136,12 +136,65 @@ void DrawGhostMoth(Ctx& k, float& hx, float& hy, float& hr) {
     hy = head;
 }
 
+// A butterfly facing out, its clear wings spread and lifted: the forewings
+// raised wide above its head, each with an eye spot, the hindwings hanging
+// down to the ground on long tails; every wing rimmed and veined dark, the
+// slender body between them, the head held high under clubbed feelers.
+void DrawButterfly(Ctx& k, float& hx, float& hy, float& hr) {
+    const float H = k.H, head = k.base - H * 0.76f, r = H * 0.05f;
+    const Rgb glass = Mix(k.pal.accent, Rgb{0.9f, 0.97f, 1}, 0.55f), vein = Lighten(k.pal.body, -0.45f);
+    const Rgb ring = Lighten(Mix(kGold, k.light(), 0.3f), 0.2f);
+    // A wing from its root (x, y) to its tip (tx, ty), of width w: its clear
+    // pane, its dark rim and the veins out from the root.
+    const auto wing = [&](float x, float y, float tx, float ty, float w) {
+        const std::vector<float> pane = WingOutline(x, y, tx, ty, w);
+        Shape(k.L, pane, glass, 0.55f);
+        const float thick = std::max(1.0f, H * 0.012f);
+        for (size_t i = 0; i + 3 < pane.size(); i += 2) k.L.Line(pane[i], pane[i + 1], pane[i + 2], pane[i + 3], thick, vein, 0.95f);
+        for (int i = 1; i < 8; ++i)
+            if (i % 2) k.L.Line(x, y, pane[size_t(i) * 6], pane[size_t(i) * 6 + 1], std::max(1.0f, H * 0.005f), vein, 0.7f);
+    };
+    for (int side = -1; side <= 1; side += 2) {
+        const float rx = k.cx + side * H * 0.02f;
+        // The hindwing, a long tail from its tip down to the ground.
+        const float hx0 = rx + side * H * 0.23f, hy0 = k.base - H * 0.2f, tx = hx0 + side * H * 0.05f, ty = k.base - H * 0.03f;
+        wing(rx, head + H * 0.12f, hx0, hy0, 0.42f);
+        wing(hx0 - side * H * 0.03f, hy0 - H * 0.03f, tx, ty, 0.2f);
+        Ball(k.L, k.cx + side * H * 0.16f, k.base - H * 0.3f, H * 0.025f, H * 0.025f, ring, 0.9f);
+        // The forewing lifted wide above the head, its eye spot near the tip.
+        const float fx = rx + side * H * 0.38f, fy = head - H * 0.26f;
+        wing(rx, head + H * 0.07f, fx, fy, 0.36f);
+        k.L.Line(rx + side * H * 0.1f, head - H * 0.06f, rx + side * H * 0.24f, head - H * 0.23f, std::max(1.0f, H * 0.012f),
+                 Rgb{1, 1, 1}, 0.45f);  // the light on its glass
+        EyeSpot(k.L, rx + (fx - rx) * 0.68f, head + H * 0.07f + (fy - head - H * 0.07f) * 0.68f, H * 0.035f, ring);
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        // Its six thin legs, folded under the thorax.
+        for (int i = 0; i < 3; ++i) {
+            const float sx = k.cx + side * H * 0.02f, sy = head + H * (0.07f + 0.03f * i);
+            Limb(k.L, sx, sy, sx + side * H * 0.07f, sy + H * 0.06f, H * 0.007f, H * 0.006f, vein);
+            Limb(k.L, sx + side * H * 0.07f, sy + H * 0.06f, sx + side * H * 0.06f, sy + H * 0.14f, H * 0.006f, H * 0.004f, vein);
+        }
+        // Its feelers, thin, each ending in a club.
+        Limb(k.L, k.cx + side * r * 0.3f, head - r * 0.7f, k.cx + side * H * 0.1f, head - H * 0.32f, H * 0.007f, H * 0.006f, vein);
+        Ball(k.L, k.cx + side * H * 0.1f, head - H * 0.32f, H * 0.015f, H * 0.022f, vein);
+    }
+    Ball(k.L, k.cx, head + H * 0.27f, H * 0.028f, H * 0.15f, Lighten(k.pal.body, -0.1f));  // the abdomen
+    Ball(k.L, k.cx, head + H * 0.09f, H * 0.04f, H * 0.065f, k.pal.body);                  // the thorax
+    Ball(k.L, k.cx, head, r * 1.1f, r, k.pal.body);
+    Eyes(k.L, k.cx, head, r * 1.1f, r * 0.38f, 2, k.pal.eye, 0);
+    hx = k.cx;
+    hr = r;
+    hy = head;
+}
+
 }  // namespace
 
 void DrawMoth(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     switch (plan) {
     case EYE_MOTH: DrawEyeMoth(k, hx, hy, hr); break;
     case GLOW_MOTH: DrawGlowMoth(k, hx, hy, hr); break;
+    case MOTH: DrawButterfly(k, hx, hy, hr); break;
     default: DrawGhostMoth(k, hx, hy, hr); break;
     }
 }

@@ -344,17 +344,18 @@ void FourAspects(Ctx& k, float& hy, float& hr) {
 
 namespace {
 
-// A squat monster of red tusks: a wide low body on four stubby legs, a mouth
-// from ear to ear and two long red tusks curving up out of its lower jaw.
+// A squat monster of red tusks: a wide low body on four bowed legs splayed
+// out wide, a mouth from ear to ear with its eyes just over it, and two long
+// red tusks curving up out of its lower jaw to tower over it.
 void DrawRedTusks(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.42f;
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.25f;
     const Rgb body = k.pal.body, tusk = Hsl(355, 0.75f, 0.45f);
     for (int i = 0; i < 4; ++i) {  // bowed legs, splayed out under it
-        const float x = cx + (i - 1.5f) * H * 0.2f, s = i < 2 ? -1.f : 1.f;
-        Leg2(k.L, x, cy + H * 0.1f, x + s * H * 0.12f, cy + H * 0.2f, x + s * H * 0.1f, k.base - H * 0.03f, H * 0.05f,
+        const float x = cx + (i - 1.5f) * H * 0.26f, s = i < 2 ? -1.f : 1.f;
+        Leg2(k.L, x, cy + H * 0.1f, x + s * H * 0.22f, cy + H * 0.14f, x + s * H * 0.2f, k.base - H * 0.03f, H * 0.05f,
              Lighten(body, -0.2f));
         for (int c = -1; c <= 1; ++c)  // its claws
-            Limb(k.L, x + s * H * 0.1f, k.base - H * 0.03f, x + s * H * 0.1f + c * H * 0.04f - s * H * 0.03f, k.base, H * 0.02f,
+            Limb(k.L, x + s * H * 0.2f, k.base - H * 0.03f, x + s * H * 0.2f + c * H * 0.04f - s * H * 0.03f, k.base, H * 0.02f,
                  H * 0.008f, k.pal.horn);
     }
     Ball(k.L, cx, cy, H * 0.44f, H * 0.22f, body);
@@ -363,16 +364,16 @@ void DrawRedTusks(Ctx& k, float& hx, float& hy, float& hr) {
                 cy + H * 0.08f},
           kInk);
     for (int side = -1; side <= 1; side += 2) {
-        Chain(k.L, {cx + side * H * 0.2f, cy + H * 0.06f, H * 0.045f, cx + side * H * 0.3f, cy - H * 0.2f, H * 0.032f,
-                    cx + side * H * 0.24f, cy - H * 0.42f, H * 0.01f},
+        Chain(k.L, {cx + side * H * 0.2f, cy + H * 0.06f, H * 0.06f, cx + side * H * 0.33f, cy - H * 0.32f, H * 0.045f,
+                    cx + side * H * 0.24f, cy - H * 0.7f, H * 0.012f},
               tusk);
     }
     for (int i = -3; i <= 3; ++i)
         Shape(k.L, {cx + i * H * 0.05f - H * 0.015f, cy - H * 0.02f, cx + i * H * 0.05f + H * 0.015f, cy - H * 0.02f,
                     cx + i * H * 0.05f, cy + H * 0.03f},
               kTooth);
-    Eyes(k.L, cx, cy - H * 0.13f, H * 0.22f, H * 0.04f, 2, k.pal.eye, 2);
-    hx = cx, hy = cy - H * 0.14f, hr = H * 0.16f;
+    Eyes(k.L, cx, cy - H * 0.09f, H * 0.22f, H * 0.04f, 2, k.pal.eye, 2);
+    hx = cx, hy = cy - H * 0.1f, hr = H * 0.16f;
 }
 
 // The monster of great arms: a hunched body on short legs, its two great

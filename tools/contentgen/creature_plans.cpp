@@ -470,11 +470,14 @@ void DrawOrb(Ctx& k) {
              cy + std::sin(a) * r * (kind == 2 ? 1.5f : 1.7f), r * 0.12f, r * 0.03f, Lighten(k.pal.body, -0.2f));
     }
     Ball(k.L, k.cx, cy, r, r, k.pal.body);
-    Ball(k.L, k.cx, cy, r * 0.62f, r * 0.62f, Rgb{0.95f, 0.93f, 0.9f});
-    Ball(k.L, k.cx, cy, r * 0.35f, r * 0.35f, k.pal.eye);
-    NoteFeature(k.L, k.cx, cy, r * 0.35f, r * 0.35f);
-    k.L.Ellipse(k.cx, cy, r * 0.1f, r * 0.28f, Rgb{0.02f, 0.01f, 0.02f}, 1);
-    k.L.Ellipse(k.cx - r * 0.2f, cy - r * 0.25f, r * 0.1f, r * 0.1f, Rgb{1, 1, 1}, 0.9f);
+    // Its great eye glancing aside, its iris well right of the orb's middle
+    // (where the plates of the row behind part over the middle front slot).
+    const float ix = k.cx + r * 0.4f;
+    Ball(k.L, k.cx + r * 0.2f, cy, r * 0.62f, r * 0.62f, Rgb{0.95f, 0.93f, 0.9f});
+    Ball(k.L, ix, cy, r * 0.35f, r * 0.35f, k.pal.eye);
+    NoteFeature(k.L, ix, cy, r * 0.35f, r * 0.35f);
+    k.L.Ellipse(ix, cy, r * 0.1f, r * 0.28f, Rgb{0.02f, 0.01f, 0.02f}, 1);
+    k.L.Ellipse(ix - r * 0.2f, cy - r * 0.25f, r * 0.1f, r * 0.1f, Rgb{1, 1, 1}, 0.9f);
     k.L.Line(k.cx - r * 0.75f, cy - r * 0.5f, k.cx + r * 0.75f, cy - r * 0.5f, r * 0.12f, Lighten(k.pal.body, -0.3f), 0.9f);
 }
 
@@ -673,6 +676,10 @@ void DrawCreature(Ctx& k, Plan plan) {
     case MOTH:  // a moth or a butterfly; winged ants
         if (k.marked(MARK_ANT)) {
             DrawAnts(k, headX, headY, headR);
+            break;
+        }
+        if (k.marked(MARK_BUTTERFLY)) {
+            DrawMoth(k, MOTH, headX, headY, headR);
             break;
         }
         DrawInsect(k, true, 4); headY = k.base - k.H * 0.63f; headR = k.H * 0.09f; break;

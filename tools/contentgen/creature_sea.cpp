@@ -151,33 +151,44 @@ void DrawFish(Ctx& k, float& hy, float& hr) {
                         Rgb{0.96f, 0.94f, 0.9f}, 1);
 }
 
+// An octopus standing tall on its long arms, its mantle high over them:
+// the eyes where the arms meet the mantle, a fin to each side of it, the
+// arms curling out at their tips along the ground.
 void DrawOctopus(Ctx& k) {
     float H = k.H;
-    float W = H * float(k.rng.Range(0.25, 0.32));
-    float by = k.base - H * 0.68f;
+    float W = H * float(k.rng.Range(0.2, 0.24));
+    float by = k.base - H * 0.83f;
     int arms = 6 + 2 * k.rng.Int(2);
     for (int i = 0; i < arms; ++i) {
         float t = (i + 0.5f) / arms * 2 - 1;
-        float px = k.cx + t * W * 0.8f, py = by + W * 0.5f;
+        float px = k.cx + t * W * 0.7f, py = by + W * 0.55f;
         float ph = float(k.rng.Range(0, 2 * kPi));
-        for (int s = 1; s <= 8; ++s) {
-            float q = s / 8.f;
-            float nx = k.cx + t * W * (0.8f + 0.6f * q) + std::sin(q * 5 + ph) * W * 0.15f;
-            float ny = by + W * 0.5f + q * (k.base - by - W * 0.5f);
-            Limb(k.L, px, py, nx, ny, W * 0.11f * (1.1f - q), W * 0.11f * (1.05f - q), Lighten(k.pal.body, -0.1f));
+        for (int s = 1; s <= 10; ++s) {
+            float q = s / 10.f;
+            float nx = k.cx + t * W * (0.7f + 1.5f * q * q) + std::sin(q * 6 + ph) * W * 0.12f;
+            float ny = by + W * 0.55f + q * (k.base - by - W * 0.65f);
+            Limb(k.L, px, py, nx, ny, W * 0.12f * (1.15f - 0.8f * q), W * 0.12f * (1.1f - 0.8f * q), Lighten(k.pal.body, -0.1f));
             px = nx;
             py = ny;
         }
+        // the tip curling out along the ground and up
+        const float out = t < 0 ? -1.f : 1.f;
+        float a = 0;
+        for (int s = 0; s < 5; ++s, a += 0.7f) {
+            const float nx = px + out * std::cos(a) * W * 0.09f, ny = py + W * 0.03f - std::sin(a) * W * 0.05f;
+            Limb(k.L, px, py, nx, ny, W * 0.035f * (1 - 0.15f * s), W * 0.035f * (0.85f - 0.15f * s), Lighten(k.pal.body, -0.1f));
+            px = nx, py = ny;
+        }
     }
-    Ball(k.L, k.cx, by, W, W * 0.85f, k.pal.body);
+    Ball(k.L, k.cx, by - W * 0.15f, W, W * 1.05f, k.pal.body);  // the mantle, a tall bag
     for (int side = -1; side <= 1; side += 2)  // fins
-        Shape(k.L, {k.cx + side * W * 0.7f, by - W * 0.5f, k.cx + side * W * 1.3f, by - W * 1.0f, k.cx + side * W * 0.9f, by},
+        Shape(k.L, {k.cx + side * W * 0.7f, by - W * 0.6f, k.cx + side * W * 1.3f, by - W * 1.1f, k.cx + side * W * 0.9f, by - W * 0.1f},
               k.pal.accent);
     for (int i = 0; i < 5; ++i) {  // spots
         float a = float(k.rng.Range(-2.6, -0.5)), d = float(k.rng.Range(0.3, 0.75));
-        k.L.Ellipse(k.cx + std::cos(a) * W * d, by + std::sin(a) * W * d * 0.85f, W * 0.08f, W * 0.08f, k.pal.belly, 0.8f);
+        k.L.Ellipse(k.cx + std::cos(a) * W * d, by - W * 0.15f + std::sin(a) * W * d * 1.05f, W * 0.08f, W * 0.08f, k.pal.belly, 0.8f);
     }
-    Eyes(k.L, k.cx, by + W * 0.25f, W * 0.9f, W * 0.2f, 2, k.pal.eye, 1);
+    Eyes(k.L, k.cx, by + W * 0.22f, W * 0.85f, W * 0.2f, 2, k.pal.eye, 1);
 }
 
 void DrawSquid(Ctx& k) {

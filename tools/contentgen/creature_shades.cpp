@@ -386,7 +386,7 @@ void DrawTreetopGhost(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // A swollen grudge: a bloated ball of a body stretched to shining, its
-// grimacing face the whole of its front, veins standing out on it, little
+// grimacing face low on its front, veins standing out on it, little
 // arms too short to reach round it, a tail of spite sweeping off along the
 // ground and will-o'-wisps about it.
 void DrawSwollenGrudge(Ctx& k, float& hx, float& hy, float& hr) {
@@ -410,15 +410,18 @@ void DrawSwollenGrudge(Ctx& k, float& hx, float& hy, float& hr) {
         k.L.Line(mx, my, cx + std::cos(a - 0.1f) * r1, cy + std::sin(a - 0.1f) * r1, std::max(1.0f, H * 0.006f), vein, 0.8f);
     }
     k.L.Ellipse(cx - R * 0.4f, cy - R * 0.5f, R * 0.22f, R * 0.12f, kPale, 0.45f);  // stretched to shining
+    // (the face on the lower front of the swollen ball, its brow pushed
+    // down by the swelling over it)
     hx = cx;
-    hy = cy - R * 0.15f;
+    hy = cy + R * 0.28f;
     hr = R * 0.5f;
     for (int s = -1; s <= 1; s += 2) {  // bulging eyes under knotted brows
         Eyes(k.L, cx + s * R * 0.32f, hy, 0, R * 0.16f, 1, Mix(k.pal.eye, Hsl(0, 0.8f, 0.5f), 0.3f), 0);
         k.L.Line(cx + s * R * 0.12f, hy - R * 0.2f, cx + s * R * 0.55f, hy - R * 0.34f, R * 0.07f, Lighten(skin, -0.45f), 1);
     }
     // The grimace: clenched teeth in a mouth drawn wide and down.
-    const float my = cy + R * 0.38f;
+    const float my = cy + R * 0.66f;
+    NoteFeature(k.L, cx, my + R * 0.01f, R * 0.55f, R * 0.11f);
     k.L.FillPolygon({cx - R * 0.55f, my + R * 0.08f, cx - R * 0.3f, my - R * 0.1f, cx + R * 0.3f, my - R * 0.1f, cx + R * 0.55f,
                      my + R * 0.08f, cx + R * 0.3f, my + R * 0.12f, cx - R * 0.3f, my + R * 0.12f},
                     kInk, 1);
@@ -865,8 +868,11 @@ void DrawDeepGrudge(Ctx& k, float& hx, float& hy, float& hr) {
                         k.base - H * (0.42f + a * 0.26f), H * 0.022f, cx + side * H * (0.46f - a * 0.08f),
                         k.base - H * (0.66f + a * 0.22f), H * 0.015f},
                   pale);
+    // (two faces low in the column, the third high at its top, the chains
+    // wound across the smoke between them)
+    const float faceAt[3] = {0.17f, 0.37f, 0.8f}, faceR[3] = {0.1f, 0.095f, 0.085f};
     for (int i = 0; i < 3; ++i) {
-        const float y = k.base - H * (0.2f + i * 0.26f), r = H * (0.11f - i * 0.012f);
+        const float y = k.base - H * faceAt[i], r = H * faceR[i];
         Ball(k.L, cx, y, r * 0.85f, r, pale);
         for (int side = -1; side <= 1; side += 2) {
             Ball(k.L, cx + side * r * 0.35f, y - r * 0.15f, r * 0.18f, r * 0.24f, kInk);
@@ -876,7 +882,7 @@ void DrawDeepGrudge(Ctx& k, float& hx, float& hy, float& hr) {
         NoteFeature(k.L, cx, y + r * 0.45f, r * 0.2f, r * 0.3f);
     }
     for (int i = 0; i < 2; ++i)  // chains wound across it
-        Chain(k.L, cx - H * 0.3f, k.base - H * (0.3f + i * 0.3f), cx + H * 0.3f, k.base - H * (0.4f + i * 0.26f), H * 0.04f,
+        Chain(k.L, cx - H * 0.3f, k.base - H * (0.48f + i * 0.12f), cx + H * 0.3f, k.base - H * (0.56f + i * 0.1f), H * 0.04f,
               H * 0.03f, Rgb{0.55f, 0.55f, 0.6f});
     hx = cx, hy = k.base - H * 0.72f, hr = H * 0.09f;
 }

@@ -114,20 +114,29 @@ void DrawLuckyCharm(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // An eye of infinity: a great eye where a figure of eight crosses, the
-// eight's two loops a fleshy band set with smaller eyes, open through.
+// eight's two loops a fleshy band set with smaller eyes, open through; the
+// eight turns in the air, its near loop larger than its far one (so that
+// the great eye stands right of the figure's middle, where the plates of
+// the row behind part).
 void DrawInfiniteEye(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cy = k.base - H * 0.42f, a = H * 0.62f;
-    const Rgb flesh = k.pal.body, band = Lighten(k.pal.body, -0.15f), white{0.95f, 0.93f, 0.9f};
+    const float H = k.H, a = H * 0.5f, near = 1.4f, band = H * 0.065f;
+    // (the crossing set right by as much as the near loop reaches farther)
+    const float cx = k.cx + (a + band) * (near - 1) / 2, cy = k.base - H * 0.56f;
+    const Rgb flesh = k.pal.body, dark = Lighten(k.pal.body, -0.15f), white{0.95f, 0.93f, 0.9f};
+    // How near a point of the band is: 1 at the far loop's end, `near` at
+    // the near one's.
+    const auto nearness = [&](float t) { return 1 + (near - 1) * (1 - std::cos(t)) / 2; };
     auto at = [&](float t, float& x, float& y) {
-        const float s = std::sin(t), d = 1 + s * s;
-        x = k.cx + a * std::cos(t) / d;
-        y = cy + a * 0.9f * s * std::cos(t) / d;
+        const float s = std::sin(t), d = 1 + s * s, n = nearness(t);
+        x = cx + a * std::cos(t) / d * n;
+        y = cy + a * 1.35f * s * std::cos(t) / d * n;
     };
-    for (int i = 0; i < 48; ++i) {  // the band
+    for (int i = 0; i < 64; ++i) {  // the band
+        const float t0 = i * 2 * kPi / 64, t1 = (i + 1) * 2 * kPi / 64;
         float x0, y0, x1, y1;
-        at(i * 2 * kPi / 48, x0, y0);
-        at((i + 1) * 2 * kPi / 48, x1, y1);
-        Limb(k.L, x0, y0, x1, y1, H * 0.065f, H * 0.065f, band);
+        at(t0, x0, y0);
+        at(t1, x1, y1);
+        Limb(k.L, x0, y0, x1, y1, band * nearness(t0), band * nearness(t1), dark);
     }
     // Its eyes, four on each loop, above and below the loop's far end, none
     // there nor at the crossing (so that the plates of the row behind, level
@@ -136,13 +145,13 @@ void DrawInfiniteEye(Ctx& k, float& hx, float& hy, float& hr) {
         const float t = (i % 4 < 2 ? 1.f : -1.f) * (i % 2 ? 50.f : 25.f) * kPi / 180 + (i < 4 ? 0.f : kPi);
         float x, y;
         at(t, x, y);
-        EyeBall(k.L, x, y, H * 0.055f, white, k.pal.eye);
+        EyeBall(k.L, x, y, H * 0.05f * nearness(t), white, k.pal.eye);
     }
-    Ball(k.L, k.cx, cy, H * 0.17f, H * 0.15f, flesh);
-    EyeBall(k.L, k.cx, cy, H * 0.12f, white, k.pal.eye);
-    k.L.Line(k.cx - H * 0.14f, cy - H * 0.11f, k.cx + H * 0.14f, cy - H * 0.11f, H * 0.02f, Lighten(flesh, -0.35f), 0.9f);
-    hx = k.cx;
-    hr = H * 0.12f;
+    Ball(k.L, cx, cy, H * 0.175f, H * 0.16f, flesh);
+    EyeBall(k.L, cx, cy, H * 0.125f, white, k.pal.eye);
+    k.L.Line(cx - H * 0.14f, cy - H * 0.115f, cx + H * 0.14f, cy - H * 0.115f, H * 0.02f, Lighten(flesh, -0.35f), 0.9f);
+    hx = cx;
+    hr = H * 0.125f;
     hy = cy - H * 0.1f;
 }
 
@@ -485,7 +494,8 @@ void DrawCrimsonAberration(Ctx& k, float& hx, float& hy, float& hr) {
 
 // A blue-black aberration risen from its pool: a column of writhing
 // tendrils twisting up, splaying out at its top like a grasping hand, eyes
-// opening along it.
+// opening along it: two low on the column, two high on the splaying
+// tendrils (none level with the plates of the row behind).
 void DrawBlueBlackAberration(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb ink = k.pal.body, sheen = Lighten(k.pal.body, 0.15f), white{0.9f, 0.9f, 0.95f};
@@ -499,8 +509,8 @@ void DrawBlueBlackAberration(Ctx& k, float& hx, float& hy, float& hr) {
               i % 2 ? ink : sheen);
     }
     Ball(k.L, cx, k.base - H * 0.38f, H * 0.1f, H * 0.16f, ink);  // the knot where they twist
-    for (int i = 0; i < 4; ++i)
-        EyeBall(k.L, cx + (i % 2 ? 1 : -1) * H * 0.04f, k.base - H * (0.26f + 0.09f * i), H * (0.03f + 0.006f * i), white, k.pal.eye);
+    const float eyes[4][3] = {{-0.03f, 0.14f, 0.036f}, {0.035f, 0.26f, 0.045f}, {-0.089f, 0.69f, 0.036f}, {0.103f, 0.75f, 0.032f}};
+    for (const auto& e : eyes) EyeBall(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H, white, k.pal.eye);
     hx = cx;
     hr = H * 0.1f;
     hy = k.base - H * 0.72f;
@@ -735,14 +745,15 @@ void DrawIronBird(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // The machine god that reads the stars: a great armillary sphere of three
-// broad rings crossing round a globe with one eye, standing on three bent
-// legs of brass, stars caught on its rings.
+// broad rings crossing round a globe with one eye, raised high on three
+// long bent legs of brass (its eye above the plates of the row behind),
+// stars caught on its rings.
 void DrawStarReader(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, cy = k.base - H * 0.55f, R = H * 0.33f;
+    const float H = k.H, cx = k.cx, cy = k.base - H * 0.64f, R = H * 0.28f;
     const Rgb brass = Mix(kGold, k.pal.body, 0.3f), dark = Lighten(brass, -0.35f), glow = Mix(kGold, Rgb{1, 1, 0.9f}, 0.4f);
-    for (int i = -1; i <= 1; ++i)  // the three legs
-        Chain(k.L, {cx + i * H * 0.05f, cy + R * 0.8f, H * 0.035f, cx + i * H * 0.2f, k.base - H * 0.12f, H * 0.03f,
-                    cx + i * H * 0.3f, k.base, H * 0.025f},
+    for (int i = -1; i <= 1; ++i)  // the three legs, bent at their knees
+        Chain(k.L, {cx + i * H * 0.04f, cy + R * 0.8f, H * 0.035f, cx + i * H * 0.17f, k.base - H * 0.2f, H * 0.03f,
+                    cx + i * H * 0.28f, k.base, H * 0.025f},
               dark);
     auto ring = [&](float rx, float ry, float tilt, Rgb col) {
         for (int i = 0; i < 60; ++i) {
@@ -761,9 +772,10 @@ void DrawStarReader(Ctx& k, float& hx, float& hy, float& hr) {
         const float a = i * kPi / 3 + 0.3f;
         Star4(k.L, cx + std::cos(a) * R, cy + std::sin(a) * R, H * 0.05f, H * 0.012f, glow);
     }
+    // (a crown sits on the great ring's top)
     hx = cx;
     hr = H * 0.08f;
-    hy = cy - R * 0.9f;
+    hy = cy - R + hr * 0.8f;
 }
 
 // The divine bird of dawn in flight, side on: a slender body stretched

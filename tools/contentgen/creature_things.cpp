@@ -227,16 +227,19 @@ void DrawShield(Ctx& k, float& hy, float& hr) {
         Shape(k.L, {k.cx - H * 0.02f, k.base - H * 0.82f, k.cx + H * 0.02f, k.base - H * 0.82f, k.cx + H * 0.02f, k.base - H * 0.12f,
                     k.cx - H * 0.02f, k.base - H * 0.12f},
               rim);
-        Box(k.L, k.cx - H * (half - 0.06f), k.base - H * 0.57f, k.cx + H * (half - 0.06f), k.base - H * 0.53f, rim);
+        Box(k.L, k.cx - H * (half - 0.06f), k.base - H * 0.74f, k.cx + H * (half - 0.06f), k.base - H * 0.7f, rim);
     }
-    Ball(k.L, k.cx, k.base - H * 0.55f, H * 0.075f, H * 0.075f, rim);  // the boss, an eye in it
-    Eyes(k.L, k.cx, k.base - H * 0.55f, 0, H * 0.04f, 1, k.pal.eye, 1);
-    if (k.marked(MARK_STARS)) ThreeStars(k, k.cx, k.base - H * 0.72f, H * 0.04f);
+    // The boss, an eye in it, high on the heater; its three stars low on it.
+    const float bossY = k.base - H * (wooden ? 0.55f : 0.72f);
+    Ball(k.L, k.cx, bossY, H * 0.075f, H * 0.075f, rim);
+    Eyes(k.L, k.cx, bossY, 0, H * 0.04f, 1, k.pal.eye, 1);
+    if (!wooden) ThreeStars(k, k.cx, k.base - H * 0.25f, H * 0.045f);
     TopAt(k, k.base - H * 0.93f, hy, hr);
 }
 
 void DrawRing(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, cy = k.base - H * 0.5f, R = H * 0.3f;
+    const bool winged = !k.marked(MARK_IRON) && (k.marked(MARK_WINGS) || k.has(FLYER));
+    const float H = k.H, cy = k.base - H * 0.5f, R = H * (winged ? 0.26f : 0.3f);
     if (k.marked(MARK_IRON)) {  // an iron wheel: spokes, spikes, an eye at the hub
         const Rgb iron = Mix(Rgb{0.4f, 0.42f, 0.48f}, k.pal.body, 0.3f);
         for (int i = 0; i < 12; ++i) {
@@ -259,23 +262,34 @@ void DrawRing(Ctx& k, float& hy, float& hr) {
         TopAt(k, cy - R * 1.4f, hy, hr);
         return;
     }
-    // A winged ring of gold with runes, an eye floating in its middle.
+    // A ring of gold with runes: a winged one, its wings raised high, with an
+    // eye floating in its middle; one without wings holds the void, dark and
+    // starry, an eye set in its top.
     const Rgb gold = Mix(kGold, k.pal.body, 0.3f);
-    if (k.marked(MARK_WINGS) || k.has(FLYER))
+    if (winged) {
         for (int side = -1; side <= 1; side += 2)
-            Wing(k.L, k.cx + side * R * 0.9f, cy, H * 0.42f, float(side), Mix(k.pal.accent, Rgb{1, 1, 1}, 0.5f), false, 0.1f);
-    k.L.Ellipse(k.cx, cy, R * 0.8f, R * 0.8f, k.pal.eye, 0.15f);
+            Wing(k.L, k.cx + side * R * 0.7f, cy - R * 0.7f, H * 0.42f, float(side), Mix(k.pal.accent, Rgb{1, 1, 1}, 0.5f), false,
+                 0.75f);
+        k.L.Ellipse(k.cx, cy, R * 0.8f, R * 0.8f, k.pal.eye, 0.15f);
+    } else {
+        k.L.Ellipse(k.cx, cy, R * 0.97f, R * 0.97f, Mix(k.pal.body, Rgb{0.06f, 0.04f, 0.12f}, 0.8f), 0.95f);
+        for (int i = 0; i < 14; ++i) {  // stars far off in it
+            const float a = float(k.rng.Range(0, 2 * kPi)), d = R * 0.85f * std::sqrt(float(k.rng.Range(0, 1)));
+            k.L.Ellipse(k.cx + std::cos(a) * d, cy + std::sin(a) * d, H * 0.006f, H * 0.006f, Rgb{0.9f, 0.92f, 1.0f}, 0.95f);
+        }
+    }
     Torus(k.L, k.cx, cy, R, R, H * 0.045f, gold);
     for (int i = 0; i < 8; ++i) {
         const float a = i * kPi / 4;
         k.L.Ellipse(k.cx + std::cos(a) * R, cy + std::sin(a) * R, H * 0.015f, H * 0.015f, Lighten(k.pal.accent, 0.3f), 1);
     }
-    Torus(k.L, k.cx, cy, R * 0.6f, R * 0.6f, H * 0.015f, Lighten(gold, 0.2f));
-    Ball(k.L, k.cx, cy, H * 0.085f, H * 0.085f, Rgb{0.95f, 0.93f, 0.9f});
-    Ball(k.L, k.cx, cy, H * 0.05f, H * 0.05f, k.pal.eye);
-    k.L.Ellipse(k.cx, cy, H * 0.015f, H * 0.04f, kInk, 1);
-    NoteFeature(k.L, k.cx, cy, H * 0.05f, H * 0.05f);
-    TopAt(k, cy - R - H * 0.05f, hy, hr);
+    Torus(k.L, k.cx, cy, R * 0.6f, R * 0.6f, H * 0.015f, Lighten(gold, winged ? 0.2f : -0.2f));
+    const float ey = winged ? cy : cy - R;
+    Ball(k.L, k.cx, ey, H * 0.085f, H * 0.085f, Rgb{0.95f, 0.93f, 0.9f});
+    Ball(k.L, k.cx, ey, H * 0.05f, H * 0.05f, k.pal.eye);
+    k.L.Ellipse(k.cx, ey, H * 0.015f, H * 0.04f, kInk, 1);
+    NoteFeature(k.L, k.cx, ey, H * 0.05f, H * 0.05f);
+    TopAt(k, std::min(cy - R - H * 0.05f, ey - H * 0.085f), hy, hr);
 }
 
 void DrawWindmill(Ctx& k, float& hy, float& hr) {
@@ -546,7 +560,7 @@ void DrawBook(Ctx& k, float& hy, float& hr) {
         Ball(k.L, k.cx + side * w * 0.98f, cy + h * 0.4f, H * 0.025f, H * 0.025f, kGold);
     }
     k.L.Line(k.cx, cy - h * 0.55f, k.cx, cy + h * 0.6f, H * 0.02f, Lighten(cover, -0.3f), 1);  // the fold
-    Eyes(k.L, k.cx, cy - h * 0.05f, 0, H * 0.05f, 1, k.pal.eye, 1);
+    Eyes(k.L, k.cx, cy + h * 0.3f, 0, H * 0.05f, 1, k.pal.eye, 1);
     TopAt(k, cy - h * 0.9f, hy, hr);
 }
 
@@ -618,10 +632,10 @@ void DrawVine(Ctx& k, float& hy, float& hr) {
 }
 
 // The rampart of black iron: a wall of riveted iron plates, crenellated,
-// between two taller towers, its gate a mouth of portcullis teeth and two
-// eyes glowing in its arrow slits.
+// between two tall towers, its gate a mouth of portcullis teeth and two
+// eyes glowing low on the wall above it.
 void DrawIronRampart(Ctx& k, float& hx, float& hy, float& hr) {
-    const float H = k.H, cx = k.cx, wallTop = k.base - H * 0.5f, towerTop = k.base - H * 0.74f;
+    const float H = k.H, cx = k.cx, wallTop = k.base - H * 0.5f, towerTop = k.base - H * 0.84f;
     const Rgb iron = Mix(k.pal.body, Rgb{0.22f, 0.23f, 0.27f}, 0.8f), plate = Lighten(iron, 0.1f), rivet = Lighten(iron, 0.35f);
     Slab(k.L, cx - H * 0.42f, wallTop, cx + H * 0.42f, k.base, iron);
     for (int i = 0; i < 5; ++i)  // the wall's merlons
@@ -644,16 +658,16 @@ void DrawIronRampart(Ctx& k, float& hx, float& hy, float& hr) {
     std::vector<float> arch = {cx - H * 0.13f, k.base};
     for (int i = 0; i <= 12; ++i) {
         const float a = kPi - i * kPi / 12;
-        arch.insert(arch.end(), {cx + std::cos(a) * H * 0.13f, k.base - H * 0.2f - std::sin(a) * H * 0.1f});
+        arch.insert(arch.end(), {cx + std::cos(a) * H * 0.13f, k.base - H * 0.15f - std::sin(a) * H * 0.09f});
     }
     arch.insert(arch.end(), {cx + H * 0.13f, k.base});
     Shape(k.L, arch, kInk);
     for (int i = 0; i < 5; ++i) {
         const float x = cx - H * 0.1f + i * H * 0.05f;
-        k.L.Line(x, k.base - H * 0.28f, x, k.base - H * 0.1f, std::max(1.f, H * 0.012f), Lighten(iron, 0.2f), 1);
-        Shape(k.L, {x - H * 0.012f, k.base - H * 0.1f, x + H * 0.012f, k.base - H * 0.1f, x, k.base - H * 0.05f}, Lighten(iron, 0.3f));
+        k.L.Line(x, k.base - H * 0.22f, x, k.base - H * 0.08f, std::max(1.f, H * 0.012f), Lighten(iron, 0.2f), 1);
+        Shape(k.L, {x - H * 0.012f, k.base - H * 0.08f, x + H * 0.012f, k.base - H * 0.08f, x, k.base - H * 0.03f}, Lighten(iron, 0.3f));
     }
-    Eyes(k.L, cx, wallTop + H * 0.1f, H * 0.2f, H * 0.025f, 2, Hsl(15, 0.95f, 0.55f), 2);
+    Eyes(k.L, cx, k.base - H * 0.33f, H * 0.2f, H * 0.03f, 2, Hsl(15, 0.95f, 0.55f), 2);
     hx = cx, hy = wallTop - H * 0.1f, hr = H * 0.08f;
 }
 

@@ -230,7 +230,7 @@ void DrawGreatTree(Ctx& k, float& hy, float& hr) {
     for (int i = 0; i < 6; ++i)
         k.L.Line(cx + (i - 2.5f) * H * 0.045f, k.base - H * 0.05f, cx + (i - 2.5f) * H * 0.035f, crownY + H * 0.05f,
                  std::max(1.0f, H * 0.01f), Lighten(bark, -0.45f), 0.7f);
-    HollowFace(k.L, cx, k.base - H * 0.4f, H * 0.12f, k.pal.eye, true);
+    HollowFace(k.L, cx, k.base - H * 0.36f, H * 0.12f, k.pal.eye, true);
     hy = crownY - H * 0.22f;
     hr = H * 0.12f;
 }
@@ -512,27 +512,31 @@ void DrawOniRock(Ctx& k, float& hy, float& hr) {
 // The child of an oni tree: a little one whose head is a ball of dark leaves
 // with a face and two horns, running on a short trunk split into two root
 // legs, twig arms flung up.
-void DrawOniTreeChild(Ctx& k, float& hy, float& hr) {
+void DrawOniTreeChild(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb bark = BarkOf(k), leaf = Lighten(k.pal.accent, -0.15f);
     const float headY = k.base - H * 0.52f, r = H * 0.24f, hipY = k.base - H * 0.2f;
-    Limb(k.L, cx - H * 0.02f, hipY, cx - H * 0.16f, k.base, H * 0.04f, H * 0.025f, bark);   // running legs
-    Limb(k.L, cx + H * 0.02f, hipY, cx + H * 0.1f, k.base - H * 0.08f, H * 0.04f, H * 0.03f, bark);
-    Limb(k.L, cx + H * 0.1f, k.base - H * 0.08f, cx + H * 0.2f, k.base - H * 0.04f, H * 0.03f, H * 0.015f, bark);
-    Limb(k.L, cx, hipY + H * 0.02f, cx, headY + r * 0.6f, H * 0.06f, H * 0.05f, bark);
+    // (leaning into its run: its head ahead of its hips, its face turned
+    // ahead on the head's near side)
+    const float lx = cx - H * 0.04f, hc = cx + H * 0.03f, fx = hc + r * 0.35f;
+    Limb(k.L, lx + H * 0.02f, hipY, lx + H * 0.16f, k.base, H * 0.04f, H * 0.025f, bark);   // running legs
+    Limb(k.L, lx - H * 0.02f, hipY, lx - H * 0.1f, k.base - H * 0.08f, H * 0.04f, H * 0.03f, bark);
+    Limb(k.L, lx - H * 0.1f, k.base - H * 0.08f, lx - H * 0.2f, k.base - H * 0.04f, H * 0.03f, H * 0.015f, bark);
+    Limb(k.L, lx, hipY + H * 0.02f, hc, headY + r * 0.6f, H * 0.06f, H * 0.05f, bark);
     for (int side = -1; side <= 1; side += 2) {  // twig arms flung up
-        const float ex = cx + side * H * 0.36f, ey = headY + r * (side < 0 ? -0.3f : 0.5f);
-        Limb(k.L, cx + side * r * 0.7f, headY + r * 0.6f, ex, ey, H * 0.02f, H * 0.01f, bark);
+        const float ex = hc + side * H * 0.36f, ey = headY + r * (side < 0 ? -0.3f : 0.5f);
+        Limb(k.L, hc + side * r * 0.7f, headY + r * 0.6f, ex, ey, H * 0.02f, H * 0.01f, bark);
         for (int f = -1; f <= 1; f += 2)
             Limb(k.L, ex, ey, ex + side * H * 0.05f, ey + f * H * 0.04f - H * 0.02f, H * 0.01f, H * 0.003f, bark);
     }
     for (int i = 0; i < 8; ++i) {  // the ragged leafy head
         const float a = i * 2 * kPi / 8;
-        Ball(k.L, cx + std::cos(a) * r * 0.75f, headY + std::sin(a) * r * 0.65f, r * 0.38f, r * 0.34f, Lighten(leaf, -0.15f));
+        Ball(k.L, hc + std::cos(a) * r * 0.75f, headY + std::sin(a) * r * 0.65f, r * 0.38f, r * 0.34f, Lighten(leaf, -0.15f));
     }
-    Ball(k.L, cx, headY, r * 0.85f, r * 0.75f, leaf);
-    Horns(k.L, cx, headY - r * 0.5f, r * 0.4f, r * 0.7f, r * 0.12f, k.pal.horn, 1);
-    HollowFace(k.L, cx, headY - r * 0.1f, r * 0.5f, k.pal.eye, true);
+    Ball(k.L, hc, headY, r * 0.85f, r * 0.75f, leaf);
+    Horns(k.L, fx, headY - r * 0.5f, r * 0.4f, r * 0.7f, r * 0.12f, k.pal.horn, 1);
+    HollowFace(k.L, fx, headY - r * 0.1f, r * 0.45f, k.pal.eye, true);
+    hx = fx;
     hy = headY - r * 0.2f;
     hr = r * 0.7f;
 }
@@ -869,7 +873,7 @@ void DrawTree(Ctx& k, Plan plan, float& hx, float& hy, float& hr) {
     case ROOT_LUMP: DrawRootLump(k, hy, hr); break;
     case LEAF_SENTRY: DrawLeafSentry(k, hy, hr); break;
     case ONI_ROCK: DrawOniRock(k, hy, hr); break;
-    case ONI_TREE_CHILD: DrawOniTreeChild(k, hy, hr); break;
+    case ONI_TREE_CHILD: DrawOniTreeChild(k, hx, hy, hr); break;
     case TWO_LEAF_TREE: DrawLeafCrownTree(k, 2, hy, hr); break;
     case THREE_LEAF_TREE: DrawLeafCrownTree(k, 3, hy, hr); break;
     case OLD_MAPLE: DrawOldMaple(k, hy, hr); break;

@@ -456,8 +456,9 @@ void DrawKaleidoscopeOnCluster(Ctx& k, float& hy, float& hr);
 // dawn and the bird of ill omen (creature_small.cpp); plan is one of
 // SWELLING_SEED .. OMEN_BIRD.
 void DrawSmall(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
-// The moths of a thousand eyes, of phosphorescent light and of ghosts
-// (creature_moths.cpp); plan is EYE_MOTH, GLOW_MOTH or GHOST_MOTH.
+// The moths of a thousand eyes, of phosphorescent light and of ghosts, and
+// the butterfly (creature_moths.cpp); plan is EYE_MOTH, GLOW_MOTH,
+// GHOST_MOTH or, for the butterfly, MOTH.
 void DrawMoth(Ctx& k, Plan plan, float& hx, float& hy, float& hr);
 // The beasts a name gives whole (creature_beasts.cpp): the forest's old god
 // (a stag whose antlers are a tree), the owl of the moon's shadow on its
