@@ -44,6 +44,8 @@ Frame FrameOf(const Ctx& k, const Humanoid& h) {
     if (h.stance == STANCE_STRIDE) f.lean += H * 0.06f;
     if (h.stance == STANCE_REAR) f.lean -= H * 0.06f;
     if (h.stance == STANCE_FLOAT) f.shY -= H * 0.04f, f.hipY -= H * 0.04f;
+    // A king sits high on his throne, his head over the heads about him.
+    if (h.stance == STANCE_SEATED && h.back == BACK_THRONE) f.shY -= H * 0.14f, f.hipY -= H * 0.14f;
     // A dancer rises on her toes, upright, her neck long.
     if (BladeDancer(h)) f.shY -= H * 0.1f, f.hipY -= H * 0.1f, f.lean = 0;
     return f;

@@ -473,8 +473,8 @@ void HumanoidBackdrop(Ctx& k, const Humanoid& h, float x, float y, float sw, flo
             k.L.Ellipse(mx + dx * r, my + dy * r, s * r, s * r * 0.8f, Hsl(45, 0.25f, 0.72f), 0.9f);
         break;
     }
-    case BACK_THRONE:  // a high-backed throne
-        Shape(k.L, {x - sw * 1.3f, k.base - H * 0.02f, x - sw * 1.3f, y - H * 0.3f, x, y - H * 0.42f, x + sw * 1.3f, y - H * 0.3f,
+    case BACK_THRONE:  // a tall throne, its seat high, its back peaked just over the crown
+        Shape(k.L, {x - sw * 1.3f, k.base - H * 0.02f, x - sw * 1.3f, y - H * 0.14f, x, y - H * 0.24f, x + sw * 1.3f, y - H * 0.14f,
                     x + sw * 1.3f, k.base - H * 0.02f},
               Mix(Hsl(280, 0.3f, 0.2f), k.pal.accent, 0.3f));
         break;
