@@ -662,6 +662,7 @@ void DrawIronRampart(Ctx& k, float& hx, float& hy, float& hr) {
     }
     arch.insert(arch.end(), {cx + H * 0.13f, k.base});
     Shape(k.L, arch, kInk);
+    NoteFeature(k.L, cx, k.base - H * 0.12f, H * 0.13f, H * 0.12f);  // (its mouth)
     for (int i = 0; i < 5; ++i) {
         const float x = cx - H * 0.1f + i * H * 0.05f;
         k.L.Line(x, k.base - H * 0.22f, x, k.base - H * 0.08f, std::max(1.f, H * 0.012f), Lighten(iron, 0.2f), 1);
