@@ -258,6 +258,7 @@ void DrawTwoHeaded(Ctx& k, float& hy, float& hr) {
             Ball(k.L, x, yy, r, r * 1.05f, skin);
             Eyes(k.L, x, yy, r * 0.45f, r * 0.17f, 2, k.pal.eye, 2);
             k.L.FillPolygon({x - r * 0.4f, yy + r * 0.45f, x + r * 0.4f, yy + r * 0.45f, x, yy + r * 0.7f}, kTooth, 1);
+            NoteFeature(k.L, x, yy + r * 0.575f, r * 0.4f, r * 0.125f);  // (its mouth of teeth)
         }
         hr = r;
         hy = y;
@@ -291,6 +292,7 @@ void DrawTwoHeaded(Ctx& k, float& hy, float& hr) {
         k.L.Ellipse(x, y + r * 0.1f, r * 0.72f, r * 0.8f, Rgb{0.04f, 0.02f, 0.06f}, 0.95f);  // the hood's dark
         Eyes(k.L, x, y + r * 0.05f, r * 0.38f, r * 0.15f, 2, k.pal.eye, 2);
         k.L.FillPolygon({x - r * 0.3f, y + r * 0.45f, x + r * 0.3f, y + r * 0.45f, x, y + r * 0.6f}, kTooth, 1);
+        NoteFeature(k.L, x, y + r * 0.525f, r * 0.3f, r * 0.075f);  // (its mouth of teeth)
     }
     hr = r;
     hy = shY - H * 0.2f;
@@ -387,6 +389,7 @@ void DrawPrincess(Ctx& k, float& hy, float& hr) {
     }
     Eyes(k.L, k.cx, hy + hr * 0.1f, hr * 0.42f, hr * 0.16f, 2, yaksha ? kGold : k.pal.eye, 2);
     k.L.Ellipse(k.cx, hy + hr * 0.58f, hr * 0.22f, hr * 0.08f, Hsl(355, 0.85f, 0.45f), 1);  // red lips
+    NoteFeature(k.L, k.cx, hy + hr * 0.58f, hr * 0.22f, hr * 0.08f);
     // Her ornaments' head lies above the horns or the hair.
     hy -= hr * 0.9f;
 }
@@ -481,6 +484,7 @@ void DrawLordOfLegs(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 4; ++i) Eyes(k.L, cx - H * 0.15f + i * H * 0.1f, by - H * 0.01f, 0, H * 0.03f, 1, k.pal.eye, 1);
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, cx + side * H * 0.05f, by + H * 0.1f, cx + side * H * 0.03f, by + H * 0.22f, H * 0.025f, H * 0.005f, kTooth);
+    NoteFeature(k.L, cx, by + H * 0.16f, H * 0.075f, H * 0.06f);  // (its mouth, the fangs)
     hx = cx, hy = by - H * 0.05f, hr = H * 0.12f;
 }
 
@@ -498,7 +502,8 @@ void DrawLordTotem(Ctx& k, float& hx, float& hy, float& hr) {
         const float r = rs[i] * H;
         Ball(k.L, cx, ys[i], r * 1.1f, r, i % 2 ? Lighten(body, 0.1f) : body);
         Eyes(k.L, cx, ys[i] - r * 0.2f, r * 0.8f, r * 0.17f, 2, k.pal.eye, i == 2 ? 2 : 0);
-        k.L.Line(cx - r * 0.5f, ys[i] + r * 0.4f, cx + r * 0.5f, ys[i] + r * 0.4f, std::max(1.f, r * 0.1f), kInk, 0.9f);
+        k.L.Line(cx - r * 0.35f, ys[i] + r * 0.4f, cx + r * 0.35f, ys[i] + r * 0.4f, std::max(1.f, r * 0.1f), kInk, 0.9f);
+        NoteFeature(k.L, cx, ys[i] + r * 0.4f, r * 0.35f, std::max(1.f, r * 0.1f) / 2);  // (its mouth)
         Horns(k.L, cx, ys[i] - r * 0.6f, r * 0.6f, r * (i == 2 ? 1.2f : 0.6f), r * 0.14f, k.pal.horn, i == 2 ? 0 : 2);
     }
     hx = cx, hy = ys[2], hr = rs[2] * H;
