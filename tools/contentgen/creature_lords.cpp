@@ -258,6 +258,7 @@ void DrawTwoHeaded(Ctx& k, float& hy, float& hr) {
             Ball(k.L, x, yy, r, r * 1.05f, skin);
             Eyes(k.L, x, yy, r * 0.45f, r * 0.17f, 2, k.pal.eye, 2);
             k.L.FillPolygon({x - r * 0.4f, yy + r * 0.45f, x + r * 0.4f, yy + r * 0.45f, x, yy + r * 0.7f}, kTooth, 1);
+            NoteFeature(k.L, x, yy + r * 0.575f, r * 0.4f, r * 0.125f);  // (its mouth of teeth)
         }
         hr = r;
         hy = y;
@@ -291,6 +292,7 @@ void DrawTwoHeaded(Ctx& k, float& hy, float& hr) {
         k.L.Ellipse(x, y + r * 0.1f, r * 0.72f, r * 0.8f, Rgb{0.04f, 0.02f, 0.06f}, 0.95f);  // the hood's dark
         Eyes(k.L, x, y + r * 0.05f, r * 0.38f, r * 0.15f, 2, k.pal.eye, 2);
         k.L.FillPolygon({x - r * 0.3f, y + r * 0.45f, x + r * 0.3f, y + r * 0.45f, x, y + r * 0.6f}, kTooth, 1);
+        NoteFeature(k.L, x, y + r * 0.525f, r * 0.3f, r * 0.075f);  // (its mouth of teeth)
     }
     hr = r;
     hy = shY - H * 0.2f;
@@ -387,6 +389,7 @@ void DrawPrincess(Ctx& k, float& hy, float& hr) {
     }
     Eyes(k.L, k.cx, hy + hr * 0.1f, hr * 0.42f, hr * 0.16f, 2, yaksha ? kGold : k.pal.eye, 2);
     k.L.Ellipse(k.cx, hy + hr * 0.58f, hr * 0.22f, hr * 0.08f, Hsl(355, 0.85f, 0.45f), 1);  // red lips
+    NoteFeature(k.L, k.cx, hy + hr * 0.58f, hr * 0.22f, hr * 0.08f);
     // Her ornaments' head lies above the horns or the hair.
     hy -= hr * 0.9f;
 }
@@ -481,6 +484,7 @@ void DrawLordOfLegs(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 4; ++i) Eyes(k.L, cx - H * 0.15f + i * H * 0.1f, by - H * 0.01f, 0, H * 0.03f, 1, k.pal.eye, 1);
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, cx + side * H * 0.05f, by + H * 0.1f, cx + side * H * 0.03f, by + H * 0.22f, H * 0.025f, H * 0.005f, kTooth);
+    NoteFeature(k.L, cx, by + H * 0.16f, H * 0.075f, H * 0.06f);  // (its mouth, the fangs)
     hx = cx, hy = by - H * 0.05f, hr = H * 0.12f;
 }
 
@@ -498,37 +502,52 @@ void DrawLordTotem(Ctx& k, float& hx, float& hy, float& hr) {
         const float r = rs[i] * H;
         Ball(k.L, cx, ys[i], r * 1.1f, r, i % 2 ? Lighten(body, 0.1f) : body);
         Eyes(k.L, cx, ys[i] - r * 0.2f, r * 0.8f, r * 0.17f, 2, k.pal.eye, i == 2 ? 2 : 0);
-        k.L.Line(cx - r * 0.5f, ys[i] + r * 0.4f, cx + r * 0.5f, ys[i] + r * 0.4f, std::max(1.f, r * 0.1f), kInk, 0.9f);
+        k.L.Line(cx - r * 0.35f, ys[i] + r * 0.4f, cx + r * 0.35f, ys[i] + r * 0.4f, std::max(1.f, r * 0.1f), kInk, 0.9f);
+        NoteFeature(k.L, cx, ys[i] + r * 0.4f, r * 0.35f, std::max(1.f, r * 0.1f) / 2);  // (its mouth)
         Horns(k.L, cx, ys[i] - r * 0.6f, r * 0.6f, r * (i == 2 ? 1.2f : 0.6f), r * 0.14f, k.pal.horn, i == 2 ? 0 : 2);
     }
     hx = cx, hy = ys[2], hr = rs[2] * H;
 }
 
-// The corridor's deepest lord: a great horned head, jaw hanging open on its
-// teeth, floating over a wisp of itself, its two clawed hands beside it.
+// The corridor's deepest lord: a great horned head, its long jaw hanging
+// open on its teeth below the eyes, floating over a wisp of itself, its two
+// clawed hands beside it.
 void DrawLordHead(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, cy = k.base - H * 0.67f;
     const Rgb body = k.pal.body;
-    Shape(k.L, {cx - H * 0.16f, cy + H * 0.1f, cx + H * 0.16f, cy + H * 0.1f, cx + H * 0.04f, k.base - H * 0.08f, cx,
-                k.base, cx - H * 0.06f, k.base - H * 0.1f},
+    Shape(k.L, {cx - H * 0.1f, cy + H * 0.45f, cx + H * 0.1f, cy + H * 0.45f, cx + H * 0.04f, k.base - H * 0.05f, cx, k.base,
+                cx - H * 0.04f, k.base - H * 0.06f},
           Lighten(body, -0.15f), 0.85f);
     for (int side = -1; side <= 1; side += 2) {  // the hands, clawed, held up beside the head
-        const float x = cx + side * H * 0.43f, y = cy + H * 0.12f;
+        const float x = cx + side * H * 0.41f, y = cy + H * 0.26f;
         Ball(k.L, x, y, H * 0.08f, H * 0.1f, Lighten(body, -0.1f));
         for (int f = 0; f < 4; ++f)
             Limb(k.L, x + side * H * (0.02f - f * 0.03f), y - H * 0.07f, x + side * H * (0.05f - f * 0.045f),
                  y - H * 0.2f + f * H * 0.01f, H * 0.022f, H * 0.006f, k.pal.horn);
     }
-    Ball(k.L, cx, cy, H * 0.27f, H * 0.25f, body);
-    Shape(k.L, {cx - H * 0.17f, cy + H * 0.05f, cx + H * 0.17f, cy + H * 0.05f, cx + H * 0.12f, cy + H * 0.24f, cx - H * 0.12f,
-                cy + H * 0.24f},
-          kInk);
-    for (int i = 0; i < 6; ++i) {
-        const float x = cx - H * 0.13f + i * H * 0.052f;
-        Shape(k.L, {x - H * 0.018f, cy + H * 0.05f, x + H * 0.018f, cy + H * 0.05f, x, cy + H * 0.11f}, kTooth);
-        Shape(k.L, {x - H * 0.015f, cy + H * 0.24f, x + H * 0.015f, cy + H * 0.24f, x, cy + H * 0.19f}, kTooth);
+    // The long jaw under the skull, the mouth gaping low in it: the eyes high
+    // on the skull and the mouth low on the jaw lie above and below where the
+    // back row's plates cross the front row.
+    Ball(k.L, cx, cy + H * 0.36f, H * 0.27f, H * 0.18f, Lighten(body, -0.1f));  // the jowls
+    Ball(k.L, cx, cy + H * 0.14f, H * 0.27f, H * 0.4f, body);
+    const Rgb crease = Lighten(body, -0.45f);
+    Limb(k.L, cx, cy - H * 0.02f, cx, cy + H * 0.15f, H * 0.025f, H * 0.045f, Lighten(body, 0.08f));  // the nose
+    for (int side = -1; side <= 1; side += 2) {
+        k.L.Ellipse(cx + side * H * 0.025f, cy + H * 0.175f, H * 0.014f, H * 0.009f, crease, 1);  // its nostrils
+        k.L.Line(cx + side * H * 0.06f, cy + H * 0.14f, cx + side * H * 0.17f, cy + H * 0.33f, std::max(1.f, H * 0.01f), crease,
+                 0.8f);  // the creases down to the jaw
+        k.L.Line(cx + side * H * 0.03f, cy - H * 0.12f, cx + side * H * 0.19f, cy - H * 0.19f, std::max(1.f, H * 0.022f), crease,
+                 0.9f);  // the brows over the eyes
     }
-    Eyes(k.L, cx, cy - H * 0.07f, H * 0.2f, H * 0.045f, 2, k.pal.eye, 2);
+    const float m0 = cy + H * 0.3f, m1 = cy + H * 0.48f;
+    Shape(k.L, {cx - H * 0.15f, m0, cx + H * 0.15f, m0, cx + H * 0.1f, m1, cx - H * 0.1f, m1}, kInk);
+    NoteFeature(k.L, cx, (m0 + m1) / 2, H * 0.15f, (m1 - m0) / 2);  // (its open mouth)
+    for (int i = 0; i < 6; ++i) {
+        const float x = cx - H * 0.125f + i * H * 0.05f, xl = cx - H * 0.083f + i * H * 0.033f;
+        Shape(k.L, {x - H * 0.018f, m0, x + H * 0.018f, m0, x, m0 + H * 0.06f}, kTooth);
+        Shape(k.L, {xl - H * 0.014f, m1, xl + H * 0.014f, m1, xl, m1 - H * 0.05f}, kTooth);
+    }
+    Eyes(k.L, cx, cy - H * 0.1f, H * 0.2f, H * 0.045f, 2, k.pal.eye, 2);
     Horns(k.L, cx, cy - H * 0.16f, H * 0.17f, H * 0.24f, H * 0.05f, k.pal.horn, 0);
     hx = cx, hy = cy - H * 0.05f, hr = H * 0.2f;
 }

@@ -80,8 +80,9 @@ void DrawLantern(Ctx& k, float& hy, float& hr) {
         Box(k.L, k.cx - H * 0.11f, k.base - H * 0.69f, k.cx + H * 0.11f, k.base - H * 0.53f, light);
         Eyes(k.L, k.cx, k.base - H * 0.64f, H * 0.11f, H * 0.03f, 2, Rgb{0.9f, 0.15f, 0.1f}, 2);
         for (int side = -1; side <= 1; side += 2)
-            Limb(k.L, k.cx + side * H * 0.05f, k.base - H * 0.56f, k.cx + side * H * 0.055f, k.base - H * 0.51f, H * 0.012f,
+            Limb(k.L, k.cx + side * H * 0.03f, k.base - H * 0.575f, k.cx + side * H * 0.033f, k.base - H * 0.53f, H * 0.011f,
                  H * 0.003f, kTooth);
+        NoteFeature(k.L, k.cx, k.base - H * 0.555f, H * 0.043f, H * 0.025f);  // (its mouth, the fangs)
         Shape(k.L, {k.cx - H * 0.34f, k.base - H * 0.7f, k.cx - H * 0.2f, k.base - H * 0.76f, k.cx, k.base - H * 0.86f,
                     k.cx + H * 0.2f, k.base - H * 0.76f, k.cx + H * 0.34f, k.base - H * 0.7f},
               Lighten(stone, -0.05f));
@@ -401,11 +402,16 @@ void DrawKite(Ctx& k, float& hy, float& hr) {
     Shape(k.L, {k.cx, top + H * 0.03f, k.cx + w * 0.88f, mid, k.cx, low - H * 0.03f, k.cx - w * 0.88f, mid}, face);
     k.L.Line(k.cx, top, k.cx, low, H * 0.008f, Hsl(30, 0.4f, 0.3f), 0.9f);  // the spars
     k.L.Line(k.cx - w, mid, k.cx + w, mid, H * 0.008f, Hsl(30, 0.4f, 0.3f), 0.9f);
-    // A fierce face painted on it.
-    Eyes(k.L, k.cx, mid - H * 0.06f, w * 0.7f, H * 0.04f, 2, Hsl(48, 0.95f, 0.6f), 2);
-    k.L.Line(k.cx - w * 0.35f, mid + H * 0.1f, k.cx + w * 0.35f, mid + H * 0.1f, H * 0.02f, kInk, 1);
-    for (int side = -1; side <= 1; side += 2)
-        Limb(k.L, k.cx + side * w * 0.25f, mid + H * 0.1f, k.cx + side * w * 0.27f, mid + H * 0.15f, H * 0.012f, H * 0.003f, kTooth);
+    // A fierce face painted on it: its eyes high in the upper half, its
+    // grinning mouth low in the lower one, fangs at its corners.
+    const float m0 = mid + H * 0.23f, m1 = mid + H * 0.31f;
+    Eyes(k.L, k.cx, mid - H * 0.12f, w * 0.6f, H * 0.04f, 2, Hsl(48, 0.95f, 0.6f), 2);
+    k.L.FillPolygon({k.cx - w * 0.3f, m0, k.cx + w * 0.3f, m0, k.cx, m1}, kInk, 1);
+    for (int i = -2; i <= 2; ++i) {
+        const float x = k.cx + i * w * 0.1f;
+        k.L.FillPolygon({x - w * 0.04f, m0, x + w * 0.04f, m0, x, m0 + H * (i == -2 || i == 2 ? 0.035f : 0.022f)}, kTooth, 1);
+    }
+    NoteFeature(k.L, k.cx, (m0 + m1) / 2, w * 0.3f, (m1 - m0) / 2);  // (its mouth)
     TopAt(k, top, hy, hr);
 }
 
@@ -531,7 +537,8 @@ void DrawWisp(Ctx& k, float& hy, float& hr) {
         k.L.Ellipse(k.cx + float(k.rng.Range(-0.3, 0.3)) * H, cy - float(k.rng.Range(0.45, 0.6)) * H, H * 0.012f, H * 0.012f,
                     inner, 0.9f);
     Eyes(k.L, k.cx, cy + H * 0.05f, H * 0.13f, H * 0.035f, 2, Rgb{0.1f, 0.02f, 0.02f}, 0);
-    k.L.Ellipse(k.cx, cy + H * 0.15f, H * 0.05f, H * 0.03f, Rgb{0.2f, 0.03f, 0.02f}, 1);
+    k.L.Ellipse(k.cx, cy + H * 0.15f, H * 0.05f, H * 0.03f, Rgb{0.2f, 0.03f, 0.02f}, 1);  // its mouth
+    NoteFeature(k.L, k.cx, cy + H * 0.15f, H * 0.05f, H * 0.03f);
     TopAt(k, cy - H * 0.38f, hy, hr);
 }
 
@@ -662,6 +669,7 @@ void DrawIronRampart(Ctx& k, float& hx, float& hy, float& hr) {
     }
     arch.insert(arch.end(), {cx + H * 0.13f, k.base});
     Shape(k.L, arch, kInk);
+    NoteFeature(k.L, cx, k.base - H * 0.12f, H * 0.13f, H * 0.12f);  // (its mouth)
     for (int i = 0; i < 5; ++i) {
         const float x = cx - H * 0.1f + i * H * 0.05f;
         k.L.Line(x, k.base - H * 0.22f, x, k.base - H * 0.08f, std::max(1.f, H * 0.012f), Lighten(iron, 0.2f), 1);
