@@ -759,6 +759,7 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
             Limb(k.L, hx + side * r * 0.35f, jy, hx + side * r * 0.32f, jy + r * 0.35f, r * 0.07f, r * 0.015f, kTooth);
             Limb(k.L, hx + side * r * 0.25f, jy + r * 0.5f, hx + side * r * 0.23f, jy + r * 0.25f, r * 0.05f, r * 0.012f, kTooth);
         }
+        NoteFeature(k.L, hx, jy + r * 0.36f, r * 0.55f, r * 0.46f);  // (from the upper fangs to the lower jaw's lip)
     }
     Shape(k.L, {hx - r * 0.5f, hy + r * 0.05f, hx + r * 0.5f, hy + r * 0.05f, hx + r * 0.4f, hy + r * 0.62f,
                 hx - r * 0.4f, hy + r * 0.62f},
@@ -783,29 +784,40 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
                   Lighten(k.pal.accent, 0.2f));
 }
 
-void DrawHead(Ctx& k, float& hy, float& hr) {
+void DrawHead(Ctx& k, float& hx, float& hy, float& hr) {
     float H = k.H;
     // The neck rises from below the picture's lower edge in an S, plates
     // down its front, to a head reared up and facing the viewer.
     hr = H * 0.2f;
     hy = k.base - H * 0.66f;
-    float hx = k.cx;
+    hx = k.cx;
     // Which way the neck bends and how far: each head rears its own way.
     const float flip = k.rng.Unit() < 0.5 ? -1.f : 1.f, bend = float(k.rng.Range(0.1, 0.2));
+    // An enemy's head (one with a name: a scene rears its head straight up
+    // over the body it draws) is carried out on its right as it is seen,
+    // its open jaw over the gap between the back row's plates in the
+    // battle, the neck swinging out to its left below to keep the figure's
+    // mass over its place. Across the seen figure's right is the sheet's
+    // left where the figure is turned about, and its build narrows it.
+    const bool outOnItsRight = !k.name.empty();
+    const float right = (k.trait >> 2) & 1u ? -1.f : 1.f, X = 1.f / BuildOfTrait(k.trait);
+    const float back = outOnItsRight ? -right : flip;  // the side the neck's spines stand out on
+    if (outOnItsRight) hr = H * 0.18f, hx = k.cx + right * H * 0.22f * X;
     std::vector<float> neck;
     for (int i = 0; i <= 10; ++i) {
         float t = i / 10.f;
-        neck.insert(neck.end(), {k.cx + flip * (H * bend * std::sin(t * kPi * 1.3f + 0.4f) - H * 0.05f),
-                                 k.base + H * 0.08f - t * (k.base + H * 0.08f - hy - hr * 0.4f), H * (0.15f - 0.04f * t)});
+        const float across = outOnItsRight ? right * X * H * (-0.06f + 0.28f * t * t - bend * std::sin(t * kPi))
+                                           : flip * (H * bend * std::sin(t * kPi * 1.3f + 0.4f) - H * 0.05f);
+        neck.insert(neck.end(), {k.cx + across, k.base + H * 0.08f - t * (k.base + H * 0.08f - hy - hr * 0.4f), H * (0.15f - 0.04f * t)});
     }
     Chain(k.L, neck, k.pal.body);
     for (int i = 1; i < 10; ++i) {  // the plates of its throat
         float x = neck[i * 3], y = neck[i * 3 + 1], w = neck[i * 3 + 2];
-        Ball(k.L, x - flip * w * 0.1f, y, w * 0.55f, w * 0.28f, k.pal.belly, 0.9f);
+        Ball(k.L, x - back * w * 0.1f, y, w * 0.55f, w * 0.28f, k.pal.belly, 0.9f);
     }
     for (int i = 0; i < 6; ++i) {  // spines down the back of the neck
         float x = neck[(i + 3) * 3], y = neck[(i + 3) * 3 + 1], w = neck[(i + 3) * 3 + 2];
-        Shape(k.L, {x + flip * w * 0.7f, y - w * 0.3f, x + flip * w * 1.35f, y - w * 0.2f, x + flip * w * 0.8f, y + w * 0.25f},
+        Shape(k.L, {x + back * w * 0.7f, y - w * 0.3f, x + back * w * 1.35f, y - w * 0.2f, x + back * w * 0.8f, y + w * 0.25f},
               k.pal.horn);
     }
     SerpentHead(k, hx, hy, hr, true);

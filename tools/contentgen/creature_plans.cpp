@@ -611,7 +611,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case LIZARD: DrawLizard(k, headX, headY, headR); break;
     case CLAM: DrawClam(k, headY, headR); break;
     case SNAKE: DrawSnake(k, headX, headY, headR); break;
-    case HEAD: DrawHead(k, headY, headR); break;
+    case HEAD: DrawHead(k, headX, headY, headR); break;
     case FLOWER: DrawFlower(k); headY = k.base - k.H * 0.62f; headR = k.H * 0.16f; break;
     case MUSHROOM: DrawMushroom(k); headY = k.base - k.H * 0.8f; headR = k.H * 0.2f; break;
     case TRUNK:

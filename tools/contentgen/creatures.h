@@ -382,7 +382,7 @@ void DrawSnake(Ctx& k, float& hx, float& hy, float& hr);
 // (cx, cy) of radius R; the hues are drawn toward tint by tintMix.
 void DrawKaleidoscope(Canvas& L, float cx, float cy, float R, Rng& rng, Rgb tint, float tintMix);
 // A serpent's head on its neck rising from below the figure's base.
-void DrawHead(Ctx& k, float& hy, float& hr);
+void DrawHead(Ctx& k, float& hx, float& hy, float& hr);
 // The head itself, facing the viewer, centred at (hx, hy) of radius r.
 void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
 
