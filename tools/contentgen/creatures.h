@@ -361,7 +361,7 @@ void DrawCreature(Ctx& k, Plan plan);
 
 // The figures of creature_kinds.cpp; each returns the head's centre and
 // radius for the ornaments.
-void DrawMouse(Ctx& k, float& hy, float& hr);
+void DrawMouse(Ctx& k, float& hx, float& hy, float& hr);
 // A wolf, or its kin: a fox (kind 1), a hound of three heads (2), a weasel (3),
 // a sitting cat (4), a crouching leopard (5).
 void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind = 0);
