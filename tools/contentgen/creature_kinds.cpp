@@ -12,16 +12,24 @@
 namespace contentgen {
 namespace creatures {
 
-void DrawMouse(Ctx& k, float& hy, float& hr) {
+void DrawMouse(Ctx& k, float& hx, float& hy, float& hr) {
     float H = k.H;
     if (k.held == HELD_UMBRELLA)  // the oni rat under its umbrella russet, not the nut mice's colour
         k.pal.body = Hsl(16, 0.42f, 0.36f), k.pal.belly = Hsl(30, 0.35f, 0.66f);
     float by = k.base - H * 0.26f, bw = H * 0.3f, bh = H * 0.24f;
+    // The oni rat peers out on its right as it is seen from under the
+    // umbrella it holds up on its left, its tail curling up on that side
+    // too (its face over the gap between the back row's plates in the
+    // battle, its mass over its place). Across the seen figure's right is
+    // the sheet's left where the figure is turned about, and its build
+    // narrows it.
+    const bool peers = k.held == HELD_UMBRELLA;
+    const float right = peers && (k.trait >> 2) & 1u ? -1.f : 1.f, tailSide = peers ? -right : 1.f, heldSide = peers ? -right : -1.f;
     // The long bare tail curling up behind.
     std::vector<float> tail;
     for (int i = 0; i <= 12; ++i) {
         float t = i / 12.f;
-        tail.insert(tail.end(), {k.cx + bw * (0.6f + 0.9f * t), by + bh * 0.5f - H * 0.5f * t * t + H * 0.05f * std::sin(t * 6),
+        tail.insert(tail.end(), {k.cx + tailSide * bw * (0.6f + 0.9f * t), by + bh * 0.5f - H * 0.5f * t * t + H * 0.05f * std::sin(t * 6),
                                  H * (0.025f - 0.017f * t)});
     }
     Chain(k.L, tail, Mix(k.pal.belly, Hsl(350, 0.4f, 0.7f), 0.5f));
@@ -31,34 +39,36 @@ void DrawMouse(Ctx& k, float& hy, float& hr) {
         Ball(k.L, k.cx + side * bw * 0.55f, k.base - H * 0.03f, bw * 0.22f, H * 0.04f, Lighten(k.pal.body, -0.2f));
     hr = H * 0.17f;
     hy = by - bh - hr * 0.35f;
+    hx = peers ? k.cx + right * H * 0.2f / BuildOfTrait(k.trait) : k.cx;
     // The big round ears, pink inside.
     for (int side = -1; side <= 1; side += 2) {
-        float ex = k.cx + side * hr * 1.0f, ey = hy - hr * 0.85f;
+        float ex = hx + side * hr * 1.0f, ey = hy - hr * 0.85f;
         Ball(k.L, ex, ey, hr * 0.62f, hr * 0.62f, k.pal.body);
         k.L.Ellipse(ex, ey + hr * 0.05f, hr * 0.4f, hr * 0.4f, Hsl(350, 0.45f, 0.72f), 0.9f);
     }
-    Ball(k.L, k.cx, hy, hr, hr * 0.9f, k.pal.body);
+    Ball(k.L, hx, hy, hr, hr * 0.9f, k.pal.body);
     // A pointed muzzle with whiskers, a pink nose and two front teeth.
-    Ball(k.L, k.cx, hy + hr * 0.45f, hr * 0.5f, hr * 0.4f, k.pal.belly);
-    k.L.Ellipse(k.cx, hy + hr * 0.38f, hr * 0.14f, hr * 0.1f, Hsl(350, 0.5f, 0.55f), 1);
-    k.L.FillPolygon({k.cx - hr * 0.12f, hy + hr * 0.62f, k.cx + hr * 0.12f, hy + hr * 0.62f, k.cx + hr * 0.1f, hy + hr * 0.85f,
-                     k.cx - hr * 0.1f, hy + hr * 0.85f},
+    Ball(k.L, hx, hy + hr * 0.45f, hr * 0.5f, hr * 0.4f, k.pal.belly);
+    k.L.Ellipse(hx, hy + hr * 0.38f, hr * 0.14f, hr * 0.1f, Hsl(350, 0.5f, 0.55f), 1);
+    k.L.FillPolygon({hx - hr * 0.12f, hy + hr * 0.62f, hx + hr * 0.12f, hy + hr * 0.62f, hx + hr * 0.1f, hy + hr * 0.85f,
+                     hx - hr * 0.1f, hy + hr * 0.85f},
                     kTooth, 1);
-    k.L.Line(k.cx, hy + hr * 0.62f, k.cx, hy + hr * 0.85f, std::max(0.8f, hr * 0.02f), kInk, 0.6f);
+    k.L.Line(hx, hy + hr * 0.62f, hx, hy + hr * 0.85f, std::max(0.8f, hr * 0.02f), kInk, 0.6f);
+    NoteFeature(k.L, hx, hy + hr * 0.735f, hr * 0.12f, hr * 0.115f);  // (its mouth, where the teeth show)
     for (int side = -1; side <= 1; side += 2)
         for (int i = -1; i <= 1; ++i)
-            k.L.Line(k.cx + side * hr * 0.3f, hy + hr * 0.5f, k.cx + side * hr * 1.15f, hy + hr * (0.4f + 0.15f * i),
+            k.L.Line(hx + side * hr * 0.3f, hy + hr * 0.5f, hx + side * hr * 1.15f, hy + hr * (0.4f + 0.15f * i),
                      std::max(0.8f, hr * 0.02f), Lighten(k.pal.body, -0.5f), 0.8f);
-    Eyes(k.L, k.cx, hy - hr * 0.05f, hr * 0.8f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 0);
+    Eyes(k.L, hx, hy - hr * 0.05f, hr * 0.8f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 0);
     // Paws held up in front, with what the name says it carries.
-    float px = k.cx - bw * 0.55f, py = by - bh * 0.3f;
+    float px = k.cx + heldSide * bw * 0.55f, py = by - bh * 0.3f;
     for (int side = -1; side <= 1; side += 2)
         Ball(k.L, k.cx + side * bw * 0.55f, py, bw * 0.16f, bw * 0.14f, Lighten(k.pal.body, 0.05f));
     if (k.held == HELD_NUT) {
         Ball(k.L, k.cx, py + bh * 0.1f, bw * 0.32f, bw * 0.28f, Hsl(30, 0.55f, 0.38f));
         Ball(k.L, k.cx, py - bh * 0.1f, bw * 0.3f, bw * 0.12f, Hsl(35, 0.35f, 0.55f));
     } else if (k.held == HELD_UMBRELLA) {  // a tattered umbrella over its head
-        float ux = px + hr * 0.3f, uy = hy - hr * 1.5f, ur = hr * 1.4f;
+        float ux = px - heldSide * hr * 0.3f, uy = hy - hr * 1.5f, ur = hr * 1.4f;
         Limb(k.L, px, py, ux, uy, H * 0.012f, H * 0.012f, Hsl(28, 0.4f, 0.3f));
         std::vector<float> canopy;
         for (int i = 0; i <= 16; ++i) {
@@ -100,6 +110,7 @@ void DrawSittingCat(Ctx& k, float& hx, float& hy, float& hr) {
     for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(hx + side * hr * 0.4f, hy - hr * 0.1f, hr * 0.2f, hr * 0.24f, k.pal.eye, 1);
         k.L.Ellipse(hx + side * hr * 0.4f, hy - hr * 0.1f, hr * 0.05f, hr * 0.2f, kInk, 1);
+        NoteFeature(k.L, hx + side * hr * 0.4f, hy - hr * 0.1f, hr * 0.2f, hr * 0.24f);
         for (int w = 0; w < 2; ++w)  // whiskers
             k.L.Line(hx + side * hr * 0.35f, hy + hr * (0.35f + 0.12f * w), hx + side * hr * 1.45f, hy + hr * (0.25f + 0.3f * w),
                      std::max(1.0f, hr * 0.03f), Rgb{0.92f, 0.9f, 0.86f}, 0.9f);
@@ -198,6 +209,7 @@ void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind) {
         for (int i = 0; i < 2; ++i)
             Limb(k.L, hx - hr * (1.25f - 0.45f * i), hy + hr * 0.45f, hx - hr * (1.22f - 0.45f * i), hy + hr * 0.72f,
                  hr * 0.06f, hr * 0.015f, kTooth);
+        NoteFeature(k.L, hx - hr * (0.725f * m + 0.2f), hy + hr * 0.6f, hr * (0.725f * m - 0.2f), hr * 0.14f);  // (the mouth)
         Eyes(k.L, hx - hr * 0.2f, hy - hr * 0.15f, 0, hr * 0.17f, 1, k.pal.eye, 2);
     };
     hr = H * (weasel ? 0.09f : 0.12f);
@@ -237,6 +249,7 @@ void DrawTurtle(Ctx& k, float& hx, float& hy, float& hr) {
     Limb(k.L, k.cx - sw * 0.6f, sy - sh * 0.15f, hx + hr * 0.3f, hy + hr * 0.2f, H * 0.07f, H * 0.06f, skin);
     Ball(k.L, hx, hy, hr * 1.15f, hr * 0.9f, skin);
     k.L.Line(hx - hr * 1.1f, hy + hr * 0.3f, hx - hr * 0.1f, hy + hr * 0.45f, std::max(1.0f, hr * 0.06f), kInk, 1);
+    NoteFeature(k.L, hx - hr * 0.6f, hy + hr * 0.375f, hr * 0.5f, hr * 0.075f + std::max(0.5f, hr * 0.03f));  // (the mouth)
     Eyes(k.L, hx - hr * 0.3f, hy - hr * 0.2f, 0, hr * 0.2f, 1, k.pal.eye, k.tier >= 2 ? 2 : 1);
     // The domed shell and the plates on it.
     std::vector<float> dome;
@@ -264,7 +277,10 @@ void DrawTurtle(Ctx& k, float& hx, float& hy, float& hr) {
 
 void DrawCrab(Ctx& k, float& hy, float& hr) {
     float H = k.H;
-    float cw = H * 0.34f, ch = H * 0.19f, cy = k.base - H * 0.3f;
+    // Low on its splayed legs, its great claws raised high over it (its
+    // eyes and mouth low under the back row's plates in the battle, the
+    // claws high over them).
+    float cw = H * 0.4f, ch = H * 0.15f, cy = k.base - H * 0.16f;
     Rgb legCol = Lighten(k.pal.body, -0.15f);
     for (int side = -1; side <= 1; side += 2)
         for (int i = 0; i < 4; ++i) {  // four jointed legs a side
@@ -277,7 +293,7 @@ void DrawCrab(Ctx& k, float& hy, float& hr) {
     // The two great claws, raised.
     for (int side = -1; side <= 1; side += 2) {
         float ax = k.cx + side * cw * 0.6f, ay = cy - ch * 0.4f;
-        float ex = k.cx + side * cw * 1.05f, ey = cy - H * 0.3f;
+        float ex = k.cx + side * cw * 1.05f, ey = cy - H * 0.46f;
         Limb(k.L, ax, ay, ex, ey, H * 0.04f, H * 0.035f, k.pal.body);
         float px = ex + side * H * 0.02f, py = ey - H * 0.12f;
         Ball(k.L, px, py, H * 0.1f, H * 0.13f, k.pal.body);
@@ -309,10 +325,12 @@ void DrawCrab(Ctx& k, float& hy, float& hr) {
         Limb(k.L, ex, cy - ch * 0.7f, ex + side * hr * 0.1f, hy, H * 0.014f, H * 0.012f, legCol);
         Ball(k.L, ex + side * hr * 0.1f, hy, hr * 0.32f, hr * 0.32f, Rgb{0.05f, 0.03f, 0.04f});
         k.L.Ellipse(ex + side * hr * 0.1f - hr * 0.08f, hy - hr * 0.08f, hr * 0.1f, hr * 0.1f, k.pal.eye, 1);
+        NoteFeature(k.L, ex + side * hr * 0.1f, hy, hr * 0.32f, hr * 0.32f);
     }
     for (int i = -2; i <= 2; ++i)  // the mouth's little parts under the shell's brow
         Limb(k.L, k.cx + i * cw * 0.06f, cy + ch * 0.35f, k.cx + i * cw * 0.05f, cy + ch * 0.6f, H * 0.008f, H * 0.004f,
              Lighten(k.pal.belly, -0.2f));
+    NoteFeature(k.L, k.cx, cy + ch * 0.475f, cw * 0.12f + H * 0.008f, ch * 0.125f + H * 0.008f);
 }
 
 void DrawWitch(Ctx& k, float& hy, float& hr) {
@@ -348,6 +366,7 @@ void DrawWitch(Ctx& k, float& hy, float& hr) {
     Eyes(k.L, k.cx, hy + hr * 0.05f, hr * 0.8f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 1);
     k.L.Line(k.cx - hr * 0.3f, hy + hr * 0.55f, k.cx + hr * 0.3f, hy + hr * 0.45f, std::max(1.0f, hr * 0.08f),
              Hsl(350, 0.5f, 0.4f), 1);
+    NoteFeature(k.L, k.cx, hy + hr * 0.5f, hr * 0.3f, hr * 0.05f + std::max(0.5f, hr * 0.04f));  // (her mouth)
     Rgb hat = Lighten(k.pal.body, -0.3f);
     k.L.Ellipse(k.cx, hy - hr * 0.55f, hr * 2.1f, hr * 0.32f, hat, 1);
     Shape(k.L, {k.cx - hr * 1.0f, hy - hr * 0.6f, k.cx + hr * 1.0f, hy - hr * 0.6f, k.cx + hr * 0.3f, hy - hr * 2.2f,
@@ -388,6 +407,7 @@ void DrawHerb(Ctx& k, float& hy, float& hr) {
         float x = k.cx - hr * 0.5f + i * hr * 0.25f;
         k.L.FillPolygon({x - hr * 0.08f, hy + hr * 0.05f, x + hr * 0.08f, hy + hr * 0.05f, x, hy + hr * 0.3f}, thorn, 1);
     }
+    NoteFeature(k.L, k.cx, hy + hr * 0.25f, hr * 0.7f, hr * 0.35f);  // (the maw)
     Eyes(k.L, k.cx, hy - hr * 0.35f, hr * 0.8f, hr * 0.16f, 2, k.pal.eye, 2);
 }
 
@@ -415,6 +435,7 @@ void DrawSprout(Ctx& k, float& hy, float& hr) {
     hy = by;
     Eyes(k.L, k.cx, by - br * 0.1f, br * 0.8f, br * 0.17f, 2, k.pal.eye, 0);
     k.L.Line(k.cx - br * 0.25f, by + br * 0.4f, k.cx + br * 0.25f, by + br * 0.4f, std::max(1.0f, br * 0.07f), kInk, 1);
+    NoteFeature(k.L, k.cx, by + br * 0.4f, br * 0.25f, std::max(0.5f, br * 0.035f));  // (its mouth)
 }
 
 // The guardian of crystal: a kaleidoscope of shards around one eye, the
@@ -550,6 +571,7 @@ void DrawChest(Ctx& k, float& hy, float& hr) {
         k.L.FillPolygon({x - bw * 0.1f, top, x + bw * 0.1f, top, x, top + bh * 0.2f}, kTooth, 1);
         k.L.FillPolygon({x - bw * 0.1f, top + bh * 0.35f, x + bw * 0.1f, top + bh * 0.35f, x, top + bh * 0.18f}, kTooth, 1);
     }
+    NoteFeature(k.L, k.cx, top + bh * 0.175f, bw * 0.9f, bh * 0.175f);  // (the mouth)
     Chain(k.L, {k.cx, top + bh * 0.25f, H * 0.04f, k.cx + bw * 0.4f, top + bh * 0.5f, H * 0.035f, k.cx + bw * 0.6f, k.base,
                 H * 0.02f},
           Hsl(350, 0.6f, 0.5f));
@@ -612,6 +634,7 @@ void DrawFrog(Ctx& k, float& hy, float& hr) {
              Lighten(k.pal.body, -0.1f));
     // The wide mouth across the front and the big eyes on top.
     k.L.Line(k.cx - bw * 0.75f, by - bh * 0.05f, k.cx + bw * 0.75f, by - bh * 0.05f, std::max(1.0f, H * 0.012f), kInk, 1);
+    NoteFeature(k.L, k.cx, by - bh * 0.05f, bw * 0.75f, std::max(0.5f, H * 0.006f));
     hr = bw * 0.3f;
     hy = by - bh * 0.85f;
     for (int side = -1; side <= 1; side += 2) {
@@ -653,6 +676,7 @@ void DrawLizard(Ctx& k, float& hx, float& hy, float& hr) {
         k.L.FillPolygon({hx - hr * (1.6f - 0.4f * i), hy + hr * 0.12f, hx - hr * (1.45f - 0.4f * i), hy + hr * 0.12f,
                          hx - hr * (1.52f - 0.4f * i), hy + hr * 0.32f},
                         kTooth, 1);
+    NoteFeature(k.L, hx - hr * 0.625f, hy + hr * 0.21f, hr * 1.125f, hr * 0.13f);  // (the mouth)
     Eyes(k.L, hx + hr * 0.1f, hy - hr * 0.3f, 0, hr * 0.22f, 1, k.pal.eye, 2);
 }
 
@@ -683,6 +707,7 @@ void DrawClam(Ctx& k, float& hy, float& hr) {
         up.insert(up.end(), {k.cx - std::cos(a) * w, cy - H * 0.06f - std::sin(a) * H * 0.32f});
     }
     Shape(k.L, up, shell);
+    NoteFeature(k.L, k.cx, cy, w * 0.85f, H * 0.06f);  // (the gape below the upper valve)
     hr = H * 0.08f;
     hy = cy - H * 0.08f;
     Eyes(k.L, k.cx - w * 0.25f, hy + H * 0.03f, w * 0.3f, H * 0.025f, 2, k.pal.eye, 2);
@@ -759,6 +784,7 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
             Limb(k.L, hx + side * r * 0.35f, jy, hx + side * r * 0.32f, jy + r * 0.35f, r * 0.07f, r * 0.015f, kTooth);
             Limb(k.L, hx + side * r * 0.25f, jy + r * 0.5f, hx + side * r * 0.23f, jy + r * 0.25f, r * 0.05f, r * 0.012f, kTooth);
         }
+        NoteFeature(k.L, hx, jy + r * 0.36f, r * 0.55f, r * 0.46f);  // (from the upper fangs to the lower jaw's lip)
     }
     Shape(k.L, {hx - r * 0.5f, hy + r * 0.05f, hx + r * 0.5f, hy + r * 0.05f, hx + r * 0.4f, hy + r * 0.62f,
                 hx - r * 0.4f, hy + r * 0.62f},
@@ -783,29 +809,40 @@ void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen) {
                   Lighten(k.pal.accent, 0.2f));
 }
 
-void DrawHead(Ctx& k, float& hy, float& hr) {
+void DrawHead(Ctx& k, float& hx, float& hy, float& hr) {
     float H = k.H;
     // The neck rises from below the picture's lower edge in an S, plates
     // down its front, to a head reared up and facing the viewer.
     hr = H * 0.2f;
     hy = k.base - H * 0.66f;
-    float hx = k.cx;
+    hx = k.cx;
     // Which way the neck bends and how far: each head rears its own way.
     const float flip = k.rng.Unit() < 0.5 ? -1.f : 1.f, bend = float(k.rng.Range(0.1, 0.2));
+    // An enemy's head (one with a name: a scene rears its head straight up
+    // over the body it draws) is carried out on its right as it is seen,
+    // its open jaw over the gap between the back row's plates in the
+    // battle, the neck swinging out to its left below to keep the figure's
+    // mass over its place. Across the seen figure's right is the sheet's
+    // left where the figure is turned about, and its build narrows it.
+    const bool outOnItsRight = !k.name.empty();
+    const float right = (k.trait >> 2) & 1u ? -1.f : 1.f, X = 1.f / BuildOfTrait(k.trait);
+    const float back = outOnItsRight ? -right : flip;  // the side the neck's spines stand out on
+    if (outOnItsRight) hr = H * 0.18f, hx = k.cx + right * H * 0.22f * X;
     std::vector<float> neck;
     for (int i = 0; i <= 10; ++i) {
         float t = i / 10.f;
-        neck.insert(neck.end(), {k.cx + flip * (H * bend * std::sin(t * kPi * 1.3f + 0.4f) - H * 0.05f),
-                                 k.base + H * 0.08f - t * (k.base + H * 0.08f - hy - hr * 0.4f), H * (0.15f - 0.04f * t)});
+        const float across = outOnItsRight ? right * X * H * (-0.06f + 0.28f * t * t - bend * std::sin(t * kPi))
+                                           : flip * (H * bend * std::sin(t * kPi * 1.3f + 0.4f) - H * 0.05f);
+        neck.insert(neck.end(), {k.cx + across, k.base + H * 0.08f - t * (k.base + H * 0.08f - hy - hr * 0.4f), H * (0.15f - 0.04f * t)});
     }
     Chain(k.L, neck, k.pal.body);
     for (int i = 1; i < 10; ++i) {  // the plates of its throat
         float x = neck[i * 3], y = neck[i * 3 + 1], w = neck[i * 3 + 2];
-        Ball(k.L, x - flip * w * 0.1f, y, w * 0.55f, w * 0.28f, k.pal.belly, 0.9f);
+        Ball(k.L, x - back * w * 0.1f, y, w * 0.55f, w * 0.28f, k.pal.belly, 0.9f);
     }
     for (int i = 0; i < 6; ++i) {  // spines down the back of the neck
         float x = neck[(i + 3) * 3], y = neck[(i + 3) * 3 + 1], w = neck[(i + 3) * 3 + 2];
-        Shape(k.L, {x + flip * w * 0.7f, y - w * 0.3f, x + flip * w * 1.35f, y - w * 0.2f, x + flip * w * 0.8f, y + w * 0.25f},
+        Shape(k.L, {x + back * w * 0.7f, y - w * 0.3f, x + back * w * 1.35f, y - w * 0.2f, x + back * w * 0.8f, y + w * 0.25f},
               k.pal.horn);
     }
     SerpentHead(k, hx, hy, hr, true);

@@ -570,7 +570,7 @@ void DrawCreature(Ctx& k, Plan plan) {
                 Wing(k.L, k.cx + side * k.H * 0.1f, k.base - k.H * 0.64f, k.H * 0.45f, float(side),
                      k.marked(MARK_SOOT) ? Rgb{0.16f, 0.14f, 0.2f} : k.pal.accent, k.marked(MARK_ONI), 0.2f);
         DrawFighterWith(k, true, NamedWeapon(k), false); headY = k.base - k.H * 0.79f; headR = k.H * 0.1f; break;
-    case MOUSE: DrawMouse(k, headY, headR); break;
+    case MOUSE: DrawMouse(k, headX, headY, headR); break;
     case WOLF: DrawWolf(k, headX, headY, headR); break;
     case CAT: DrawWolf(k, headX, headY, headR, 4); break;
     case LEOPARD: DrawWolf(k, headX, headY, headR, 5); break;
@@ -611,7 +611,7 @@ void DrawCreature(Ctx& k, Plan plan) {
     case LIZARD: DrawLizard(k, headX, headY, headR); break;
     case CLAM: DrawClam(k, headY, headR); break;
     case SNAKE: DrawSnake(k, headX, headY, headR); break;
-    case HEAD: DrawHead(k, headY, headR); break;
+    case HEAD: DrawHead(k, headX, headY, headR); break;
     case FLOWER: DrawFlower(k); headY = k.base - k.H * 0.62f; headR = k.H * 0.16f; break;
     case MUSHROOM: DrawMushroom(k); headY = k.base - k.H * 0.8f; headR = k.H * 0.2f; break;
     case TRUNK:

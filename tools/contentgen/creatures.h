@@ -361,7 +361,7 @@ void DrawCreature(Ctx& k, Plan plan);
 
 // The figures of creature_kinds.cpp; each returns the head's centre and
 // radius for the ornaments.
-void DrawMouse(Ctx& k, float& hy, float& hr);
+void DrawMouse(Ctx& k, float& hx, float& hy, float& hr);
 // A wolf, or its kin: a fox (kind 1), a hound of three heads (2), a weasel (3),
 // a sitting cat (4), a crouching leopard (5).
 void DrawWolf(Ctx& k, float& hx, float& hy, float& hr, int kind = 0);
@@ -382,7 +382,7 @@ void DrawSnake(Ctx& k, float& hx, float& hy, float& hr);
 // (cx, cy) of radius R; the hues are drawn toward tint by tintMix.
 void DrawKaleidoscope(Canvas& L, float cx, float cy, float R, Rng& rng, Rgb tint, float tintMix);
 // A serpent's head on its neck rising from below the figure's base.
-void DrawHead(Ctx& k, float& hy, float& hr);
+void DrawHead(Ctx& k, float& hx, float& hy, float& hr);
 // The head itself, facing the viewer, centred at (hx, hy) of radius r.
 void SerpentHead(Ctx& k, float hx, float hy, float r, bool jawOpen);
 

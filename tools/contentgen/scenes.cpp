@@ -367,13 +367,6 @@ void SerpentBody(Canvas& L, const Palette& pal, float x, float top, float r, flo
              pal.belly, 0.9f);
 }
 
-// A serpent's head (the plan HEAD) with its jaw open: the jaw hangs half a
-// skull's radius below the skull's box, and the face reaches down with it.
-EyeBox WithOpenJaw(EyeBox skull) {
-    skull.y1 += (skull.y1 - skull.y0) * 0.25f;
-    return skull;
-}
-
 // The dragon's four other heads, one for each element but the crowned
 // head's: wood and fire on the left, metal and water on the right (the
 // elements in the order each gives birth to the next, read across, earth
@@ -442,8 +435,8 @@ void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
     if (figure == "head") {
         // Its scene stands four speakers before it: the head rears up in the
         // gap between the inner two, its face where the row's face= puts it
-        // (its box as wide as the skull, the open jaw below making it 1.25
-        // times as tall), its crest over the speakers' heads and its body
+        // (its box as wide as the skull, the open jaw noted below making it
+        // 1.25 times as tall), its crest over the speakers' heads and its body
         // rising from below the lower edge behind them.
         const FaceAt at = FaceAtOf(r, {w * 0.5f - vh * 0.19f, vh * 0.263f, vh * 0.38f});
         const float hr = at.w / 2, H = hr / 0.2f, hx = at.x + hr, hy = y0 + at.y + hr, base = hy + H * 0.66f;
@@ -452,7 +445,6 @@ void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
         Motes(c, rng, Hsl(CrestHue(crest), 0.8f, 0.7f), 60);
         SerpentBody(L, pal, hx, base + H * 0.08f, H * 0.15f, float(h));
         Figure(L, rng, pal, HEAD, crest, hx, base, H, face);
-        if (face != nullptr) *face = WithOpenJaw(*face);
         Outline(L, c, Rgb{0.03f, 0.02f, 0.05f}, edge);
     } else if (figure == "spirit") {
         // The water spirit of the dragon: its head risen out of a glowing
@@ -465,7 +457,6 @@ void DrawScene(const AssetRow& r, Canvas& c, EyeBox* face) {
         for (int i = 0; i < 7; ++i)  // rings on the water round the neck
             c.Ellipse(hx, base + H * 0.1f, w * (0.06f + 0.05f * i), vh * (0.015f + 0.01f * i), Hsl(190, 0.7f, 0.75f), 0.08f);
         Figure(L, rng, ElementPalette(CREST_WATER), HEAD, CREST_WATER, hx, base, H, face);
-        if (face != nullptr) *face = WithOpenJaw(*face);
         Ghostly(L, Hsl(190, 0.7f, 0.8f), 0.35f, 0.85f);
         Outline(L, c, Hsl(200, 0.8f, 0.2f), edge);
         Motes(c, rng, Hsl(185, 0.8f, 0.75f), 90);
