@@ -48,10 +48,16 @@ void Fin(Canvas& L, float x0, float y0, float x1, float y1, float tx, float ty, 
     }
 }
 
+// A mouth drawn as a line w wide from (x0, y0) to (x1, y1), and noted.
+void MouthLine(Canvas& L, float x0, float y0, float x1, float y1, float w) {
+    L.Line(x0, y0, x1, y1, w, kInk, 1);
+    NoteFeature(L, (x0 + x1) / 2, (y0 + y1) / 2, std::fabs(x1 - x0) / 2 + w / 2, std::fabs(y1 - y0) / 2 + w / 2);
+}
+
 // A fish's eye and its mouth, the mouth's corner at (mx, my).
 void FishFace(Ctx& k, float ex, float ey, float r, float mx0, float my0, float mx1, float my1) {
     Eyes(k.L, ex, ey, 0, r, 1, k.pal.eye, 1);
-    k.L.Line(mx0, my0, mx1, my1, std::max(1.0f, r * 0.35f), kInk, 1);
+    MouthLine(k.L, mx0, my0, mx1, my1, std::max(1.0f, r * 0.35f));
 }
 
 void DragonFish(Ctx& k, float& hx, float& hy, float& hr) {
@@ -98,6 +104,7 @@ void DragonFish(Ctx& k, float& hx, float& hy, float& hr) {
         k.L.FillPolygon({hx - hr * (1.8f - 0.35f * i), hy + hr * 0.3f, hx - hr * (1.62f - 0.35f * i), hy + hr * 0.3f,
                          hx - hr * (1.71f - 0.35f * i), hy + hr * 0.55f},
                         kTooth, 1);
+    NoteFeature(k.L, hx - hr * 1.2f, hy + hr * 0.425f, hr * 0.63f, hr * 0.125f);  // (the teeth's row under the mouth)
     FishFace(k, hx, hy - hr * 0.25f, hr * 0.28f, hx - hr * 1.95f, hy + hr * 0.3f, hx - hr * 0.1f, hy + hr * 0.35f);
 }
 
@@ -144,6 +151,7 @@ void MachineFish(Ctx& k, float& hx, float& hy, float& hr) {
     Eyes(k.L, hx, hy, 0, hr * 0.35f, 1, k.pal.eye, 1);
     for (int i = 0; i < 4; ++i)
         k.L.Line(x0 + r * 0.15f + i * H * 0.02f, cy + r * 0.35f, x0 + r * 0.2f + i * H * 0.02f, cy + r * 0.7f, lw, dark, 1);
+    NoteFeature(k.L, x0 + r * 0.175f + H * 0.03f, cy + r * 0.525f, r * 0.025f + H * 0.03f + lw / 2, r * 0.175f);  // (the grille)
     Chain(k.L, {hx + hr * 0.5f, y0 + H * 0.01f, H * 0.012f, hx - H * 0.02f, y0 - H * 0.16f, H * 0.01f, hx - H * 0.14f, y0 - H * 0.12f,
                 H * 0.008f},
           dark);
@@ -183,7 +191,7 @@ void IceFish(Ctx& k, float& hx, float& hy, float& hr) {
     // Both eyes on its upper side, near the head, and a downturned mouth.
     hx = x0 + H * 0.13f, hy = cy - hh * 0.5f, hr = hh * 0.6f;
     for (int e = 0; e < 2; ++e) Eyes(k.L, hx + e * H * 0.06f, hy - e * hh * 0.15f, 0, hh * 0.17f, 1, k.pal.eye, 1);
-    k.L.Line(x0 + H * 0.02f, cy + hh * 0.1f, x0 + H * 0.09f, cy + hh * 0.25f, std::max(1.0f, H * 0.008f), kInk, 1);
+    MouthLine(k.L, x0 + H * 0.02f, cy + hh * 0.1f, x0 + H * 0.09f, cy + hh * 0.25f, std::max(1.0f, H * 0.008f));
 }
 
 void FlyingFish(Ctx& k, float& hx, float& hy, float& hr) {
@@ -283,7 +291,7 @@ void FishKing(Ctx& k, float& hx, float& hy, float& hr) {
         Fin(k.L, hx + side * hr * 0.7f, hy - hr * 0.3f, hx + side * hr * 0.7f, hy + hr * 0.5f, hx + side * hr * 1.6f, hy - hr * 0.2f, fin);
     Ball(k.L, hx, hy, hr * 1.05f, hr * 1.1f, k.pal.body);
     Shape(k.L, {hx - hr * 0.2f, hy - hr * 1.0f, hx + hr * 0.1f, hy - hr * 1.6f, hx + hr * 0.6f, hy - hr * 0.8f}, fin);
-    k.L.Line(hx - hr * 0.7f, hy + hr * 0.45f, hx + hr * 0.7f, hy + hr * 0.45f, std::max(1.0f, hr * 0.1f), kInk, 1);
+    MouthLine(k.L, hx - hr * 0.7f, hy + hr * 0.45f, hx + hr * 0.7f, hy + hr * 0.45f, std::max(1.0f, hr * 0.1f));
     Eyes(k.L, hx, hy - hr * 0.15f, hr * 1.1f, hr * 0.22f, 2, k.pal.eye, 1);
     for (int i = 0; i < 5; ++i)  // scales on the chest
         k.L.Ellipse(cx - H * 0.06f + (i % 3) * H * 0.04f, base - H * (0.5f - 0.04f * (i / 3)), H * 0.015f, H * 0.01f, Lighten(k.pal.body, 0.3f), 0.7f);
@@ -303,7 +311,7 @@ void Turtle(Ctx& k, bool steel, float& hx, float& hy, float& hr) {
     hx = cx - sw - H * (steel ? 0.16f : 0.08f), hy = steel ? sy - H * 0.5f : sy - H * 0.02f;
     Limb(k.L, cx - sw * 0.7f, sy - H * 0.05f, hx + hr * 0.3f, hy + hr * 0.2f, H * 0.06f, H * 0.05f, skin);
     Ball(k.L, hx, hy, hr * 1.2f, hr * 0.9f, skin);
-    k.L.Line(hx - hr * 1.1f, hy + hr * 0.3f, hx, hy + hr * 0.45f, std::max(1.0f, hr * 0.08f), kInk, 1);
+    MouthLine(k.L, hx - hr * 1.1f, hy + hr * 0.3f, hx, hy + hr * 0.45f, std::max(1.0f, hr * 0.08f));
     Eyes(k.L, hx - hr * 0.3f, hy - hr * 0.2f, 0, hr * 0.22f, 1, k.pal.eye, 2);
     const Rgb seam = Lighten(k.pal.body, -0.45f);
     const float lw = std::max(1.0f, H * 0.01f);
@@ -391,6 +399,7 @@ void Crocodile(Ctx& k, float& hx, float& hy, float& hr) {
                          hx - H * (0.27f - 0.05f * i), hy + H * 0.05f},
                         kTooth, 1);
     }
+    NoteFeature(k.L, hx - H * 0.14f, hy - H * 0.035f, H * 0.16f, H * 0.115f);  // (the jaws agape and their teeth)
     Ball(k.L, hx + H * 0.01f, hy - H * 0.06f, H * 0.035f, H * 0.025f, k.pal.body);
     Eyes(k.L, hx + H * 0.01f, hy - H * 0.065f, 0, H * 0.016f, 1, k.pal.eye, 2);
 }
@@ -429,7 +438,7 @@ void RearingLizard(Ctx& k, float& hx, float& hy, float& hr) {
     const Rgb head = Mix(k.pal.body, k.pal.accent, 0.35f);  // the head of the frill's hue
     Ball(k.L, hx + hr * 0.3f, hy, hr * 1.0f, hr * 0.9f, head);
     Shape(k.L, {hx + hr, hy - hr * 0.8f, hx - hr * 1.9f, hy - hr * 0.1f, hx - hr * 1.9f, hy + hr * 0.3f, hx + hr, hy + hr * 0.8f}, head);
-    k.L.Line(hx - hr * 1.85f, hy + hr * 0.1f, hx + hr * 0.3f, hy + hr * 0.3f, std::max(1.0f, hr * 0.08f), kInk, 1);
+    MouthLine(k.L, hx - hr * 1.85f, hy + hr * 0.1f, hx + hr * 0.3f, hy + hr * 0.3f, std::max(1.0f, hr * 0.08f));
     Eyes(k.L, hx, hy - hr * 0.3f, 0, hr * 0.22f, 1, k.pal.eye, 2);
 }
 
@@ -457,6 +466,7 @@ void LeapingFrog(Ctx& k, float& hx, float& hy, float& hr) {
     // The maw agape and the eyes atop the head.
     hx = cx - H * 0.27f, hy = base - H * 0.78f, hr = H * 0.07f;
     k.L.FillPolygon({cx - H * 0.36f, base - H * 0.74f, cx - H * 0.18f, base - H * 0.68f, cx - H * 0.33f, base - H * 0.64f}, kInk, 1);
+    NoteFeature(k.L, cx - H * 0.27f, base - H * 0.69f, H * 0.09f, H * 0.05f);
     for (int side = 0; side < 2; ++side) {
         Ball(k.L, hx + side * H * 0.09f, hy - H * 0.02f + side * H * 0.03f, hr * 0.8f, hr * 0.8f, k.pal.body);
         Eyes(k.L, hx + side * H * 0.09f, hy - H * 0.02f + side * H * 0.03f, 0, hr * 0.5f, 1, k.pal.eye, 1);

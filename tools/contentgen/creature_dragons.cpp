@@ -48,6 +48,11 @@ void ProfileHead(Ctx& k, float x, float y, float r, float dir, Rgb body, float o
               kTooth);
     k.L.Ellipse(x + dir * r * 0.25f, y - r * 0.22f, r * 0.2f, r * 0.13f, k.pal.eye, 1);
     k.L.Ellipse(x + dir * r * 0.28f, y - r * 0.22f, r * 0.06f, r * 0.11f, kInk, 1);
+    NoteFeature(k.L, x + dir * r * 0.25f, y - r * 0.22f, r * 0.2f, r * 0.13f);
+    // The mouth: from under the snout where the fangs hang to the lower jaw's
+    // lip where it gapes.
+    const float mouthBottom = std::max(0.72f, 0.4f + open);
+    NoteFeature(k.L, x + dir * r * 0.95f, y + r * (0.4f + mouthBottom) * 0.5f, r * 0.55f, r * (mouthBottom - 0.4f) * 0.5f);
 }
 
 // A dragon's head facing the viewer at (x, y) of radius r: a broad skull, a
@@ -275,6 +280,8 @@ void FireSpirit(Ctx& k, float& hx, float& hy, float& hr) {
     Ball(k.L, hx, hy, hr, hr * 0.9f, body);
     Horns(k.L, hx - hr * 0.3f, hy - hr * 0.3f, 0, hr * 1.4f, hr * 0.22f, k.pal.horn, 2);
     k.L.Ellipse(hx + hr * 0.1f, hy - hr * 0.35f, hr * 0.2f, hr * 0.13f, k.pal.eye, 1);
+    NoteFeature(k.L, hx + hr * 0.1f, hy - hr * 0.35f, hr * 0.2f, hr * 0.13f);
+    NoteFeature(k.L, hx + hr * 1.1f, hy - hr * 0.45f, hr * 0.5f, hr * 0.4f);  // (its jaws, open on the fire)
 }
 
 // The eternal dragon, biting its own tail: its body a ring standing on its
@@ -299,7 +306,9 @@ void RingDragon(Ctx& k, float& hx, float& hy, float& hr) {
 }
 
 // The ruby dragon walking on its four legs in profile, its tail held out
-// behind, its head low ahead, facets of ruby standing along its back.
+// behind, its head carried low ahead on its lowered neck (its jaws under
+// the back row's plates in the battle), facets of ruby standing along its
+// back.
 void Walking(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx;
     const Rgb body = k.pal.body, dark = Lighten(body, -0.22f), gem = Lighten(Mix(body, Hsl(350, 0.8f, 0.5f), 0.4f), 0.2f);
@@ -308,7 +317,7 @@ void Walking(Ctx& k, float& hx, float& hy, float& hr) {
     Leg(k, cx + H * 0.16f, by, cx + H * 0.24f, by + H * 0.18f, cx + H * 0.28f, k.base - H * 0.02f, H * 0.055f, dark);
     const std::vector<float> p = {cx - H * 0.6f, by - H * 0.2f, H * 0.02f, cx - H * 0.46f, by - H * 0.06f, H * 0.04f, cx - H * 0.3f,
                                   by - H * 0.01f, H * 0.08f,  cx - H * 0.1f,  by - H * 0.02f, H * 0.13f, cx + H * 0.14f, by - H * 0.02f,
-                                  H * 0.12f,  cx + H * 0.3f,  by - H * 0.06f, H * 0.07f,  cx + H * 0.38f, by - H * 0.04f, H * 0.05f};
+                                  H * 0.12f,  cx + H * 0.3f,  by - H * 0.04f, H * 0.07f,  cx + H * 0.38f, by + H * 0.02f, H * 0.05f};
     for (size_t i = 6; i + 5 < p.size(); i += 3)  // facets of ruby along its back
         Shape(k.L, {p[i] - p[i + 2] * 0.7f, p[i + 1] - p[i + 2] * 0.6f, p[i] - p[i + 2] * 0.1f, p[i + 1] - p[i + 2] * 1.9f, p[i] + p[i + 2] * 0.5f,
                     p[i + 1] - p[i + 2] * 0.6f},
@@ -318,7 +327,7 @@ void Walking(Ctx& k, float& hx, float& hy, float& hr) {
     Leg(k, cx + H * 0.2f, by + H * 0.02f, cx + H * 0.14f, by + H * 0.18f, cx + H * 0.18f, k.base - H * 0.02f, H * 0.065f, body);
     hr = H * 0.07f;
     hx = cx + H * 0.44f;
-    hy = by - H * 0.02f;
+    hy = by + H * 0.07f;
     ProfileHead(k, hx, hy, hr, 1, body, 0.2f, 0.7f);
 }
 
@@ -679,6 +688,7 @@ void DrawAbyssDragon(Ctx& k, float& hx, float& hy, float& hr) {
         Shape(k.L, {hx0 - H * (0.08f + i * 0.04f), hy0 + H * (0.06f + i * 0.01f), hx0 - H * (0.06f + i * 0.04f),
                     hy0 + H * (0.06f + i * 0.01f), hx0 - H * (0.07f + i * 0.04f), hy0 + H * (0.1f + i * 0.012f)},
               kTooth);
+    NoteFeature(k.L, hx0 - H * 0.115f, hy0 + H * 0.105f, H * 0.085f, H * 0.055f);  // (the open jaws, from the teeth to the lower lip)
     Horns(k.L, hx0 + H * 0.04f, hy0 - H * 0.05f, H * 0.03f, H * 0.16f, H * 0.02f, Lighten(k.pal.horn, -0.3f), 2);
     Eyes(k.L, hx0 - H * 0.03f, hy0 - H * 0.02f, 0, H * 0.02f, 1, Hsl(280, 0.9f, 0.7f), 2);
     hx = hx0, hy = hy0 - H * 0.03f, hr = H * 0.07f;

@@ -85,6 +85,8 @@ void DrawWhale(Ctx& k, float& hy, float& hr) {
     at(-1.0f, 0.15f, mx0, my0);
     at(-0.55f, 0.3f, mx1, my1);
     k.L.Line(mx0, my0, mx1, my1, std::max(1.0f, H * 0.01f), kInk, 1);
+    NoteFeature(k.L, (mx0 + mx1) / 2, (my0 + my1) / 2, std::fabs(mx1 - mx0) / 2 + std::max(0.5f, H * 0.005f),
+                std::fabs(my1 - my0) / 2 + std::max(0.5f, H * 0.005f));
     at(-0.5f, 0.0f, x, y);
     Eyes(k.L, x, y, 0, B * 0.14f, 1, k.pal.eye, 1);
     hy = y, hr = B * 0.5f;
@@ -149,6 +151,7 @@ void DrawFish(Ctx& k, float& hy, float& hr) {
         k.L.FillPolygon({k.cx - W * (0.76f - i * 0.05f), cy + B * 0.22f, k.cx - W * (0.73f - i * 0.05f), cy + B * 0.22f,
                          k.cx - W * (0.745f - i * 0.05f), cy + B * 0.38f},
                         Rgb{0.96f, 0.94f, 0.9f}, 1);
+    NoteFeature(k.L, k.cx - W * 0.665f, cy + B * (k.tier >= 1 ? 0.3f : 0.275f), W * 0.115f + B * 0.04f, B * (k.tier >= 1 ? 0.08f : 0.065f));  // (the mouth)
 }
 
 // An octopus standing tall on its long arms, its mantle high over them:
