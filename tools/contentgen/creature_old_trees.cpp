@@ -77,7 +77,8 @@ void DrawTreeMother(Ctx& k, float& hx, float& hy, float& hr) {
     const float fy = top + H * 0.16f;
     Ball(k.L, cx, fy, H * 0.11f, H * 0.14f, Lighten(bark, 0.12f));
     Eyes(k.L, cx, fy - H * 0.03f, H * 0.09f, H * 0.02f, 2, k.pal.eye, 2);
-    k.L.Ellipse(cx, fy + H * 0.07f, H * 0.035f, H * 0.018f, kInk, 1);
+    k.L.Ellipse(cx, fy + H * 0.07f, H * 0.035f, H * 0.018f, kInk, 1);  // her mouth
+    NoteFeature(k.L, cx, fy + H * 0.07f, H * 0.035f, H * 0.018f);
     Horns(k.L, cx, top - H * 0.04f, H * 0.09f, H * 0.24f, H * 0.035f, k.pal.horn, 0);
     for (int i = 0; i < 3; ++i) {  // her fruit-children hanging on their stalks from the boughs
         const float x = cx + (i - 1) * H * 0.36f, y = k.base - H * (0.36f - (i % 2) * 0.12f), sy = top - H * (i % 2 ? -0.12f : 0.04f);
@@ -121,6 +122,7 @@ void DrawOniStump(Ctx& k, float& hx, float& hy, float& hr) {
         Shape(k.L, {cx + side * H * 0.06f, fy + H * 0.08f, cx + side * H * 0.035f, fy + H * 0.08f, cx + side * H * 0.05f,
                     fy + H * 0.13f},
               inner);
+    NoteFeature(k.L, cx, fy + H * 0.115f, H * 0.08f, H * 0.035f);  // (its mouth and fangs)
     hx = cx, hy = fy - H * 0.05f, hr = H * 0.1f;
 }
 
@@ -176,7 +178,8 @@ void DrawHornTree(Ctx& k, float& hx, float& hy, float& hr) {
         }
     const float fy = top + H * 0.15f;
     Eyes(k.L, cx, fy, H * 0.09f, H * 0.022f, 2, k.pal.eye, 2);
-    k.L.Ellipse(cx, fy + H * 0.08f, H * 0.04f, H * 0.025f, kInk, 1);
+    k.L.Ellipse(cx, fy + H * 0.08f, H * 0.04f, H * 0.025f, kInk, 1);  // its mouth
+    NoteFeature(k.L, cx, fy + H * 0.08f, H * 0.04f, H * 0.025f);
     hx = cx, hy = top - H * 0.05f, hr = H * 0.08f;
 }
 

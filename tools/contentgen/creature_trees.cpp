@@ -159,6 +159,7 @@ void DrawSapling(Ctx& k, float& hy, float& hr) {
     const float fy = k.base - H * 0.28f;
     for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(cx + lean * 0.3f + side * H * 0.015f, fy, H * 0.011f, H * 0.014f, kHollow, 1);
+        NoteFeature(k.L, cx + lean * 0.3f + side * H * 0.015f, fy, H * 0.011f, H * 0.014f);
         k.L.Ellipse(cx + lean * 0.3f + side * H * 0.015f, fy, H * 0.005f, H * 0.006f, k.pal.eye, 1);
     }
     hy = topY - H * 0.02f;
@@ -190,6 +191,7 @@ void DrawSaplingKeeper(Ctx& k, float& hy, float& hr) {
     const float fy = top + H * 0.1f;
     Eyes(k.L, cx, fy, w * 0.8f, H * 0.028f, 2, k.pal.eye, 2);
     k.L.Line(cx - w * 0.3f, fy + H * 0.09f, cx + w * 0.3f, fy + H * 0.09f, std::max(1.0f, H * 0.012f), kHollow, 1);
+    NoteFeature(k.L, cx, fy + H * 0.09f, w * 0.3f, std::max(1.0f, H * 0.012f) / 2);  // (its mouth)
     // The club raised in one arm, the shield on the other.
     Limb(k.L, cx + w * 0.9f, top + H * 0.12f, cx + w * 1.5f, top - H * 0.02f, H * 0.03f, H * 0.028f, bark);
     Limb(k.L, cx + w * 1.5f, top + H * 0.02f, cx + w * 1.3f, top - H * 0.3f, H * 0.022f, H * 0.05f, Lighten(bark, 0.1f));
@@ -345,10 +347,12 @@ void DrawStoneTree(Ctx& k, float& hy, float& hr) {
     for (const auto& c : cracks)
         k.L.Line(cx + c[0] * H, k.base - c[1] * H, cx + c[2] * H, k.base - c[3] * H, std::max(1.0f, H * 0.01f),
                  Mix(k.light(), Rgb{1, 1, 1}, 0.2f), 0.9f);
-    for (int side = -1; side <= 1; side += 2)  // eyes: slits in the rock
+    for (int side = -1; side <= 1; side += 2) {  // eyes: slits in the rock
         k.L.FillPolygon({cx + side * H * 0.01f, k.base - H * 0.5f, cx + side * H * 0.07f, k.base - H * 0.52f,
                          cx + side * H * 0.06f, k.base - H * 0.49f},
                         k.pal.eye, 1);
+        NoteFeature(k.L, cx + side * H * 0.04f, k.base - H * 0.505f, H * 0.03f, H * 0.015f);
+    }
     hy = k.base - H * 1.02f;
     hr = H * 0.1f;
 }
@@ -495,6 +499,7 @@ void DrawOniRock(Ctx& k, float& hy, float& hr) {
     k.L.FillPolygon({cx - H * 0.16f, fy + H * 0.12f, cx + H * 0.16f, fy + H * 0.12f, cx + H * 0.12f, fy + H * 0.22f, cx - H * 0.12f,
                      fy + H * 0.22f},
                     Rgb{0.2f, 0.05f, 0.05f}, 1);
+    NoteFeature(k.L, cx, fy + H * 0.17f, H * 0.16f, H * 0.05f);  // (its mouth and fangs)
     for (int side = -1; side <= 1; side += 2)
         Shape(k.L, {cx + side * H * 0.1f, fy + H * 0.22f, cx + side * H * 0.06f, fy + H * 0.22f, cx + side * H * 0.08f, fy + H * 0.12f},
               kTooth);
@@ -712,7 +717,7 @@ void DrawTreeSpirit(Ctx& k, float& hy, float& hr) {
     // A withered one dull grey-brown, a living one glowing a warm pale gold under fresh green leaves.
     const Rgb body = withered ? Mix(Hsl(30, 0.14f, 0.4f), k.pal.body, 0.15f) : Hsl(50, 0.85f, 0.78f);
     const Rgb leaf = withered ? Hsl(28, 0.45f, 0.3f) : Hsl(105, 0.6f, 0.42f);
-    const float headY = k.base - H * 0.62f, r = H * 0.16f;
+    const float headY = k.base - H * 0.68f, r = H * 0.16f;
     if (!withered)
         for (int i = 3; i >= 1; --i) k.L.Ellipse(cx, headY + r * 0.8f, r * (1.2f + 0.35f * i), r * (1.5f + 0.35f * i), body, 0.1f);
     std::vector<float> p = {cx - r * 0.7f, headY + r * 0.3f};  // the body thinning to a curling wisp
@@ -737,8 +742,9 @@ void DrawTreeSpirit(Ctx& k, float& hy, float& hr) {
         Shape(k.L, {lx - oy * 0.4f, ly + ox * 0.4f, lx + ox, ly + oy, lx + oy * 0.4f, ly - ox * 0.4f, lx - ox * 0.3f, ly - oy * 0.3f},
               Lighten(leaf, 0.06f * float(i % 2)));
     }
-    Eyes(k.L, cx, headY + r * 0.1f, r * 0.7f, r * 0.2f, 2, withered ? Hsl(40, 0.6f, 0.5f) : k.pal.eye, 0);
-    k.L.Line(cx - r * 0.2f, headY + r * 0.55f, cx + r * 0.2f, headY + r * (withered ? 0.6f : 0.5f), std::max(1.0f, r * 0.07f), kHollow, 1);
+    Eyes(k.L, cx, headY - r * 0.04f, r * 0.7f, r * 0.2f, 2, withered ? Hsl(40, 0.6f, 0.5f) : k.pal.eye, 0);
+    k.L.Line(cx - r * 0.2f, headY + r * 0.32f, cx + r * 0.2f, headY + r * (withered ? 0.37f : 0.27f), std::max(1.0f, r * 0.07f), kHollow, 1);
+    NoteFeature(k.L, cx, headY + r * 0.32f, r * 0.2f, r * 0.05f + std::max(1.0f, r * 0.07f) / 2);  // (its mouth)
     hy = headY - r * 0.6f;
     hr = r * 0.7f;
 }
@@ -773,6 +779,7 @@ void DrawRottenLogOni(Ctx& k, float& hy, float& hr) {
     k.L.FillPolygon({cx - w * 0.55f, fy + H * 0.08f, cx + w * 0.55f, fy + H * 0.08f, cx + w * 0.4f, fy + H * 0.17f, cx - w * 0.4f,
                      fy + H * 0.17f},
                     Rgb{0.22f, 0.04f, 0.05f}, 1);
+    NoteFeature(k.L, cx, fy + H * 0.125f, w * 0.55f, H * 0.045f);  // (its mouth and fangs)
     for (int side = -1; side <= 1; side += 2)
         Shape(k.L, {cx + side * w * 0.4f, fy + H * 0.08f, cx + side * w * 0.2f, fy + H * 0.08f, cx + side * w * 0.3f, fy + H * 0.15f},
               kTooth);
@@ -813,7 +820,8 @@ void DrawTreeOniKing(Ctx& k, float& hy, float& hr) {
              Lighten(bark, -0.2f));
     const float fy = k.base - H * 0.58f;
     Eyes(k.L, cx, fy, tw * 0.8f, tw * 0.13f, 2, k.pal.eye, 2);
-    k.L.Ellipse(cx, fy + tw * 0.45f, tw * 0.35f, tw * 0.12f, kHollow, 1);
+    k.L.Ellipse(cx, fy + tw * 0.45f, tw * 0.35f, tw * 0.12f, kHollow, 1);  // his mouth
+    NoteFeature(k.L, cx, fy + tw * 0.45f, tw * 0.35f, tw * 0.12f);
     hy = crownY - H * 0.1f;
     hr = H * 0.12f;
 }
