@@ -260,10 +260,12 @@ void DrawWailer(Ctx& k, float& hx, float& hy, float& hr) {
     for (int s = -1; s <= 1; s += 2) {  // eyes squeezed shut, tears flying from them
         k.L.Line(hx + s * hr * 0.42f - hr * 0.16f, hy - hr * 0.3f + hr * 0.06f * s, hx + s * hr * 0.42f + hr * 0.16f,
                  hy - hr * 0.3f - hr * 0.06f * s, std::max(1.0f, hr * 0.12f), kInk, 1);
+        NoteFeature(k.L, hx + s * hr * 0.42f, hy - hr * 0.3f, hr * 0.16f, hr * 0.12f);
         for (int t = 0; t < 2; ++t)
             k.L.Ellipse(hx + s * hr * (1.5f + 0.5f * t), hy - hr * (0.6f + 0.45f * t), hr * 0.1f, hr * 0.14f, Mix(Rgb{0.7f, 0.85f, 1}, kPale, 0.6f), 0.85f);
     }
     k.L.Ellipse(hx, hy + hr * 0.15f, hr * 0.34f, hr * 0.45f, kInk, 1);  // the wailing mouth
+    NoteFeature(k.L, hx, hy + hr * 0.15f, hr * 0.34f, hr * 0.45f);
     k.L.Ellipse(hx, hy + hr * 0.28f, hr * 0.17f, hr * 0.17f, Lighten(k.pal.eye, -0.3f), 0.7f);
 }
 
@@ -331,6 +333,7 @@ void DrawTimeKeeper(Ctx& k, float& hx, float& hy, float& hr) {
     for (int s = -1; s <= 1; s += 2) {
         k.L.Line(cx + s * hr * 0.15f, hy - hr * 0.35f, cx + s * hr * 0.8f, hy - hr * 0.5f, hr * 0.22f, Rgb{0.95f, 0.95f, 0.93f}, 1);
         k.L.Ellipse(cx + s * hr * 0.42f, hy - hr * 0.1f, hr * 0.13f, hr * 0.1f, k.pal.eye, 1);
+        NoteFeature(k.L, cx + s * hr * 0.42f, hy - hr * 0.1f, hr * 0.13f, hr * 0.1f);
     }
 }
 
@@ -441,7 +444,7 @@ void DrawHollowEyed(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb body = Mix(k.pal.body, Hsl(30, 0.08f, 0.42f), 0.3f), bone = Lighten(body, -0.3f), rag = Lighten(body, -0.45f);
     hx = cx;
-    hy = b - H * 0.78f;
+    hy = b - H * 0.79f;
     hr = H * 0.07f;
     Horns(k.L, cx, hy - hr * 0.6f, hr * 0.55f, H * 0.3f, H * 0.025f, Lighten(k.pal.horn, -0.2f), 0);
     for (int s = -1; s <= 1; s += 2) {
@@ -473,28 +476,29 @@ void DrawHollowEyed(Ctx& k, float& hx, float& hy, float& hr) {
     Ball(k.L, hx, hy, hr, hr * 1.2f, Lighten(body, 0.05f));
     k.L.Ellipse(hx, hy + hr * 0.75f, hr * 0.5f, hr * 0.35f, Lighten(body, -0.1f), 1);
     EmptyEyes(k.L, hx, hy - hr * 0.1f, hr * 0.95f, hr * 0.34f, hr * 0.42f, k.pal.eye);
-    k.L.Line(hx - hr * 0.35f, hy + hr * 0.7f, hx + hr * 0.35f, hy + hr * 0.7f, hr * 0.12f, kInk, 1);
+    k.L.Line(hx - hr * 0.35f, hy + hr * 0.6f, hx + hr * 0.35f, hy + hr * 0.6f, hr * 0.12f, kInk, 1);  // its mouth
+    NoteFeature(k.L, hx, hy + hr * 0.6f, hr * 0.35f, hr * 0.06f);
 }
 
-// A shadow eater: a shadow rising from a pool of darkness, its head nothing
-// but a gaping maw ringed with teeth, a tongue lolling from it, long arms
-// reaching out.
+// A shadow eater: a shadow rising tall from a pool of darkness, its head
+// nothing but a gaping maw ringed with teeth held high on a long neck (clear
+// over the row behind), a tongue lolling from it, long arms reaching out.
 void DrawShadowEater(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H, cx = k.cx, b = k.base;
     const Rgb dark = Mix(Hsl(270, 0.3f, 0.11f), k.pal.body, 0.25f), dim = Lighten(dark, 0.1f);
     k.L.Ellipse(cx, b - H * 0.025f, H * 0.36f, H * 0.045f, Lighten(dark, -0.5f), 0.9f);  // the pool
     for (int s = -1; s <= 1; s += 2) {  // the long arms reaching out and down
         const float wx = cx + s * H * 0.4f, wy = b - H * 0.14f;
-        Chain(k.L, {cx + s * H * 0.1f, b - H * 0.44f, H * 0.03f, cx + s * H * 0.3f, b - H * 0.42f, H * 0.022f, wx, wy, H * 0.016f}, dim);
+        Chain(k.L, {cx + s * H * 0.1f, b - H * 0.56f, H * 0.03f, cx + s * H * 0.3f, b - H * 0.5f, H * 0.022f, wx, wy, H * 0.016f}, dim);
         for (int f = -1; f <= 1; ++f)
             Limb(k.L, wx, wy, wx + s * H * 0.04f + H * 0.02f * f, wy + H * 0.07f, H * 0.01f, H * 0.003f, dim);
     }
-    Shape(k.L, {cx - H * 0.2f, b - H * 0.03f, cx - H * 0.11f, b - H * 0.3f, cx - H * 0.13f, b - H * 0.5f, cx + H * 0.13f, b - H * 0.5f,
-                cx + H * 0.11f, b - H * 0.3f, cx + H * 0.2f, b - H * 0.03f},
+    Shape(k.L, {cx - H * 0.2f, b - H * 0.03f, cx - H * 0.11f, b - H * 0.34f, cx - H * 0.13f, b - H * 0.58f, cx - H * 0.09f, b - H * 0.7f,
+                cx + H * 0.09f, b - H * 0.7f, cx + H * 0.13f, b - H * 0.58f, cx + H * 0.11f, b - H * 0.34f, cx + H * 0.2f, b - H * 0.03f},
           dark);
     // The maw: a lower jaw bowl and an upper jaw thrown back, wider than the body.
     hx = cx;
-    hy = b - H * 0.7f;
+    hy = b - H * 0.86f;
     hr = H * 0.14f;
     const float mw = H * 0.25f;
     Shape(k.L, {cx - mw, hy - H * 0.02f, cx + mw, hy - H * 0.02f, cx + mw * 0.6f, hy + H * 0.17f, cx - mw * 0.6f, hy + H * 0.17f}, dark);
@@ -511,8 +515,11 @@ void DrawShadowEater(Ctx& k, float& hx, float& hy, float& hr) {
     }
     Chain(k.L, {cx, hy + H * 0.06f, H * 0.035f, cx + H * 0.04f, hy + H * 0.17f, H * 0.03f, cx + H * 0.02f, hy + H * 0.25f, H * 0.02f},
           Hsl(340, 0.45f, 0.45f));  // the tongue lolling
-    for (int e = 0; e < 4; ++e)  // small eyes along the upper jaw
+    NoteFeature(k.L, cx, hy - H * 0.03f, mw * 0.85f, H * 0.15f);  // (the maw, from tooth to tooth)
+    for (int e = 0; e < 4; ++e) {  // small eyes along the upper jaw
         k.L.Ellipse(cx + (e - 1.5f) * mw * 0.35f, hy - H * 0.21f, H * 0.014f, H * 0.01f, k.pal.eye, 1);
+        NoteFeature(k.L, cx + (e - 1.5f) * mw * 0.35f, hy - H * 0.21f, H * 0.014f, H * 0.01f);
+    }
 }
 
 // The queen of binding: a crowned woman with long black hair in a gown
@@ -552,7 +559,8 @@ void DrawBindingQueen(Ctx& k, float& hx, float& hy, float& hr) {
                 cx + hr * 0.7f, hy - hr * 0.6f, cx - hr * 0.7f, hy - hr * 0.6f},
           hair);  // the parting of her hair
     Eyes(k.L, hx, hy + hr * 0.05f, hr * 0.8f, hr * 0.16f, 2, k.pal.eye, 2);
-    k.L.Ellipse(hx, hy + hr * 0.55f, hr * 0.18f, hr * 0.07f, Hsl(345, 0.6f, 0.3f), 1);
+    k.L.Ellipse(hx, hy + hr * 0.55f, hr * 0.18f, hr * 0.07f, Hsl(345, 0.6f, 0.3f), 1);  // her lips
+    NoteFeature(k.L, hx, hy + hr * 0.55f, hr * 0.18f, hr * 0.07f);
     // Her crown: a band of three arches, a gem in the middle one.
     const float cy = hy - hr * 1.0f, cw = hr * 0.85f;
     std::vector<float> crown = {cx - cw, cy};
@@ -676,7 +684,10 @@ void DrawFallenSoldier(Ctx& k, float& hx, float& hy, float& hr) {
     Ball(k.L, hx, hy, hr, hr * 1.05f, rust);
     k.L.Line(cx - hr * 1.15f, hy + hr * 0.25f, cx + hr * 1.15f, hy + hr * 0.25f, hr * 0.2f, Lighten(rust, -0.25f), 1);
     k.L.Line(cx - hr * 0.65f, hy - hr * 0.05f, cx + hr * 0.65f, hy - hr * 0.05f, hr * 0.24f, kInk, 1);
-    for (int s = -1; s <= 1; s += 2) k.L.Ellipse(cx + s * hr * 0.32f, hy - hr * 0.05f, hr * 0.13f, hr * 0.08f, k.pal.eye, 1);
+    for (int s = -1; s <= 1; s += 2) {
+        k.L.Ellipse(cx + s * hr * 0.32f, hy - hr * 0.05f, hr * 0.13f, hr * 0.08f, k.pal.eye, 1);
+        NoteFeature(k.L, cx + s * hr * 0.32f, hy - hr * 0.05f, hr * 0.13f, hr * 0.08f);
+    }
 }
 
 // A ghost of the grave risen out of it: a corpse's upper body, all bone
@@ -741,6 +752,7 @@ void DrawGraveGhost(Ctx& k, float& hx, float& hy, float& hr) {
     EmptyEyes(k.L, hx, hy - hr * 0.1f, hr * 0.85f, hr * 0.26f, hr * 0.3f, k.pal.eye);
     k.L.Ellipse(hx, hy + hr * 0.75f, hr * 0.35f, hr * 0.28f, kInk, 1);
     for (int t = -2; t <= 2; ++t) k.L.Ellipse(hx + t * hr * 0.12f, hy + hr * 0.52f, hr * 0.05f, hr * 0.08f, kTooth, 1);
+    NoteFeature(k.L, hx, hy + hr * 0.735f, hr * 0.35f, hr * 0.295f);  // (the jaw, from the teeth to its chin)
     // The heaped earth of the grave over its waist, clods thrown up.
     Ball(k.L, cx - H * 0.06f, b - H * 0.07f, H * 0.32f, H * 0.09f, earth);
     for (int c = 0; c < 5; ++c)
@@ -797,7 +809,8 @@ void DrawBelfryPhantom(Ctx& k, float& hx, float& hy, float& hr) {
     }
     Ball(k.L, hx, hy, hr, hr * 0.9f, Mix(kPale, rags, 0.4f));
     Eyes(k.L, hx, hy - hr * 0.05f, hr * 0.85f, hr * 0.2f, 2, k.pal.eye, 2);
-    k.L.Ellipse(hx, hy + hr * 0.5f, hr * 0.25f, hr * 0.2f, kInk, 1);
+    k.L.Ellipse(hx, hy + hr * 0.5f, hr * 0.25f, hr * 0.2f, kInk, 1);  // its mouth
+    NoteFeature(k.L, hx, hy + hr * 0.5f, hr * 0.25f, hr * 0.2f);
     hy = top + H * 0.2f;  // the bell stands for its head among the ornaments
     hr = H * 0.1f;
     for (int w = 0; w < 2; ++w)  // the ringing going out at its sides

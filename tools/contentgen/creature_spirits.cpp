@@ -111,7 +111,9 @@ void DrawGrudge(Ctx& k, float& hy, float& hr) {
     // One eye through the parted hair, and the mouth open in a wail.
     k.L.Ellipse(cx - hr * 0.15f, hy + hr * 0.05f, hr * 0.3f, hr * 0.18f, Rgb{0.96f, 0.95f, 0.9f}, 1);
     k.L.Ellipse(cx - hr * 0.12f, hy + hr * 0.05f, hr * 0.13f, hr * 0.13f, k.pal.eye, 1);
+    NoteFeature(k.L, cx - hr * 0.15f, hy + hr * 0.05f, hr * 0.3f, hr * 0.18f);
     k.L.Ellipse(cx + hr * 0.05f, hy + hr * 0.6f, hr * 0.14f, hr * 0.2f, kInk, 0.9f);
+    NoteFeature(k.L, cx + hr * 0.05f, hy + hr * 0.6f, hr * 0.14f, hr * 0.2f);
     if (chained) {  // and a chain about its breast
         Chain(k.L, cx - sw * 1.1f, shY + H * 0.12f, cx + sw * 1.1f, shY + H * 0.18f, H * 0.02f, H * 0.035f, kIron);
     }
@@ -288,9 +290,11 @@ void DrawMonk(Ctx& k, float& hy, float& hr) {
           Lighten(robe, 0.1f));
     k.L.Ellipse(cx, hy + hr * 0.1f, hr * 0.75f, hr * 0.85f, kInk, 0.95f);
     k.L.Ellipse(cx, hy + hr * 0.25f, hr * 0.55f, hr * 0.6f, Lighten(skin, -0.25f), 1);
-    for (int side = -1; side <= 1; side += 2)  // the lowered eyes, two closed arcs
+    for (int side = -1; side <= 1; side += 2) {  // the lowered eyes, two closed arcs
         k.L.Line(cx + side * hr * 0.32f - hr * 0.12f, hy + hr * 0.15f, cx + side * hr * 0.32f + hr * 0.12f, hy + hr * 0.2f,
                  std::max(1.0f, hr * 0.08f), kInk, 1);
+        NoteFeature(k.L, cx + side * hr * 0.32f, hy + hr * 0.175f, hr * 0.12f, hr * 0.065f);
+    }
     k.L.Line(cx - hr * 0.55f, hy + hr * 0.55f, cx + hr * 0.55f, hy + hr * 0.55f, hr * 0.3f, Hsl(40, 0.2f, 0.82f), 1);
 }
 
@@ -385,7 +389,8 @@ void DrawMist(Ctx& k, float& hy, float& hr) {
         k.L.Ellipse(ex, ey, H * 0.022f, H * 0.014f, eye, 0.85f);
         NoteFeature(k.L, ex, ey, H * 0.022f, H * 0.014f);
     }
-    k.L.Ellipse(cx - H * 0.02f, hy + H * 0.09f, H * 0.06f, H * 0.04f, kInk, 0.9f);
+    k.L.Ellipse(cx - H * 0.02f, hy + H * 0.09f, H * 0.06f, H * 0.04f, kInk, 0.9f);  // its mouth
+    NoteFeature(k.L, cx - H * 0.02f, hy + H * 0.09f, H * 0.06f, H * 0.04f);
 }
 
 }  // namespace
