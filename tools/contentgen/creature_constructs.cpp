@@ -109,7 +109,8 @@ void ClockSoldier(Ctx& k, float& hy, float& hr) {
     hy = shY - hr * 0.8f;
     Ball(k.L, k.cx, hy, hr, hr, metal);
     k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.35f, hr * 0.35f, kInk, 1);
-    k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.22f, hr * 0.22f, k.pal.eye, 1);
+    k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.22f, hr * 0.22f, k.pal.eye, 1);  // its one eye
+    NoteFeature(k.L, k.cx, hy + hr * 0.1f, hr * 0.35f, hr * 0.35f);
     Limb(k.L, k.cx, hy - hr * 0.9f, k.cx, hy - hr * 1.6f, hr * 0.15f, hr * 0.1f, dark);
     Ball(k.L, k.cx, hy - hr * 1.7f, hr * 0.2f, hr * 0.2f, k.pal.eye);
 }
