@@ -293,7 +293,7 @@ void GoldenGuardian(Ctx& k, float& hy, float& hr) {
     Ball(k.L, bx, by, R, R, Lighten(gold, -0.05f));
     Torus(k.L, bx, by, R * 0.88f, R * 0.88f, H * 0.012f, dark);
     Ball(k.L, bx, by, R * 0.3f, R * 0.3f, Lighten(gold, 0.15f));
-    Star(k.L, bx, by, R * 0.25f, k.pal.eye);
+    Star(k.L, bx, by, R * 0.25f, k.stone());
     hr = H * 0.08f;
     const float headY = shY - H * 0.08f;
     Ball(k.L, cx, headY, hr, hr * 1.15f, gold);
