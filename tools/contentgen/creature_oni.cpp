@@ -398,7 +398,8 @@ void DrawSmashingArms(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 4; ++i)
         k.L.Line(cx - H * 0.12f + i * H * 0.08f, k.base - H * 0.96f, cx - H * 0.12f + i * H * 0.08f, k.base - H * 0.86f,
                  std::max(1.f, H * 0.008f), kInk, 0.6f);
-    const float hy0 = k.base - H * 0.5f;
+    // Its head hunched low and forward before its chest, under the arms.
+    const float hy0 = k.base - H * 0.36f;
     Ball(k.L, cx, hy0, H * 0.09f, H * 0.08f, Lighten(hide, 0.08f));
     Eyes(k.L, cx, hy0 - H * 0.01f, H * 0.07f, H * 0.018f, 2, k.pal.eye, 2);
     Shape(k.L, {cx - H * 0.05f, hy0 + H * 0.035f, cx + H * 0.05f, hy0 + H * 0.035f, cx, hy0 + H * 0.06f}, kTooth);
