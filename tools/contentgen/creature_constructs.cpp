@@ -96,7 +96,7 @@ void ClockSoldier(Ctx& k, float& hy, float& hr) {
     }
     Shape(k.L, {k.cx - sw * 0.3f, hipY - H * 0.08f, k.cx + sw * 0.3f, hipY - H * 0.08f, k.cx + sw * 0.5f, hipY, k.cx - sw * 0.5f, hipY}, dark);
     Ball(k.L, k.cx, shY + H * 0.1f, sw * 1.0f, H * 0.13f, metal);
-    Ball(k.L, k.cx, shY + H * 0.1f, sw * 0.3f, sw * 0.3f, k.pal.eye);
+    Ball(k.L, k.cx, shY + H * 0.1f, sw * 0.3f, sw * 0.3f, k.stone());  // the glowing stone of its core
     // The right arm ends in a blade held forward, the left in a piston down.
     const float ex = k.cx + sw * 1.5f, ey = shY + H * 0.12f;
     Ball(k.L, k.cx + sw * 1.05f, shY + H * 0.02f, sw * 0.35f, sw * 0.35f, metal);
@@ -109,9 +109,10 @@ void ClockSoldier(Ctx& k, float& hy, float& hr) {
     hy = shY - hr * 0.8f;
     Ball(k.L, k.cx, hy, hr, hr, metal);
     k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.35f, hr * 0.35f, kInk, 1);
-    k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.22f, hr * 0.22f, k.pal.eye, 1);
+    k.L.Ellipse(k.cx, hy + hr * 0.1f, hr * 0.22f, hr * 0.22f, k.pal.eye, 1);  // its one eye
+    NoteFeature(k.L, k.cx, hy + hr * 0.1f, hr * 0.35f, hr * 0.35f);
     Limb(k.L, k.cx, hy - hr * 0.9f, k.cx, hy - hr * 1.6f, hr * 0.15f, hr * 0.1f, dark);
-    Ball(k.L, k.cx, hy - hr * 1.7f, hr * 0.2f, hr * 0.2f, k.pal.eye);
+    Ball(k.L, k.cx, hy - hr * 1.7f, hr * 0.2f, hr * 0.2f, k.stone());  // and a lamp of it on its helm
 }
 
 // A soldier of black glass: every part a cut shard (a pointed helm, plates

@@ -71,6 +71,7 @@ void WarMachine(Ctx& k, float& hx, float& hy, float& hr) {
     k.L.FillPolygon({tx + H * 0.01f, hullTop - H * 0.08f, tx + H * 0.12f, hullTop - H * 0.065f, tx + H * 0.12f, hullTop - H * 0.055f,
                      tx + H * 0.01f, hullTop - H * 0.065f},
                     k.pal.eye, 1);
+    NoteFeature(k.L, tx + H * 0.065f, hullTop - H * 0.0675f, H * 0.055f, H * 0.0125f);  // (the light in its slit)
     hx = tx;
     hr = H * 0.08f;
     hy = hullTop - H * 0.16f;
@@ -242,9 +243,11 @@ void IronDoll(Ctx& k, float& hy, float& hr) {
     for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(k.cx + side * hr * 0.35f, hy + hr * 0.15f, hr * 0.17f, hr * 0.2f, kInk, 1);
         k.L.Ellipse(k.cx + side * hr * 0.32f, hy + hr * 0.1f, hr * 0.06f, hr * 0.06f, k.pal.eye, 1);
+        NoteFeature(k.L, k.cx + side * hr * 0.35f, hy + hr * 0.15f, hr * 0.17f, hr * 0.2f);  // (its big eye)
         k.L.Ellipse(k.cx + side * hr * 0.55f, hy + hr * 0.45f, hr * 0.14f, hr * 0.08f, Hsl(350, 0.6f, 0.72f), 0.8f);
     }
-    k.L.Ellipse(k.cx, hy + hr * 0.55f, hr * 0.08f, hr * 0.05f, Hsl(350, 0.6f, 0.45f), 1);
+    k.L.Ellipse(k.cx, hy + hr * 0.55f, hr * 0.08f, hr * 0.05f, Hsl(350, 0.6f, 0.45f), 1);  // its little mouth
+    NoteFeature(k.L, k.cx, hy + hr * 0.55f, hr * 0.08f, hr * 0.05f);
     Shape(k.L, {k.cx - hr * 0.95f, hy - hr * 0.15f, k.cx - hr * 0.8f, hy - hr * 0.7f, k.cx, hy - hr * 1.05f, k.cx + hr * 0.8f,
                 hy - hr * 0.7f, k.cx + hr * 0.95f, hy - hr * 0.15f},
           Lighten(iron, 0.05f));

@@ -129,7 +129,8 @@ void Curser(Ctx& k, float& hy, float& hr) {
     Shape(k.L, {k.cx - hr * 1.05f, hy - hr * 0.2f, k.cx - hr * 1.0f, hy - hr * 1.0f, k.cx + hr * 1.0f, hy - hr * 1.0f,
                 k.cx + hr * 1.05f, hy - hr * 0.2f, k.cx + hr * 0.3f, hy - hr * 0.5f, k.cx - hr * 0.5f, hy + hr * 0.4f},
           hair);  // hair over the face
-    k.L.Ellipse(k.cx + hr * 0.35f, hy + hr * 0.05f, hr * 0.2f, hr * 0.12f, k.pal.eye, 1);
+    k.L.Ellipse(k.cx + hr * 0.35f, hy + hr * 0.05f, hr * 0.2f, hr * 0.12f, k.pal.eye, 1);  // the one eye seen
+    NoteFeature(k.L, k.cx + hr * 0.35f, hy + hr * 0.05f, hr * 0.2f, hr * 0.12f);
     Horns(k.L, k.cx, hy - hr * 0.8f, hr * 0.45f, hr * 0.9f, hr * 0.18f, k.pal.horn, 1);
 }
 
@@ -163,6 +164,7 @@ void CaveGuard(Ctx& k, float& hy, float& hr) {
     hr = H * 0.1f;
     hy = shY - hr * 0.7f;
     Face(k, k.cx, hy, hr, skin, Hsl(10, 0.3f, 0.15f), true, false);
+    NoteFeature(k.L, k.cx, hy + hr * 0.7f, hr * 0.42f, hr * 0.17f);  // (its mouth, the fangs)
 }
 
 // An evil god's messenger: a lean oni hovering over a trail of dark smoke,
@@ -244,6 +246,7 @@ void RootOniGod(Ctx& k, float& hy, float& hr) {
     }
     Face(k, k.cx, hy, hr, skin, Lighten(skin, -0.3f), false, false);
     k.L.Ellipse(k.cx, hy + hr * 0.6f, hr * 0.45f, hr * 0.16f, kInk, 1);  // the roaring mouth
+    NoteFeature(k.L, k.cx, hy + hr * 0.6f, hr * 0.45f, hr * 0.16f);
     for (int side = -1; side <= 1; side += 2)  // tusks
         Limb(k.L, k.cx + side * hr * 0.35f, hy + hr * 0.55f, k.cx + side * hr * 0.5f, hy + hr * 0.2f, hr * 0.12f, hr * 0.03f,
              Rgb{0.96f, 0.94f, 0.9f});
@@ -300,6 +303,7 @@ void IronGuardianGod(Ctx& k, float& hy, float& hr) {
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.55f, k.cx + side * hr * 0.33f, hy + hr * 0.85f, hr * 0.09f, hr * 0.02f,
              Rgb{0.96f, 0.94f, 0.9f});
+    NoteFeature(k.L, k.cx, hy + hr * 0.7f, hr * 0.42f, hr * 0.17f);  // (its mouth, the fangs)
     hy -= hr * 0.6f;
 }
 
@@ -372,6 +376,7 @@ void DrawRedTusks(Ctx& k, float& hx, float& hy, float& hr) {
         Shape(k.L, {cx + i * H * 0.05f - H * 0.015f, cy - H * 0.02f, cx + i * H * 0.05f + H * 0.015f, cy - H * 0.02f,
                     cx + i * H * 0.05f, cy + H * 0.03f},
               kTooth);
+    NoteFeature(k.L, cx, cy + H * 0.03f, H * 0.34f, H * 0.05f);  // (its mouth from ear to ear)
     Eyes(k.L, cx, cy - H * 0.09f, H * 0.22f, H * 0.04f, 2, k.pal.eye, 2);
     hx = cx, hy = cy - H * 0.1f, hr = H * 0.16f;
 }
@@ -393,10 +398,12 @@ void DrawSmashingArms(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 4; ++i)
         k.L.Line(cx - H * 0.12f + i * H * 0.08f, k.base - H * 0.96f, cx - H * 0.12f + i * H * 0.08f, k.base - H * 0.86f,
                  std::max(1.f, H * 0.008f), kInk, 0.6f);
-    const float hy0 = k.base - H * 0.5f;
+    // Its head hunched low and forward before its chest, under the arms.
+    const float hy0 = k.base - H * 0.36f;
     Ball(k.L, cx, hy0, H * 0.09f, H * 0.08f, Lighten(hide, 0.08f));
     Eyes(k.L, cx, hy0 - H * 0.01f, H * 0.07f, H * 0.018f, 2, k.pal.eye, 2);
     Shape(k.L, {cx - H * 0.05f, hy0 + H * 0.035f, cx + H * 0.05f, hy0 + H * 0.035f, cx, hy0 + H * 0.06f}, kTooth);
+    NoteFeature(k.L, cx, hy0 + H * 0.0475f, H * 0.05f, H * 0.0125f);  // (its mouth of teeth)
     hx = cx, hy = hy0, hr = H * 0.08f;
 }
 
@@ -431,6 +438,7 @@ void DrawIcePrisonOni(Ctx& k, float& hx, float& hy, float& hr) {
         Shape(k.L, {cx + side * H * 0.045f, hy0 + H * 0.05f, cx + side * H * 0.025f, hy0 + H * 0.05f, cx + side * H * 0.035f,
                     hy0 + H * 0.09f},
               kTooth);
+    NoteFeature(k.L, cx, hy0 + H * 0.075f, H * 0.06f, H * 0.025f);  // (its mouth)
     hx = cx, hy = hy0, hr = H * 0.11f;
 }
 

@@ -167,6 +167,7 @@ void IronOniIdol(Ctx& k, float& hy, float& hr) {
     for (int side = -1; side <= 1; side += 2)
         Shape(k.L, {cx + side * hr * 0.4f, hy + hr * 0.42f, cx + side * hr * 0.3f, hy + hr * 0.1f, cx + side * hr * 0.2f, hy + hr * 0.42f},
               kTooth);
+    NoteFeature(k.L, cx, hy + hr * 0.35f, hr * 0.5f, hr * 0.25f);  // (its grimace and tusks)
     hy -= hr * 0.8f;
 }
 
@@ -265,6 +266,7 @@ void InnerOniGodStatue(Ctx& k, float& hy, float& hr) {
     for (int side = -1; side <= 1; side += 2)  // fangs
         Shape(k.L, {cx + side * hr * 0.35f, headY + hr * 0.45f, cx + side * hr * 0.28f, headY + hr * 0.8f, cx + side * hr * 0.2f, headY + hr * 0.45f},
               kTooth);
+    NoteFeature(k.L, cx, headY + hr * 0.625f, hr * 0.35f, hr * 0.175f);  // (its mouth, the fangs)
     hy = headY - hr * 0.5f;
 }
 
@@ -291,12 +293,13 @@ void GoldenGuardian(Ctx& k, float& hy, float& hr) {
     Ball(k.L, bx, by, R, R, Lighten(gold, -0.05f));
     Torus(k.L, bx, by, R * 0.88f, R * 0.88f, H * 0.012f, dark);
     Ball(k.L, bx, by, R * 0.3f, R * 0.3f, Lighten(gold, 0.15f));
-    Star(k.L, bx, by, R * 0.25f, k.pal.eye);
+    Star(k.L, bx, by, R * 0.25f, k.stone());
     hr = H * 0.08f;
     const float headY = shY - H * 0.08f;
     Ball(k.L, cx, headY, hr, hr * 1.15f, gold);
     Box(k.L, cx - hr * 0.7f, headY - hr * 0.1f, cx + hr * 0.7f, headY + hr * 0.15f, kInk);  // the visor's slit
-    k.L.Line(cx - hr * 0.5f, headY + hr * 0.02f, cx + hr * 0.5f, headY + hr * 0.02f, hr * 0.1f, k.pal.eye, 1);
+    k.L.Line(cx - hr * 0.5f, headY + hr * 0.02f, cx + hr * 0.5f, headY + hr * 0.02f, hr * 0.1f, k.pal.eye, 1);  // its eyes' glow
+    NoteFeature(k.L, cx, headY + hr * 0.02f, hr * 0.55f, hr * 0.1f);
     Limb(k.L, cx, headY - hr * 0.9f, cx + hr * 0.2f, headY - hr * 2.0f, hr * 0.35f, hr * 0.12f, Lighten(gold, -0.1f));  // the crest
     hy = headY - hr * 0.6f;
 }
@@ -538,6 +541,7 @@ void RockOni(Ctx& k, float& hy, float& hr) {
     for (int side = -1; side <= 1; side += 2)  // tusks
         Shape(k.L, {cx + side * hr * 0.45f, headY + hr * 0.4f, cx + side * hr * 0.35f, headY + hr * 0.05f, cx + side * hr * 0.25f, headY + hr * 0.4f},
               kTooth);
+    NoteFeature(k.L, cx, headY + hr * 0.225f, hr * 0.45f, hr * 0.175f);  // (its mouth, the tusks)
     hy = headY - hr * 0.9f;
 }
 
@@ -565,7 +569,8 @@ void DrawStoneHound(Ctx& k, float& hx, float& hy, float& hr) {
     }
     Ball(k.L, cx - H * 0.03f, hy0, H * 0.15f, H * 0.12f, stone);
     Ball(k.L, cx - H * 0.04f, hy0 + H * 0.05f, H * 0.1f, H * 0.06f, Lighten(stone, 0.08f));
-    k.L.Ellipse(cx - H * 0.04f, hy0 + H * 0.07f, H * 0.07f, H * 0.025f, kInk, 1);
+    k.L.Ellipse(cx - H * 0.04f, hy0 + H * 0.07f, H * 0.07f, H * 0.025f, kInk, 1);  // its open mouth
+    NoteFeature(k.L, cx - H * 0.04f, hy0 + H * 0.07f, H * 0.07f, H * 0.025f);
     for (int side = -1; side <= 1; side += 2)
         Shape(k.L, {cx - H * 0.04f + side * H * 0.05f, hy0 + H * 0.05f, cx - H * 0.04f + side * H * 0.035f, hy0 + H * 0.05f,
                     cx - H * 0.04f + side * H * 0.043f, hy0 + H * 0.09f},
