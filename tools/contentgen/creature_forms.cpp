@@ -101,6 +101,7 @@ void Bubbles(Ctx& k, float& hy, float& hr) {
     hy = k.base - 0.3f * H - hr * 0.2f;
     Eyes(k.L, k.cx, hy, hr * 0.7f, hr * 0.16f, 2, k.pal.eye, 0);
     k.L.Ellipse(k.cx, hy + hr * 0.45f, hr * 0.22f, hr * 0.12f, kInk, 1);
+    NoteFeature(k.L, k.cx, hy + hr * 0.45f, hr * 0.22f, hr * 0.12f);  // (its mouth)
     hy -= hr * 0.7f;
 }
 
@@ -230,11 +231,13 @@ void Jester(Ctx& k, float& hy, float& hr) {
     }
     Ball(k.L, k.cx, hy, hr, hr * 1.05f, Rgb{0.95f, 0.94f, 0.92f});
     for (int side = -1; side <= 1; side += 2) {
-        k.L.Ellipse(k.cx + side * hr * 0.38f, hy - hr * 0.15f, hr * 0.16f, hr * 0.22f, kInk, 1);
+        k.L.Ellipse(k.cx + side * hr * 0.38f, hy - hr * 0.15f, hr * 0.16f, hr * 0.22f, kInk, 1);  // an eye hole
+        NoteFeature(k.L, k.cx + side * hr * 0.38f, hy - hr * 0.15f, hr * 0.16f, hr * 0.22f);
         k.L.Line(k.cx + side * hr * 0.38f, hy + hr * 0.1f, k.cx + side * hr * 0.38f, hy + hr * 0.35f, std::max(1.0f, hr * 0.06f),
                  Hsl(220, 0.7f, 0.5f), 1);  // painted tears
     }
     k.L.Line(k.cx - hr * 0.45f, hy + hr * 0.45f, k.cx + hr * 0.45f, hy + hr * 0.45f, hr * 0.12f, Hsl(355, 0.8f, 0.5f), 1);
+    NoteFeature(k.L, k.cx, hy + hr * 0.45f, hr * 0.51f, hr * 0.06f);  // (the grin)
     hy -= hr * 1.2f;
 }
 
@@ -311,6 +314,7 @@ void Robot(Ctx& k, float& hy, float& hr) {
                      k.cx - hr * 0.7f, hy + hr * 0.15f},
                     kInk, 1);
     k.L.Line(k.cx - hr * 0.6f, hy - hr * 0.05f, k.cx + hr * 0.6f, hy - hr * 0.05f, hr * 0.16f, k.pal.eye, 1);
+    NoteFeature(k.L, k.cx, hy - hr * 0.05f, hr * 0.68f, hr * 0.08f);  // (its eye, a glowing bar)
     k.L.Line(k.cx, hy - hr, k.cx, hy - hr * 1.7f, std::max(1.0f, hr * 0.1f), dark, 1);  // antenna
     k.L.Ellipse(k.cx, hy - hr * 1.7f, hr * 0.15f, hr * 0.15f, k.pal.eye, 1);
     if (k.has(DIVINE) || k.marked(MARK_HEAVEN))  // the heavenly wheel behind it
