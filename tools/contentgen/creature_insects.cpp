@@ -130,7 +130,7 @@ void DrawInsect(Ctx& k, bool flying, int kind) {
             const float ex = k.cx + side * H * 0.34f, ey = ty - H * (0.38f + up) * 0.58f;
             k.L.Ellipse(ex, ey, H * 0.06f, H * 0.06f, Lighten(k.pal.belly, 0.2f), 1);
             k.L.Ellipse(ex, ey, H * 0.032f, H * 0.032f, kInk, 1);
-            k.L.Ellipse(k.cx + side * H * 0.24f, ty + H * 0.2f, H * 0.035f, H * 0.035f, Lighten(k.pal.eye, 0.1f), 1);
+            k.L.Ellipse(k.cx + side * H * 0.24f, ty + H * 0.2f, H * 0.035f, H * 0.035f, Lighten(k.pal.belly, 0.1f), 1);  // (a spot, no eye)
         }
     else if (kind == 2)
         for (int side = -1; side <= 1; side += 2)
