@@ -101,6 +101,7 @@ void Bubbles(Ctx& k, float& hy, float& hr) {
     hy = k.base - 0.3f * H - hr * 0.2f;
     Eyes(k.L, k.cx, hy, hr * 0.7f, hr * 0.16f, 2, k.pal.eye, 0);
     k.L.Ellipse(k.cx, hy + hr * 0.45f, hr * 0.22f, hr * 0.12f, kInk, 1);
+    NoteFeature(k.L, k.cx, hy + hr * 0.45f, hr * 0.22f, hr * 0.12f);  // (its mouth)
     hy -= hr * 0.7f;
 }
 
@@ -230,11 +231,13 @@ void Jester(Ctx& k, float& hy, float& hr) {
     }
     Ball(k.L, k.cx, hy, hr, hr * 1.05f, Rgb{0.95f, 0.94f, 0.92f});
     for (int side = -1; side <= 1; side += 2) {
-        k.L.Ellipse(k.cx + side * hr * 0.38f, hy - hr * 0.15f, hr * 0.16f, hr * 0.22f, kInk, 1);
+        k.L.Ellipse(k.cx + side * hr * 0.38f, hy - hr * 0.15f, hr * 0.16f, hr * 0.22f, kInk, 1);  // an eye hole
+        NoteFeature(k.L, k.cx + side * hr * 0.38f, hy - hr * 0.15f, hr * 0.16f, hr * 0.22f);
         k.L.Line(k.cx + side * hr * 0.38f, hy + hr * 0.1f, k.cx + side * hr * 0.38f, hy + hr * 0.35f, std::max(1.0f, hr * 0.06f),
                  Hsl(220, 0.7f, 0.5f), 1);  // painted tears
     }
     k.L.Line(k.cx - hr * 0.45f, hy + hr * 0.45f, k.cx + hr * 0.45f, hy + hr * 0.45f, hr * 0.12f, Hsl(355, 0.8f, 0.5f), 1);
+    NoteFeature(k.L, k.cx, hy + hr * 0.45f, hr * 0.51f, hr * 0.06f);  // (the grin)
     hy -= hr * 1.2f;
 }
 
@@ -284,6 +287,7 @@ void Robot(Ctx& k, float& hy, float& hr) {
     }
     const float H = k.H, w = H * 0.16f, sy = k.base - H * 0.62f;
     const Rgb metal = Mix(Rgb{0.7f, 0.72f, 0.76f}, k.pal.body, 0.45f), dark = Lighten(metal, -0.4f);
+    const Rgb light = Hsl(185, 0.85f, 0.6f);  // (the light of its core and its antenna, its own: no eye)
     for (int side = -1; side <= 1; side += 2) {
         Limb(k.L, k.cx + side * w * 0.5f, k.base - H * 0.3f, k.cx + side * w * 0.8f, k.base - H * 0.15f, H * 0.035f, H * 0.03f, dark);
         Limb(k.L, k.cx + side * w * 0.8f, k.base - H * 0.15f, k.cx + side * w * 0.6f, k.base - H * 0.02f, H * 0.03f, H * 0.03f, dark);
@@ -296,7 +300,7 @@ void Robot(Ctx& k, float& hy, float& hr) {
     Shape(k.L, {k.cx - w * 1.1f, sy - H * 0.02f, k.cx + w * 1.1f, sy - H * 0.02f, k.cx + w * 0.8f, k.base - H * 0.3f,
                 k.cx - w * 0.8f, k.base - H * 0.3f},
           metal);
-    k.L.Ellipse(k.cx, sy + H * 0.12f, w * 0.3f, w * 0.3f, k.pal.eye, 1);  // its core
+    k.L.Ellipse(k.cx, sy + H * 0.12f, w * 0.3f, w * 0.3f, light, 1);  // its core
     for (int i = 0; i < 3; ++i)
         k.L.Line(k.cx - w * 0.8f, sy + H * (0.2f + 0.03f * i), k.cx + w * 0.8f, sy + H * (0.2f + 0.03f * i), std::max(1.0f, H * 0.006f),
                  dark, 0.8f);
@@ -311,8 +315,9 @@ void Robot(Ctx& k, float& hy, float& hr) {
                      k.cx - hr * 0.7f, hy + hr * 0.15f},
                     kInk, 1);
     k.L.Line(k.cx - hr * 0.6f, hy - hr * 0.05f, k.cx + hr * 0.6f, hy - hr * 0.05f, hr * 0.16f, k.pal.eye, 1);
+    NoteFeature(k.L, k.cx, hy - hr * 0.05f, hr * 0.68f, hr * 0.08f);  // (its eye, a glowing bar)
     k.L.Line(k.cx, hy - hr, k.cx, hy - hr * 1.7f, std::max(1.0f, hr * 0.1f), dark, 1);  // antenna
-    k.L.Ellipse(k.cx, hy - hr * 1.7f, hr * 0.15f, hr * 0.15f, k.pal.eye, 1);
+    k.L.Ellipse(k.cx, hy - hr * 1.7f, hr * 0.15f, hr * 0.15f, light, 1);
     if (k.has(DIVINE) || k.marked(MARK_HEAVEN))  // the heavenly wheel behind it
         for (int i = 0; i < 10; ++i) {
             const float a = i * 2 * kPi / 10;

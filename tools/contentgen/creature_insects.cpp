@@ -47,6 +47,7 @@ void DrawSpider(Ctx& k) {
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.7f, k.cx + side * hr * 0.15f, hy + hr * 1.3f, hr * 0.15f, hr * 0.03f,
              k.pal.horn);
+    NoteFeature(k.L, k.cx, hy + hr * 0.925f, hr * 0.45f, hr * 0.375f);  // (the fangs, its mouth)
 }
 
 namespace {
@@ -73,6 +74,7 @@ void Ant(Ctx& k, float x, float y, float s, float abdomen) {
     Limb(k.L, x - s * 0.1f, y - s * 0.4f, x - s * 0.3f, y - s * 1.2f, s * 0.07f, s * 0.06f, leg);  // an elbowed feeler
     Limb(k.L, x - s * 0.3f, y - s * 1.2f, x - s * 0.95f, y - s * 1.0f, s * 0.06f, s * 0.05f, leg);
     Limb(k.L, x - s * 0.4f, y + s * 0.25f, x - s * 0.75f, y + s * 0.45f, s * 0.1f, s * 0.03f, k.pal.horn);  // its jaws
+    NoteFeature(k.L, x - s * 0.575f, y + s * 0.35f, s * 0.225f, s * 0.15f);
     k.L.Ellipse(x - s * 0.15f, y - s * 0.1f, s * 0.16f, s * 0.16f, k.pal.eye, 1);
     NoteFeature(k.L, x - s * 0.15f, y - s * 0.1f, s * 0.16f, s * 0.16f);
 }
@@ -128,7 +130,7 @@ void DrawInsect(Ctx& k, bool flying, int kind) {
             const float ex = k.cx + side * H * 0.34f, ey = ty - H * (0.38f + up) * 0.58f;
             k.L.Ellipse(ex, ey, H * 0.06f, H * 0.06f, Lighten(k.pal.belly, 0.2f), 1);
             k.L.Ellipse(ex, ey, H * 0.032f, H * 0.032f, kInk, 1);
-            k.L.Ellipse(k.cx + side * H * 0.24f, ty + H * 0.2f, H * 0.035f, H * 0.035f, Lighten(k.pal.eye, 0.1f), 1);
+            k.L.Ellipse(k.cx + side * H * 0.24f, ty + H * 0.2f, H * 0.035f, H * 0.035f, Lighten(k.pal.belly, 0.1f), 1);  // (a spot, no eye)
         }
     else if (kind == 2)
         for (int side = -1; side <= 1; side += 2)
@@ -202,10 +204,12 @@ void DrawInsect(Ctx& k, bool flying, int kind) {
         Limb(k.L, k.cx + side * hr * 0.45f, hy + hr * 0.6f, k.cx + side * hr * 0.1f, hy + hr * 1.3f, hr * 0.16f, hr * 0.04f,
              Lighten(k.pal.horn, -0.1f));
     }
+    NoteFeature(k.L, k.cx, hy + hr * 0.87f, hr * 0.61f, hr * 0.43f);  // (the mandibles, its mouth)
     // Compound eyes.
     for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(k.cx + side * hr * 0.6f, hy - hr * 0.1f, hr * 0.42f, hr * 0.5f, Rgb{0.05f, 0.02f, 0.04f}, 1);
         Ball(k.L, k.cx + side * hr * 0.6f, hy - hr * 0.1f, hr * 0.36f, hr * 0.44f, k.pal.eye);
+        NoteFeature(k.L, k.cx + side * hr * 0.6f, hy - hr * 0.1f, hr * 0.42f, hr * 0.5f);
     }
     if (queen) {  // a queen's crown
         std::vector<float> c = {k.cx - hr, hy - hr * 0.7f};
@@ -248,6 +252,7 @@ void DrawCentipede(Ctx& k) {
         Limb(k.L, hx + side * hr * 0.4f, hy - hr * 0.5f, hx + side * hr * 2.2f - H * 0.05f, hy - hr * 3.2f, hr * 0.12f, hr * 0.05f, leg);
         Limb(k.L, hx + side * hr * 0.5f, hy + hr * 0.5f, hx + side * hr * 0.15f, hy + hr * 1.5f, hr * 0.22f, hr * 0.05f, k.pal.horn);
     }
+    NoteFeature(k.L, hx, hy + hr * 0.89f, hr * 0.72f, hr * 0.61f);  // (the poison claws, its mouth)
     Ball(k.L, hx, hy, hr * 1.2f, hr, Lighten(k.pal.body, 0.08f));
     Eyes(k.L, hx, hy - hr * 0.1f, hr * 1.0f, hr * 0.2f, 2, k.pal.eye, 2);
 }
@@ -301,6 +306,7 @@ void DrawPoisonBugMan(Ctx& k, float& hx, float& hy, float& hr) {
     Ball(k.L, cx, hy0, H * 0.07f, H * 0.065f, body);
     Ball(k.L, cx - H * 0.035f, hy0, H * 0.03f, H * 0.035f, k.pal.eye);
     Ball(k.L, cx + H * 0.035f, hy0, H * 0.03f, H * 0.035f, k.pal.eye);
+    NoteFeature(k.L, cx, hy0, H * 0.065f, H * 0.035f);  // (its eyes)
     for (int side = -1; side <= 1; side += 2)
         k.L.Line(cx + side * H * 0.02f, hy0 - H * 0.05f, cx + side * H * 0.12f, hy0 - H * 0.2f, std::max(1.f, H * 0.008f), body, 1);
     hx = cx, hy = hy0, hr = H * 0.065f;
@@ -332,6 +338,7 @@ void DrawNumbBugMan(Ctx& k, float& hx, float& hy, float& hr) {
     const float hx0 = shX - H * 0.06f, hy0 = shY - H * 0.08f;
     Ball(k.L, hx0, hy0, H * 0.065f, H * 0.055f, skin);
     Ball(k.L, hx0 - H * 0.03f, hy0 - H * 0.005f, H * 0.028f, H * 0.032f, k.pal.eye);
+    NoteFeature(k.L, hx0 - H * 0.03f, hy0 - H * 0.005f, H * 0.028f, H * 0.032f);
     k.L.Line(hx0, hy0 - H * 0.04f, hx0 - H * 0.1f, hy0 - H * 0.16f, std::max(1.f, H * 0.008f), skin, 1);
     k.L.Line(hx0 + H * 0.01f, hy0 - H * 0.045f, hx0 - H * 0.02f, hy0 - H * 0.19f, std::max(1.f, H * 0.008f), skin, 1);
     hx = hx0, hy = hy0, hr = H * 0.055f;
@@ -356,6 +363,7 @@ void DrawRootEater(Ctx& k, float& hx, float& hy, float& hr) {
     Ball(k.L, gx, gy, H * 0.1f, H * 0.09f, Hsl(30, 0.5f, 0.35f));
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, gx + side * H * 0.04f, gy + H * 0.04f, gx + side * H * 0.01f, gy + H * 0.1f, H * 0.018f, H * 0.005f, kInk);
+    NoteFeature(k.L, gx, gy + H * 0.07f, H * 0.058f, H * 0.039f);  // (the mandibles sunk in the root)
     Eyes(k.L, gx, gy - H * 0.02f, H * 0.06f, H * 0.014f, 2, k.pal.eye, 1);
     hx = cx, hy = k.base - H * 0.62f, hr = H * 0.09f;
 }
@@ -381,6 +389,7 @@ void DrawStagBeetle(Ctx& k, float& hx, float& hy, float& hr) {
             Limb(k.L, cx + side * H * (0.19f - t * 0.02f), hy0 - H * (0.22f + t * 0.12f), cx + side * H * (0.11f - t * 0.02f),
                  hy0 - H * (0.24f + t * 0.12f), H * 0.02f, H * 0.004f, jaw);
     }
+    NoteFeature(k.L, cx, hy0 - H * 0.03f, H * 0.08f, H * 0.03f);  // (its mouth, between the mandibles' roots)
     Eyes(k.L, cx, hy0, H * 0.2f, H * 0.022f, 2, k.pal.eye, 1);
     hx = cx, hy = hy0, hr = H * 0.08f;
 }
@@ -439,6 +448,7 @@ void DrawHoneyAnt(Ctx& k, float& hx, float& hy, float& hr) {
                     hx0 - H * 0.14f + side * H * 0.03f, hy0 - H * 0.22f, H * 0.006f},
               shell);
     Limb(k.L, hx0 - H * 0.07f, hy0 + H * 0.04f, hx0 - H * 0.13f, hy0 + H * 0.07f, H * 0.018f, H * 0.005f, kInk);
+    NoteFeature(k.L, hx0 - H * 0.1f, hy0 + H * 0.055f, H * 0.048f, H * 0.033f);  // (the jaws)
     Eyes(k.L, hx0 - H * 0.03f, hy0 - H * 0.01f, 0, H * 0.02f, 1, k.pal.eye, 1);
     hx = hx0, hy = hy0, hr = H * 0.07f;
 }

@@ -47,8 +47,10 @@ void DrawSlime(Ctx& k) {
     }
     float ey = k.base - H * float(k.rng.Range(0.45, 0.6));
     int eyes = k.rng.Unit() < 0.2 ? 1 : 2;
-    if (maw) {  // a maw from side to side down its middle, fangs all round, one eye above it
-        const float my = k.base - H * 0.42f, mw = W * 0.82f, mh = H * 0.2f;
+    if (maw) {  // a maw from side to side across its lower half, fangs all round, one eye high above it
+        // (the maw low, the eye high: in the battle they lie below and above
+        // the plates of the row behind)
+        const float my = k.base - H * 0.24f, mw = W * 0.82f, mh = H * 0.15f;
         std::vector<float> m;
         for (int i = 0; i <= 32; ++i) {
             const float a = 2 * kPi * float(i) / 32;
@@ -62,6 +64,7 @@ void DrawSlime(Ctx& k) {
             Shape(k.L, {x - W * 0.06f, up - H * 0.01f, x + W * 0.06f, up - H * 0.01f, x, up + mh * 0.55f}, kTooth);
             if (i < 6) Shape(k.L, {x + W * 0.07f, dn + H * 0.01f, x + W * 0.2f, dn + H * 0.01f, x + W * 0.135f, dn - mh * 0.55f}, kTooth);
         }
+        NoteFeature(k.L, k.cx, my + mh * 0.25f, mw, mh * 1.05f + H * 0.01f);
         Eyes(k.L, k.cx, k.base - H * 0.76f, 0, W * 0.2f, 1, k.pal.eye, 2);
         return;
     }
@@ -75,6 +78,8 @@ void DrawSlime(Ctx& k) {
                   Mix(kTooth, Hsl(355, 0.75f, 0.5f), 0.55f));
     }
     k.L.Line(k.cx - mw, ey + W * 0.28f, k.cx + mw, ey + W * 0.28f, W * 0.05f, Lighten(k.pal.body, -0.6f), 1);
+    if (k.marked(MARK_FANGS)) NoteFeature(k.L, k.cx, ey + W * 0.5f, mw, W * 0.25f);  // (the grin and its fangs)
+    else NoteFeature(k.L, k.cx, ey + W * 0.28f, mw, W * 0.025f + 0.5f);
     if (k.tier >= 2) Horns(k.L, k.cx, k.base - H * 0.85f, W * 0.3f, H * 0.3f, W * 0.06f, k.pal.horn, 1);
 }
 
@@ -135,12 +140,17 @@ void DrawTreant(Ctx& k) {
                  std::max(1.0f, tw * 0.05f), Lighten(bark, -0.45f), 0.7f);
     // Hollow face, high on the trunk, where the battle's name plate (below
     // the picture's middle) leaves it seen.
-    float fy = k.base - H * 0.56f;
+    // A withered one's face, on a trunk bare to its top, lies higher, where
+    // its branches fork, its mouth close under its eyes (over the back
+    // row's plates in the battle).
+    const float fy = k.base - H * (withered ? 0.66f : 0.56f), my = fy + tw * (withered ? 0.4f : 0.55f);
     for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(k.cx + side * tw * 0.38f, fy, tw * 0.22f, tw * 0.17f, Rgb{0.05f, 0.03f, 0.02f}, 1);
         k.L.Ellipse(k.cx + side * tw * 0.38f, fy, tw * 0.1f, tw * 0.08f, k.pal.eye, 1);
+        NoteFeature(k.L, k.cx + side * tw * 0.38f, fy, tw * 0.22f, tw * 0.17f);
     }
-    k.L.Ellipse(k.cx, fy + tw * 0.55f, tw * 0.3f, tw * 0.14f, Rgb{0.05f, 0.03f, 0.02f}, 1);
+    k.L.Ellipse(k.cx, my, tw * 0.3f, tw * 0.14f, Rgb{0.05f, 0.03f, 0.02f}, 1);
+    NoteFeature(k.L, k.cx, my, tw * 0.3f, tw * 0.14f);
     if (k.tier >= 2 && !withered)  // blossoms or fruit
         for (int i = 0; i < 6; ++i) {
             float a = float(k.rng.Range(0, 2 * kPi));
@@ -198,7 +208,8 @@ void DrawWraith(Ctx& k) {
         Horns(k.L, k.cx, top + W * 0.35f, W * 0.45f, W * 0.9f, W * 0.16f, k.pal.horn, 0);
     k.L.Ellipse(k.cx, top + W * 1.05f, W * 0.65f, W * 0.7f, Rgb{0.04f, 0.02f, 0.06f}, 0.95f);  // the hood's dark
     Eyes(k.L, k.cx, top + W * 1.0f, W * 0.6f, W * 0.13f, k.rng.Unit() < 0.3 ? 3 : 2, k.pal.eye, 2);
-    k.L.Ellipse(k.cx, top + W * 1.4f, W * 0.15f, W * 0.12f, Lighten(k.pal.eye, -0.3f), 0.7f);
+    k.L.Ellipse(k.cx, top + W * 1.4f, W * 0.15f, W * 0.12f, Lighten(k.pal.eye, -0.3f), 0.7f);  // its mouth
+    NoteFeature(k.L, k.cx, top + W * 1.4f, W * 0.15f, W * 0.12f);
     if (k.boss && k.tier >= 2)  // a crown of flames over a great one's hood
         for (int i = 0; i < 5; ++i)
             Limb(k.L, k.cx + (i - 2) * W * 0.3f, top + W * 0.2f, k.cx + (i - 2) * W * 0.35f, top - W * (0.3f + 0.2f * (i % 2)),
@@ -240,6 +251,7 @@ void DrawCoiledWyrm(Ctx& k, float& hx, float& hy, float& hr) {
         k.L.Ellipse(hx + side * hr * 0.3f, hy + hr * 0.55f, hr * 0.08f, hr * 0.06f, kInk, 1);
         Limb(k.L, hx + side * hr * 0.4f, hy + hr * 0.85f, hx + side * hr * 0.42f, hy + hr * 1.2f, hr * 0.08f, hr * 0.02f, kTooth);
     }
+    NoteFeature(k.L, hx, hy + hr * 1.0f, hr * 0.5f, hr * 0.23f);  // (the mouth, where its fangs hang)
     Eyes(k.L, hx, hy - hr * 0.15f, hr * 1.0f, hr * 0.18f, 2, k.pal.eye, 2);
 }
 
@@ -287,6 +299,7 @@ void WyrmHead(Canvas& L, const Palette& pal, float hx, float hy, float H, float 
         Limb(L, hx + side * H * 0.04f, hy + H * 0.09f, hx + side * H * 0.045f, hy + H * 0.13f, H * 0.01f, H * 0.002f,
              Rgb{0.96f, 0.94f, 0.9f});
     }
+    NoteFeature(L, hx, hy + H * 0.105f, H * 0.055f, H * 0.025f);  // (the mouth, where its fangs hang)
     Eyes(L, hx, hy - H * 0.015f, H * 0.11f, H * 0.02f, 2, pal.eye, 2);
 }
 
@@ -396,6 +409,7 @@ void DrawMushroom(Ctx& k) {
     float ey = k.base - H * 0.42f;
     Eyes(k.L, k.cx, ey, stalkW * 0.9f, stalkW * 0.22f, 2, k.pal.eye, k.tier >= 2 ? 2 : 0);
     k.L.Ellipse(k.cx, ey + stalkW * 0.5f, stalkW * 0.25f, stalkW * 0.12f, Rgb{0.15f, 0.05f, 0.05f}, 1);
+    NoteFeature(k.L, k.cx, ey + stalkW * 0.5f, stalkW * 0.25f, stalkW * 0.12f);  // (its mouth)
 }
 
 void DrawFlower(Ctx& k) {
@@ -416,6 +430,7 @@ void DrawFlower(Ctx& k) {
     }
     Ball(k.L, k.cx, hy, hr, hr, k.pal.belly);
     k.L.Ellipse(k.cx, hy + hr * 0.15f, hr * 0.65f, hr * 0.45f, Rgb{0.2f, 0.02f, 0.05f}, 1);  // the maw
+    NoteFeature(k.L, k.cx, hy + hr * 0.15f, hr * 0.65f, hr * 0.45f);
     for (int i = 0; i < 6; ++i) {
         float x = k.cx - hr * 0.5f + i * hr * 0.2f;
         k.L.FillPolygon({x - hr * 0.07f, hy - hr * 0.2f, x + hr * 0.07f, hy - hr * 0.2f, x, hy + hr * 0.05f}, Rgb{0.96f, 0.94f, 0.88f}, 1);

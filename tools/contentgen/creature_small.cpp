@@ -183,6 +183,7 @@ void DrawGuardLamp(Ctx& k, float& hx, float& hy, float& hr) {
     flame(cx, my - H * 0.23f, H * 0.07f);
     Eyes(k.L, cx, my - H * 0.15f, H * 0.05f, H * 0.014f, 2, k.pal.eye, 0);  // its eyes on the tall candle
     k.L.Ellipse(cx, my - H * 0.09f, H * 0.015f, H * 0.01f, kInk, 1);
+    NoteFeature(k.L, cx, my - H * 0.09f, H * 0.015f, H * 0.01f);  // (its mouth)
     hx = cx;
     hr = H * 0.06f;
     hy = my - H * 0.34f;
@@ -201,6 +202,7 @@ void DrawStardust(Ctx& k, float& hx, float& hy, float& hr) {
     Star4(k.L, k.cx, cy, H * 0.3f, H * 0.07f, Lighten(body, 0.25f), 0.8f);
     Eyes(k.L, k.cx, cy - H * 0.01f, H * 0.07f, H * 0.018f, 2, kInk, 0);
     k.L.Ellipse(k.cx, cy + H * 0.04f, H * 0.015f, H * 0.01f, kInk, 1);
+    NoteFeature(k.L, k.cx, cy + H * 0.04f, H * 0.015f, H * 0.01f);  // (its mouth)
     for (int i = 0; i < 10; ++i) {  // the dust
         const float a = i * 2.4f, d = H * (0.3f + 0.04f * float(i % 3));
         k.L.Ellipse(k.cx + std::cos(a) * d, cy + std::sin(a) * d, H * 0.01f, H * 0.01f, glow, 0.9f);
@@ -254,6 +256,7 @@ void DrawJesterMask(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i <= 10; ++i) grin.insert(grin.end(), {k.cx - rx * 0.5f + i * rx * 0.1f, cy + ry * 0.45f + std::sin(i * kPi / 10) * ry * 0.18f});
     for (int i = 10; i >= 0; --i) grin.insert(grin.end(), {k.cx - rx * 0.5f + i * rx * 0.1f, cy + ry * 0.42f + std::sin(i * kPi / 10) * ry * 0.05f});
     Shape(k.L, grin, Hsl(355, 0.7f, 0.4f));
+    NoteFeature(k.L, k.cx, cy + ry * 0.525f, rx * 0.5f, ry * 0.105f);
     hx = k.cx;
     hr = rx * 0.8f;
     hy = cy - ry * 0.4f;
@@ -417,6 +420,7 @@ void DrawOniFire(Ctx& k, float& hx, float& hy, float& hr) {
     Shape(k.L, {k.cx - H * 0.08f, cy + H * 0.07f, k.cx + H * 0.08f, cy + H * 0.07f, k.cx + H * 0.05f, cy + H * 0.13f, k.cx - H * 0.05f,
                 cy + H * 0.13f},
           Rgb{0.2f, 0.03f, 0.02f});  // its mouth, a fang at each corner
+    NoteFeature(k.L, k.cx, cy + H * 0.1f, H * 0.08f, H * 0.03f);
     for (int side = -1; side <= 1; side += 2)
         Shape(k.L, {k.cx + side * H * 0.07f, cy + H * 0.07f, k.cx + side * H * 0.04f, cy + H * 0.07f, k.cx + side * H * 0.055f,
                     cy + H * 0.11f},
@@ -480,6 +484,7 @@ void DrawCrimsonAberration(Ctx& k, float& hx, float& hy, float& hr) {
     // The maw at its front: a dark gape ringed with fangs.
     const float mx = cx - H * 0.24f, my = cy + H * 0.02f;
     k.L.Ellipse(mx, my, H * 0.12f, H * 0.07f, kInk, 1);
+    NoteFeature(k.L, mx, my, H * 0.12f, H * 0.07f);
     for (int i = 0; i < 5; ++i) {
         const float x = mx - H * 0.09f + i * H * 0.045f;
         Shape(k.L, {x - H * 0.015f, my - H * 0.06f, x + H * 0.015f, my - H * 0.06f, x, my - H * 0.02f}, kTooth);
@@ -561,6 +566,7 @@ void DrawPaperLantern(Ctx& k, float& hx, float& hy, float& hr) {
     EyeBall(k.L, ex, ey, H * 0.09f, Rgb{0.96f, 0.94f, 0.88f}, k.pal.eye);
     at(0, ry * 0.3f, mx, my);
     k.L.Ellipse(mx, my, rx * 0.6f, ry * 0.16f, Rgb{0.25f, 0.03f, 0.04f}, 1);
+    NoteFeature(k.L, mx, my, rx * 0.6f, ry * 0.16f);
     Chain(k.L, {mx, my + H * 0.02f, H * 0.045f * X, mx + H * 0.06f * X, my + H * 0.14f, H * 0.04f * X, mx + H * 0.02f * X,
                 my + H * 0.26f, H * 0.035f * X},
           Hsl(350, 0.6f, 0.55f));  // its tongue
@@ -867,7 +873,8 @@ void DrawWrithingChaos(Ctx& k, float& hx, float& hy, float& hr) {
         Ball(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H * 0.5f, e[2] * H * 0.5f, k.pal.eye);
         NoteFeature(k.L, cx + e[0] * H, k.base - e[1] * H, e[2] * H * 0.5f, e[2] * H * 0.5f);
     }
-    k.L.Ellipse(cx + H * 0.16f, k.base - H * 0.06f, H * 0.05f, H * 0.015f, kInk, 1);
+    k.L.Ellipse(cx + H * 0.16f, k.base - H * 0.06f, H * 0.05f, H * 0.015f, kInk, 1);  // a mouth
+    NoteFeature(k.L, cx + H * 0.16f, k.base - H * 0.06f, H * 0.05f, H * 0.015f);
     hx = cx, hy = k.base - H * 0.3f, hr = H * 0.12f;
 }
 
