@@ -402,6 +402,8 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
     const Rgb sleeve = sleeved ? Lighten(cloth, -0.08f) : skin;
     hr = f.hr;
     hx = sx + (h.build == BUILD_HUNCHED ? f.sw * 0.5f : 0.f);
+    // A little winged one rearing up thrusts its big head out forward over its raised hand.
+    if (h.build == BUILD_CHILD && h.wings && h.stance == STANCE_REAR) hx += f.sw * 1.2f;
     hy = h.build == BUILD_HUNCHED ? f.shY + hr * 0.1f : f.shY - hr * 0.9f;
     float rx, ry, lx, ly;
     HandsOf(k, h, f, sx, rx, ry, lx, ly);
