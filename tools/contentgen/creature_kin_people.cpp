@@ -165,7 +165,7 @@ void UnderworldApostle(Ctx& k, float& hy, float& hr) {
 // high back is broken off at one corner, her robe pooling wide over the
 // steps, a tall crown slipped askew, a torn banner hanging from the throne.
 void FallenEmpress(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, sw = H * 0.1f, seatY = k.base - H * 0.3f, shY = k.base - H * 0.58f;
+    const float H = k.H, sw = H * 0.1f, seatY = k.base - H * 0.3f, shY = k.base - H * 0.62f;
     const Rgb stone = Hsl(40, 0.12f, 0.42f), robe = Lighten(k.pal.body, -0.05f), skin = Hsl(30, 0.15f, 0.88f);
     const Rgb hair = Hsl(250, 0.25f, 0.1f);
     // The throne's back, its right top corner broken away.
