@@ -158,12 +158,14 @@ void DrawFighterWith(Ctx& k, bool brute, int forcedWeapon, bool headless) {
         Ball(k.L, k.cx, hy - hr * 0.5f, hr * 1.05f, hr * 0.6f, Lighten(k.pal.accent, -0.3f));
         Eyes(k.L, k.cx, hy + hr * 0.1f, hr * 0.8f, hr * 0.18f, 2, k.pal.eye, 1);
         k.L.Line(k.cx - hr * 0.3f, hy + hr * 0.55f, k.cx + hr * 0.3f, hy + hr * 0.5f, hr * 0.08f, Lighten(skin, -0.45f), 1);
+        NoteFeature(k.L, k.cx, hy + hr * 0.525f, hr * 0.34f, hr * 0.07f);  // (its mouth)
     } else {  // a brute's horned brow and fangs
         Eyes(k.L, k.cx, hy, hr * 0.9f, hr * 0.2f, k.rng.Unit() < 0.25 ? 1 : 2, k.pal.eye, 2);
         k.L.Line(k.cx - hr * 0.45f, hy + hr * 0.55f, k.cx + hr * 0.45f, hy + hr * 0.55f, hr * 0.12f, Rgb{0.1f, 0.03f, 0.03f}, 1);
         for (int side = -1; side <= 1; side += 2)
             Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.5f, k.cx + side * hr * 0.35f, hy + hr * 0.25f, hr * 0.08f,
                  hr * 0.02f, Rgb{0.96f, 0.94f, 0.9f});
+        NoteFeature(k.L, k.cx, hy + hr * 0.45f, hr * 0.5f, hr * 0.2f);  // (its mouth, the fangs)
         Horns(k.L, k.cx, hy - hr * 0.7f, hr * 0.5f, hr * 1.2f, hr * 0.18f, k.pal.horn, k.rng.Int(2));
     }
     if (k.tier >= 2)  // shoulder guards
@@ -249,6 +251,7 @@ void DrawGolem(Ctx& k) {
         k.L.FillPolygon({k.cx - hh * 0.6f, hy - hh * 0.08f, k.cx + hh * 0.6f, hy - hh * 0.08f, k.cx + hh * 0.6f, hy + hh * 0.04f,
                          k.cx - hh * 0.6f, hy + hh * 0.04f},
                         k.pal.eye, 1);
+        NoteFeature(k.L, k.cx, hy - hh * 0.02f, hh * 0.6f, hh * 0.06f);  // (its eye, the visor's glowing slit)
     } else {
         Eyes(k.L, k.cx, hy - hh * 0.05f, 0, hh * 0.35f, 1, k.pal.eye, 1);
     }

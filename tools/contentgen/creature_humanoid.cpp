@@ -402,7 +402,14 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
     const Rgb sleeve = sleeved ? Lighten(cloth, -0.08f) : skin;
     hr = f.hr;
     hx = sx + (h.build == BUILD_HUNCHED ? f.sw * 0.5f : 0.f);
+    // A little winged one rearing up thrusts its big head out forward over its raised hand.
+    if (h.build == BUILD_CHILD && h.wings && h.stance == STANCE_REAR) hx += f.sw * 1.2f;
+    // An oni's horned head rides high on a thick neck, its fangs over its shoulders (but in a lacquered
+    // collar, or ducked under the fire it holds up).
+    const bool oniNeck = (h.head == HEAD_HORNED || (h.head == HEAD_CROWN && h.cover != COVER_ROBE)) && h.build != BUILD_HUNCHED &&
+                         h.build != BUILD_CHILD && h.cover != COVER_LACQUER && h.held != HOLD_FLAME;
     hy = h.build == BUILD_HUNCHED ? f.shY + hr * 0.1f : f.shY - hr * 0.9f;
+    if (oniNeck) hy -= hr * 0.35f;
     float rx, ry, lx, ly;
     HandsOf(k, h, f, sx, rx, ry, lx, ly);
     // Behind the body: what rises behind it, wings, a tail, more arms.
@@ -486,6 +493,7 @@ void DrawHumanoid(Ctx& k, const Humanoid& h, float& hx, float& hy, float& hr) {
     if (!sleeved) SkinPart(k, h, arms);
     else arms();
     HumanoidHeld(k, h, rx, ry, lx, ly, f.sw);
+    if (oniNeck) SkinPart(k, h, [&] { Limb(k.L, hx, f.shY + H * 0.01f, hx, hy + hr * 0.5f, hr * 0.55f, hr * 0.5f, Lighten(skin, -0.08f)); });
     HumanoidHead(k, h, hx, hy, hr, skin);
     if (h.back == BACK_POOL) {  // standing in a pool to the shins, rings spreading about it
         const float y = k.base - H * 0.08f, w = std::max(f.sw * 3.2f, H * 0.4f);

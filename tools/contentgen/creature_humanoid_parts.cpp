@@ -28,6 +28,7 @@ void Skull(Ctx& k, float x, float y, float r, Rgb bone) {
     }
     for (int i = -2; i <= 2; ++i)
         k.L.Line(x + i * r * 0.14f, y + r * 0.5f, x + i * r * 0.14f, y + r * 0.8f, std::max(1.0f, r * 0.05f), kInk, 0.9f);
+    NoteFeature(k.L, x, y + r * 0.65f, r * 0.32f, r * 0.15f);  // (its teeth)
 }
 
 // One's own head held on the palm at (x, y), of radius r: pale, its eyes
@@ -197,6 +198,7 @@ void HumanoidHead(Ctx& k, const Humanoid& h, float x, float y, float r, Rgb skin
                 NoteFeature(k.L, x + s * r * 0.35f, y + r * 0.05f, r * 0.15f, r * 0.09f);
                 Limb(k.L, x + s * r * 0.15f, y + r * 0.6f, x + s * r * 0.17f, y + r * 0.85f, r * 0.07f, r * 0.02f, kTooth);
             }
+            NoteFeature(k.L, x, y + r * 0.72f, r * 0.24f, r * 0.16f);  // (its fangs)
         });
         break;
     }

@@ -40,6 +40,7 @@ void OniSoldier(Ctx& k, float& hy, float& hr) {
     Limb(k.L, k.cx, hy - hr * 1.4f, k.cx + hr * 0.15f, hy - hr * 2.4f, hr * 0.22f, hr * 0.04f, k.pal.horn);
     for (int side = -1; side <= 1; side += 2)  // fangs
         Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.55f, k.cx + side * hr * 0.33f, hy + hr * 0.85f, hr * 0.09f, hr * 0.02f, kTooth);
+    NoteFeature(k.L, k.cx, hy + hr * 0.7f, hr * 0.42f, hr * 0.22f);  // (its mouth, the fangs)
     hy -= hr * 1.6f;
 }
 
@@ -144,7 +145,7 @@ void UnderworldApostle(Ctx& k, float& hy, float& hr) {
             Limb(k.L, k.cx + side * sw * 2.1f, shY + H * 0.3f, k.cx + side * sw * (2.1f + 0.2f * f), shY + H * 0.38f, sw * 0.04f, sw * 0.01f, bone);
     }
     hr = H * 0.07f;
-    hy = shY + hr * 0.1f;  // sunk low between the shoulders
+    hy = shY - hr * 0.2f;  // sunk between the shoulders
     Shape(k.L, {k.cx - hr * 1.4f, hy + hr * 1.0f, k.cx - hr * 1.1f, hy - hr * 1.0f, k.cx, hy - hr * 2.0f, k.cx + hr * 1.1f, hy - hr * 1.0f,
                 k.cx + hr * 1.4f, hy + hr * 1.0f},
           Lighten(robe, 0.05f));  // the pointed hood
@@ -155,7 +156,8 @@ void UnderworldApostle(Ctx& k, float& hy, float& hr) {
         NoteFeature(k.L, k.cx + side * hr * 0.25f, hy, hr * 0.16f, hr * 0.2f);
     }
     for (int side = -1; side <= 1; side += 2) k.L.Ellipse(k.cx + side * hr * 0.25f, hy, hr * 0.06f, hr * 0.07f, k.pal.eye, 1);
-    for (int i = -2; i <= 2; ++i) k.L.Line(k.cx + i * hr * 0.1f, hy + hr * 0.45f, k.cx + i * hr * 0.1f, hy + hr * 0.65f, std::max(1.0f, hr * 0.05f), kInk, 1);
+    for (int i = -2; i <= 2; ++i) k.L.Line(k.cx + i * hr * 0.1f, hy + hr * 0.38f, k.cx + i * hr * 0.1f, hy + hr * 0.54f, std::max(1.0f, hr * 0.05f), kInk, 1);
+    NoteFeature(k.L, k.cx, hy + hr * 0.46f, hr * 0.25f, hr * 0.1f);  // (its teeth)
     hy -= hr * 2.0f;
 }
 
@@ -163,7 +165,7 @@ void UnderworldApostle(Ctx& k, float& hy, float& hr) {
 // high back is broken off at one corner, her robe pooling wide over the
 // steps, a tall crown slipped askew, a torn banner hanging from the throne.
 void FallenEmpress(Ctx& k, float& hy, float& hr) {
-    const float H = k.H, sw = H * 0.1f, seatY = k.base - H * 0.3f, shY = k.base - H * 0.58f;
+    const float H = k.H, sw = H * 0.1f, seatY = k.base - H * 0.3f, shY = k.base - H * 0.62f;
     const Rgb stone = Hsl(40, 0.12f, 0.42f), robe = Lighten(k.pal.body, -0.05f), skin = Hsl(30, 0.15f, 0.88f);
     const Rgb hair = Hsl(250, 0.25f, 0.1f);
     // The throne's back, its right top corner broken away.
@@ -193,6 +195,7 @@ void FallenEmpress(Ctx& k, float& hy, float& hr) {
     k.L.Ellipse(k.cx, hy - hr * 0.7f, hr * 1.05f, hr * 0.42f, hair, 1);
     Eyes(k.L, k.cx, hy + hr * 0.1f, hr * 0.42f, hr * 0.16f, 2, k.pal.eye, 2);
     k.L.Ellipse(k.cx, hy + hr * 0.58f, hr * 0.22f, hr * 0.08f, Hsl(355, 0.85f, 0.45f), 1);
+    NoteFeature(k.L, k.cx, hy + hr * 0.58f, hr * 0.22f, hr * 0.08f);  // (her lips)
     // The tall crown, slipped askew.
     std::vector<float> crown;
     const float tilt = 0.25f;
@@ -238,6 +241,7 @@ void BloodHag(Ctx& k, float& hy, float& hr) {
     k.L.Ellipse(k.cx, hy + hr * 0.55f, hr * 0.6f, hr * 0.18f, blood, 1);
     for (int side = -1; side <= 1; side += 2)
         Limb(k.L, k.cx + side * hr * 0.3f, hy + hr * 0.45f, k.cx + side * hr * 0.32f, hy + hr * 0.8f, hr * 0.09f, hr * 0.02f, kTooth);
+    NoteFeature(k.L, k.cx, hy + hr * 0.6f, hr * 0.6f, hr * 0.25f);  // (the mouth and its fangs)
     hy -= hr * 1.6f;
 }
 

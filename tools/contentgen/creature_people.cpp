@@ -77,8 +77,9 @@ void Face(Ctx& k, float x, float y, float r, Rgb skin, Rgb hair, bool horns, boo
     Eyes(k.L, x, y + r * 0.05f, r * 0.8f, r * 0.17f, 2, k.pal.eye, 2);
     if (horns) {
         Horns(k.L, x, y - r * 0.7f, r * 0.5f, r * 1.1f, r * 0.2f, k.pal.horn, 1);
-        for (int side = -1; side <= 1; side += 2)  // fangs
-            Limb(k.L, x + side * r * 0.3f, y + r * 0.55f, x + side * r * 0.33f, y + r * 0.85f, r * 0.09f, r * 0.02f, Rgb{0.96f, 0.94f, 0.9f});
+        for (int side = -1; side <= 1; side += 2)  // short fangs bared high under the eyes
+            Limb(k.L, x + side * r * 0.3f, y + r * 0.42f, x + side * r * 0.32f, y + r * 0.64f, r * 0.09f, r * 0.02f, Rgb{0.96f, 0.94f, 0.9f});
+        NoteFeature(k.L, x, y + r * 0.49f, r * 0.41f, r * 0.165f);  // (its mouth, the fangs)
     }
 }
 
@@ -148,8 +149,10 @@ void Executioner(Ctx& k, float& hy, float& hr) {
     Shape(k.L, {k.cx - hr * 1.3f, shY + H * 0.05f, k.cx - hr * 1.1f, hy - hr * 0.6f, k.cx, hy - hr * 3.4f, k.cx + hr * 1.1f,
                 hy - hr * 0.6f, k.cx + hr * 1.3f, shY + H * 0.05f},
           hood);
-    for (int side = -1; side <= 1; side += 2)
+    for (int side = -1; side <= 1; side += 2) {
         k.L.Ellipse(k.cx + side * hr * 0.4f, hy, hr * 0.22f, hr * 0.15f, k.pal.eye, 1);
+        NoteFeature(k.L, k.cx + side * hr * 0.4f, hy, hr * 0.22f, hr * 0.15f);
+    }
     hy -= hr * 1.8f;
 }
 
@@ -366,6 +369,7 @@ void ShrineMaiden(Ctx& k, float& hy, float& hr) {
     k.L.Line(k.cx + hr * 1.0f, hy - hr * 0.2f, k.cx + hr * 1.0f, hy + hr * 0.9f, hr * 0.4f, hair, 1);
     Eyes(k.L, k.cx, hy + hr * 0.15f, hr * 0.75f, hr * 0.13f, 2, k.pal.eye, 0);
     k.L.Ellipse(k.cx, hy + hr * 0.6f, hr * 0.18f, hr * 0.07f, Hsl(355, 0.85f, 0.45f), 1);
+    NoteFeature(k.L, k.cx, hy + hr * 0.6f, hr * 0.18f, hr * 0.07f);  // (her lips)
 }
 
 // A fallen holy knight: in blackened plate with tarnished gold trim, a
@@ -445,7 +449,8 @@ void TwinRider(Ctx& k, float& hx, float& hy, float& hr, bool shield) {
     Limb(k.L, k.cx + bl * 0.65f, bodyY - bh * 0.2f, k.cx + bl * 1.0f, bodyY - H * 0.24f, bh * 0.75f, bh * 0.5f, horse);
     Limb(k.L, k.cx + bl * 1.0f, bodyY - H * 0.25f, k.cx + bl * 1.5f, bodyY - H * 0.13f, bh * 0.5f, bh * 0.32f, horse);
     k.L.Ellipse(k.cx + bl * 1.47f, bodyY - H * 0.13f, bh * 0.07f, bh * 0.05f, kInk, 1);  // a nostril
-    k.L.Ellipse(k.cx + bl * 1.12f, bodyY - H * 0.24f, bh * 0.08f, bh * 0.08f, kInk, 1);
+    k.L.Ellipse(k.cx + bl * 1.12f, bodyY - H * 0.24f, bh * 0.08f, bh * 0.08f, kInk, 1);  // its eye
+    NoteFeature(k.L, k.cx + bl * 1.12f, bodyY - H * 0.24f, bh * 0.08f, bh * 0.08f);
     Limb(k.L, k.cx + bl * 0.98f, bodyY - H * 0.29f, k.cx + bl * 1.02f, bodyY - H * 0.35f, bh * 0.12f, bh * 0.03f, horse);  // an ear
     for (int i = 0; i < 4; ++i)  // the mane
         Limb(k.L, k.cx + bl * (0.72f + 0.1f * i), bodyY - bh * 0.5f - H * 0.06f * i, k.cx + bl * (0.6f + 0.1f * i),
