@@ -279,7 +279,7 @@ void DrawMachineBird(Ctx& k) {
     k.L.Ellipse(cx - hr * 0.1f, hy - hr * 0.1f, hr * 0.28f, hr * 0.28f, k.pal.eye, 1);
     NoteFeature(k.L, cx - hr * 0.1f, hy - hr * 0.1f, hr * 0.42f, hr * 0.42f);  // (its lens of an eye)
     Limb(k.L, cx + hr * 0.5f, hy - hr * 0.8f, cx + hr * 1.1f, hy - hr * 1.9f, hr * 0.1f, hr * 0.06f, seam);  // an aerial
-    k.L.Ellipse(cx + hr * 1.1f, hy - hr * 1.9f, hr * 0.16f, hr * 0.16f, k.pal.eye, 1);
+    k.L.Ellipse(cx + hr * 1.1f, hy - hr * 1.9f, hr * 0.16f, hr * 0.16f, Lighten(plate, 0.25f), 1);  // (a knob, not an eye)
 }
 
 }  // namespace

@@ -442,7 +442,7 @@ void FangStalker(Ctx& k, float& hx, float& hy, float& hr) {
         Shape(k.L, {d.nx + d.hr * (0.3f + 0.35f * e), d.ny, d.nx + d.hr * (0.55f + 0.35f * e), d.ny, d.nx + d.hr * (0.35f + 0.3f * e),
                     d.ny + d.hr * 1.3f},
               kTooth);
-    NoteFeature(k.L, d.nx + d.hr * 0.6f, d.ny + d.hr * 0.275f, d.hr * 0.3f, d.hr * 0.325f);  // (its mouth, where the fangs leave it)
+    NoteFeature(k.L, d.nx + d.hr * 0.6f, d.ny + d.hr * 0.125f, d.hr * 0.3f, d.hr * 0.175f);  // (its mouth, where the fangs leave it)
     Horns(k.L, d.hx + d.hr * 0.2f, d.hy - d.hr * 0.6f, d.hr * 0.4f, d.hr * 1.1f, d.hr * 0.15f, k.pal.horn, 0);
     for (int i = 0; i < 5; ++i)  // stripes across its back
         k.L.Line(d.fx + (d.rx - d.fx) * (0.1f + 0.2f * i), d.fy - k.H * 0.12f, d.fx + (d.rx - d.fx) * (0.05f + 0.2f * i), d.fy,
@@ -585,7 +585,7 @@ void BoneBeast(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 12; ++i)  // the spine of knobs
         Ball(k.L, fx - H * 0.03f + (rx - fx + H * 0.2f) * float(i) / 11, by - H * 0.08f - std::sin(float(i) / 11 * kPi) * H * 0.04f,
              H * 0.03f, H * 0.025f, bone);
-    hr = H * 0.1f, hx = fx - H * 0.16f, hy = by - H * 0.24f;
+    hr = H * 0.1f, hx = fx - H * 0.18f, hy = by + H * 0.02f;  // (its skull carried low before it)
     Limb(k.L, fx, by - H * 0.08f, hx + hr * 0.4f, hy, H * 0.025f, H * 0.02f, bone);
     Ball(k.L, hx, hy, hr * 1.1f, hr * 0.85f, bone);  // the skull, its long jaw open
     Shape(k.L, {hx - hr * 0.6f, hy - hr * 0.2f, hx - hr * 2.0f, hy + hr * 0.2f, hx - hr * 1.9f, hy + hr * 0.5f, hx - hr * 0.5f, hy + hr * 0.4f},
@@ -686,8 +686,8 @@ void ShadowWolf(Ctx& k, float& hx, float& hy, float& hr) {
 // jaws agape over the stars it swallows, the night in its hide.
 void StarEater(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H;
-    Build b = Built(PROWL, {0.26f, 0.13f, 0.22f, 0.05f, 0.16f, 0.8f, -0.12f, -0.04f}, 1, 0, Mix(Hsl(275, 0.35f, 0.2f), k.pal.body, 0.2f));
-    b.jaw = 1.4f, b.haunch = 0.8f;
+    Build b = Built(PROWL, {0.26f, 0.13f, 0.22f, 0.05f, 0.16f, 0.8f, -0.04f, -0.16f}, 1, 0, Mix(Hsl(275, 0.35f, 0.2f), k.pal.body, 0.2f));
+    b.jaw = 1.0f, b.haunch = 0.8f, b.raise = 0.6f;
     const Drawn d = Beast(k, b);
     for (int i = 0; i < 4; ++i)  // the stars falling into its maw
         Star(k.L, d.nx + d.hr * (0.3f + 0.5f * float(i % 2)), d.ny + d.hr * (0.5f + 0.35f * float(i)) - H * 0.22f + H * 0.06f * float(i),
