@@ -330,6 +330,7 @@ void Boar(Ctx& k, float& hx, float& hy, float& hr) {
         Chain(k.L, {d.nx + d.hr * (0.5f + 0.3f * e), d.ny + d.hr * 0.2f, d.hr * 0.12f, d.nx - d.hr * 0.05f + e * d.hr * 0.3f,
                     d.ny - d.hr * 0.2f, d.hr * 0.09f, d.nx + d.hr * 0.05f + e * d.hr * 0.3f, d.ny - d.hr * 0.7f, d.hr * 0.04f},
               kTooth);
+    NoteFeature(k.L, d.nx + d.hr * 0.45f, d.ny + d.hr * 0.05f, d.hr * 0.5f, d.hr * 0.27f);  // (its mouth, where the tusks leave it)
     hx = d.hx, hy = d.hy, hr = d.hr;
 }
 
