@@ -683,16 +683,17 @@ void ShadowWolf(Ctx& k, float& hx, float& hy, float& hr) {
     hx = d.hx, hy = d.hy, hr = d.hr;
 }
 
-// A beast that devours the stars: crouched low behind a great head, its
-// jaws agape over the stars it swallows, the night in its hide.
+// A beast that devours the stars: crouched low, its great head thrown up
+// and its jaws agape for the stars falling into them, the night in its hide.
 void StarEater(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H;
     Build b = Built(PROWL, {0.26f, 0.13f, 0.22f, 0.05f, 0.16f, 0.8f, -0.04f, -0.16f}, 1, 0, Mix(Hsl(275, 0.35f, 0.2f), k.pal.body, 0.2f));
     b.jaw = 1.0f, b.haunch = 0.8f, b.raise = 0.6f;
     const Drawn d = Beast(k, b);
-    for (int i = 0; i < 4; ++i)  // the stars falling into its maw
-        Star(k.L, d.nx + d.hr * (0.3f + 0.5f * float(i % 2)), d.ny + d.hr * (0.5f + 0.35f * float(i)) - H * 0.22f + H * 0.06f * float(i),
-             H * (0.035f - 0.005f * float(i)), Hsl(50, 0.9f, 0.8f));
+    // The stars falling down into its maw, held open up before it.
+    const float mx = d.nx + d.hr * 0.1f, my = d.ny + d.hr * 0.62f;
+    for (int i = 0; i < 4; ++i)
+        Star(k.L, mx - d.hr * (0.1f + 0.3f * float(i)), my - d.hr * (0.15f + 0.4f * float(i)), H * (0.02f + 0.005f * float(i)), Hsl(50, 0.9f, 0.8f));
     for (int i = 0; i < 7; ++i)  // stars glinting in its hide
         k.L.Ellipse(d.fx + (d.rx - d.fx) * (0.05f + 0.14f * float(i)), d.fy - H * 0.05f + H * 0.04f * float(i % 3), H * 0.01f, H * 0.01f,
                     Hsl(55, 0.8f, 0.85f), 1);
