@@ -100,6 +100,7 @@ void DrawSeatedBeast(Ctx& k, float& hy, float& hr) {
     Ball(k.L, cx, hy + hr * 0.45f, hr * 0.55f, hr * 0.38f, k.pal.belly);
     k.L.Ellipse(cx, hy + hr * 0.28f, hr * 0.17f, hr * 0.11f, kInk, 1);
     k.L.Line(cx - hr * 0.25f, hy + hr * 0.62f, cx + hr * 0.25f, hy + hr * 0.62f, hr * 0.05f, kInk, 1);
+    NoteFeature(k.L, cx, hy + hr * 0.62f, hr * 0.25f, hr * 0.025f + 0.5f);  // (its mouth)
     Eyes(k.L, cx, hy - hr * 0.15f, hr * 0.85f, hr * 0.17f, 2, k.pal.eye, 2);
 }
 
@@ -162,6 +163,7 @@ void DrawBeast(Ctx& k, float& headX, float& headY, float& headR) {
         Ball(k.L, hx, hy, hr, hr * 0.9f, k.pal.body);
         if (maw) {  // jaws wide open, fangs above and below, a starless dark within
             k.L.Ellipse(hx, hy + hr * 0.45f, hr * 0.78f, hr * 0.55f, Rgb{0.08f, 0.02f, 0.08f}, 1);
+            NoteFeature(k.L, hx, hy + hr * 0.45f, hr * 0.78f, hr * 0.55f);  // (the maw)
             for (int i = 0; i < 3; ++i)
                 k.L.Ellipse(hx + hr * (-0.35f + 0.35f * float(i)), hy + hr * (0.4f + 0.12f * float(i % 2)), hr * 0.04f, hr * 0.04f,
                             Rgb{0.95f, 0.9f, 0.7f}, 1);
@@ -174,15 +176,24 @@ void DrawBeast(Ctx& k, float& headX, float& headY, float& headR) {
             Horns(k.L, hx, hy - hr * 0.7f, hr * 0.5f, hr * 0.9f, hr * 0.13f, k.pal.horn, 0);
             return;
         }
+        // The snout, the nose and the mouth close under it, short tusks or
+        // fangs curving out and down from its corners; reared up, its face
+        // is lifted high on its head (its mouth, like its eyes, over the back
+        // row's plates in the battle's middle front slot).
+        const float fy = hy - (stance == 1 ? hr * 0.26f : 0), my = fy + hr * 0.5f;
         float snout = float(k.rng.Range(0.4, 0.65));
-        Ball(k.L, hx, hy + hr * 0.45f, hr * snout, hr * snout * 0.7f, k.pal.belly);
-        k.L.Ellipse(hx, hy + hr * 0.3f, hr * 0.16f, hr * 0.1f, Rgb{0.08f, 0.05f, 0.06f}, 1);
-        k.L.Line(hx - hr * 0.25f, hy + hr * 0.62f, hx + hr * 0.25f, hy + hr * 0.62f, hr * 0.05f, Rgb{0.1f, 0.05f, 0.05f}, 1);
-        if (k.tier >= 1 || k.rng.Unit() < 0.3)  // tusks or fangs
+        Ball(k.L, hx, fy + hr * 0.45f, hr * snout, hr * snout * 0.7f, k.pal.belly);
+        k.L.Ellipse(hx, fy + hr * 0.24f, hr * 0.16f, hr * 0.1f, Rgb{0.08f, 0.05f, 0.06f}, 1);
+        k.L.Line(hx - hr * 0.25f, my, hx + hr * 0.25f, my, hr * 0.05f, Rgb{0.1f, 0.05f, 0.05f}, 1);
+        const bool tusks = k.tier >= 1 || k.rng.Unit() < 0.3;
+        if (tusks)
             for (int side = -1; side <= 1; side += 2)
-                Limb(k.L, hx + side * hr * 0.3f, hy + hr * 0.6f, hx + side * hr * 0.45f, hy + hr * 0.2f, hr * 0.08f,
-                     hr * 0.02f, Rgb{0.95f, 0.92f, 0.85f});
-        Eyes(k.L, hx, hy - hr * 0.15f, hr * 0.85f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 1);
+                Limb(k.L, hx + side * hr * 0.28f, my, hx + side * hr * 0.55f, my + hr * 0.1f, hr * 0.08f, hr * 0.02f, Rgb{0.95f, 0.92f, 0.85f});
+        if (tusks)  // (its mouth and the tusks at its corners)
+            NoteFeature(k.L, hx, my + hr * 0.04f, hr * 0.6f, hr * 0.1f);
+        else  // (its mouth)
+            NoteFeature(k.L, hx, my, hr * 0.25f, hr * 0.025f + 0.5f);
+        Eyes(k.L, hx, fy - hr * 0.15f, hr * 0.85f, hr * 0.17f, 2, k.pal.eye, k.tier >= 2 ? 2 : 1);
         if (k.tier >= 3 || (k.boss && k.rng.Unit() < 0.7)) Horns(k.L, hx, hy - hr * 0.6f, hr * 0.45f, hr * 1.2f, hr * 0.16f, k.pal.horn, 0);
     };
     if (maw) {  // the head low and out before the body, on a thick neck
@@ -266,8 +277,9 @@ void DrawMachineBird(Ctx& k) {
     Shape(k.L, {cx - hr * 0.9f, hy - hr * 0.1f, cx - hr * 2.4f, hy + hr * 0.3f, cx - hr * 0.8f, hy + hr * 0.6f}, Lighten(plate, -0.2f));
     k.L.Ellipse(cx - hr * 0.1f, hy - hr * 0.1f, hr * 0.42f, hr * 0.42f, seam, 1);
     k.L.Ellipse(cx - hr * 0.1f, hy - hr * 0.1f, hr * 0.28f, hr * 0.28f, k.pal.eye, 1);
+    NoteFeature(k.L, cx - hr * 0.1f, hy - hr * 0.1f, hr * 0.42f, hr * 0.42f);  // (its lens of an eye)
     Limb(k.L, cx + hr * 0.5f, hy - hr * 0.8f, cx + hr * 1.1f, hy - hr * 1.9f, hr * 0.1f, hr * 0.06f, seam);  // an aerial
-    k.L.Ellipse(cx + hr * 1.1f, hy - hr * 1.9f, hr * 0.16f, hr * 0.16f, k.pal.eye, 1);
+    k.L.Ellipse(cx + hr * 1.1f, hy - hr * 1.9f, hr * 0.16f, hr * 0.16f, Lighten(plate, 0.25f), 1);  // (a knob, not an eye)
 }
 
 }  // namespace
@@ -347,9 +359,10 @@ void DrawBird(Ctx& k, bool feathered) {
         for (int side = -1; side <= 1; side += 2) {
             Shape(k.L, {k.cx + side * hr * 0.3f, hy - hr * 0.6f, k.cx + side * hr * 0.9f, hy - hr * 1.9f, k.cx + side * hr * 1.0f, hy - hr * 0.2f},
                   k.pal.body);
-            Limb(k.L, k.cx + side * hr * 0.25f, hy + hr * 0.45f, k.cx + side * hr * 0.22f, hy + hr * 0.85f, hr * 0.1f,
+            Limb(k.L, k.cx + side * hr * 0.25f, hy + hr * 0.3f, k.cx + side * hr * 0.22f, hy + hr * 0.62f, hr * 0.1f,
                  hr * 0.02f, Rgb{0.96f, 0.94f, 0.9f});
         }
+        NoteFeature(k.L, k.cx, hy + hr * 0.46f, hr * 0.35f, hr * 0.2f);  // (its mouth, the fangs)
         Eyes(k.L, k.cx, hy - hr * 0.05f, hr * 0.9f, hr * 0.2f, 2, k.pal.eye, 2);
     } else {
         float beak = hr * float(k.rng.Range(0.6, 1.3));
@@ -392,6 +405,7 @@ void DrawOwl(Ctx& k) {
         Ball(k.L, cx + side * hr * 0.45f, hy, hr * 0.5f, hr * 0.5f, k.pal.belly);
         k.L.Ellipse(cx + side * hr * 0.45f, hy, hr * 0.3f, hr * 0.3f, k.pal.eye, 1);
         k.L.Ellipse(cx + side * hr * 0.45f, hy, hr * 0.14f, hr * 0.14f, Rgb{0.05f, 0.03f, 0.05f}, 1);
+        NoteFeature(k.L, cx + side * hr * 0.45f, hy, hr * 0.3f, hr * 0.3f);
     }
     Shape(k.L, {cx - hr * 0.14f, hy + hr * 0.25f, cx + hr * 0.14f, hy + hr * 0.25f, cx, hy + hr * 0.65f}, Hsl(40, 0.7f, 0.5f));
     for (int side = -1; side <= 1; side += 2)  // talons

@@ -196,6 +196,10 @@ Drawn Beast(Ctx& k, const Build& b, const std::function<void(const Drawn&)>& beh
             Shape(k.L, {x - hr * 0.08f, top, x + hr * 0.08f, top, x, top + f}, kTooth);
             Shape(k.L, {x - hr * 0.07f + hr * 0.1f, low, x + hr * 0.07f + hr * 0.1f, low, x + hr * 0.1f, low - f * 0.8f}, kTooth);
         }
+    if (b.jaw > 0) {  // the open mouth, from the upper fangs to the lower jaw's lip
+        const float x0 = d.nx + sl * 0.1f, x1 = d.hx - hr * 0.1f, y0 = d.ny + hr * 0.18f, y1 = std::max(jy, d.hy + hr * 0.75f) + hr * 0.14f;
+        NoteFeature(k.L, (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2);
+    }
     Eyes(k.L, d.hx - hr * 0.25f, d.hy - hr * 0.2f, 0, hr * 0.17f, 1, k.pal.eye, 1);
     return d;
 }
@@ -326,6 +330,7 @@ void Boar(Ctx& k, float& hx, float& hy, float& hr) {
         Chain(k.L, {d.nx + d.hr * (0.5f + 0.3f * e), d.ny + d.hr * 0.2f, d.hr * 0.12f, d.nx - d.hr * 0.05f + e * d.hr * 0.3f,
                     d.ny - d.hr * 0.2f, d.hr * 0.09f, d.nx + d.hr * 0.05f + e * d.hr * 0.3f, d.ny - d.hr * 0.7f, d.hr * 0.04f},
               kTooth);
+    NoteFeature(k.L, d.nx + d.hr * 0.45f, d.ny + d.hr * 0.05f, d.hr * 0.5f, d.hr * 0.27f);  // (its mouth, where the tusks leave it)
     hx = d.hx, hy = d.hy, hr = d.hr;
 }
 
@@ -417,13 +422,14 @@ void DiamondOni(Ctx& k, float& hx, float& hy, float& hr) {
                     cx - H * 0.07f, sy + H * (0.05f + 0.08f * i)},
               Lighten(gem, -0.05f * float(i)));
     hr = H * 0.1f;
-    hx = cx, hy = sy - H * 0.1f;  // the head sunk low between its shoulders
+    hx = cx, hy = sy - H * 0.16f;  // the head set low between its shoulders
     Ball(k.L, hx, hy, hr, hr * 0.9f, Lighten(hide, 0.05f));
     Shape(k.L, {hx - hr * 0.2f, hy - hr * 0.6f, hx, hy - hr * 2.2f, hx + hr * 0.2f, hy - hr * 0.6f}, gem);  // its horn of crystal
     Eyes(k.L, hx, hy - hr * 0.1f, hr * 0.8f, hr * 0.18f, 2, k.pal.eye, 2);
     for (int side = -1; side <= 1; side += 2)
-        Shape(k.L, {hx + side * hr * 0.35f, hy + hr * 0.4f, hx + side * hr * 0.2f, hy + hr * 0.4f, hx + side * hr * 0.28f, hy + hr * 0.85f},
+        Shape(k.L, {hx + side * hr * 0.35f, hy + hr * 0.3f, hx + side * hr * 0.2f, hy + hr * 0.3f, hx + side * hr * 0.28f, hy + hr * 0.65f},
               kTooth);
+    NoteFeature(k.L, hx, hy + hr * 0.475f, hr * 0.35f, hr * 0.175f);  // (its mouth, the fangs)
     hy -= hr * 1.2f;
 }
 
@@ -437,6 +443,7 @@ void FangStalker(Ctx& k, float& hx, float& hy, float& hr) {
         Shape(k.L, {d.nx + d.hr * (0.3f + 0.35f * e), d.ny, d.nx + d.hr * (0.55f + 0.35f * e), d.ny, d.nx + d.hr * (0.35f + 0.3f * e),
                     d.ny + d.hr * 1.3f},
               kTooth);
+    NoteFeature(k.L, d.nx + d.hr * 0.6f, d.ny + d.hr * 0.125f, d.hr * 0.3f, d.hr * 0.175f);  // (its mouth, where the fangs leave it)
     Horns(k.L, d.hx + d.hr * 0.2f, d.hy - d.hr * 0.6f, d.hr * 0.4f, d.hr * 1.1f, d.hr * 0.15f, k.pal.horn, 0);
     for (int i = 0; i < 5; ++i)  // stripes across its back
         k.L.Line(d.fx + (d.rx - d.fx) * (0.1f + 0.2f * i), d.fy - k.H * 0.12f, d.fx + (d.rx - d.fx) * (0.05f + 0.2f * i), d.fy,
@@ -474,6 +481,7 @@ void MarshBeast(Ctx& k, float& hx, float& hy, float& hr) {
     Limb(k.L, cx, k.base - H * 0.14f, hx + hr * 0.3f, hy + hr * 0.3f, H * 0.1f, hr * 0.85f, Lighten(mud, -0.05f));
     Ball(k.L, hx, hy, hr * 1.2f, hr, Lighten(mud, 0.05f));
     k.L.Ellipse(hx - hr * 0.3f, hy + hr * 0.45f, hr * 0.8f, hr * 0.14f, kInk, 1);
+    NoteFeature(k.L, hx - hr * 0.3f, hy + hr * 0.45f, hr * 0.8f, hr * 0.14f);  // (its mouth)
     for (int side = -1; side <= 1; side += 2)  // eyes raised on knobs like a frog's
         Ball(k.L, hx + side * hr * 0.45f, hy - hr * 0.75f, hr * 0.3f, hr * 0.28f, mud);
     Eyes(k.L, hx, hy - hr * 0.78f, hr * 0.9f, hr * 0.16f, 2, k.pal.eye, 1);
@@ -530,6 +538,7 @@ void GearBeast(Ctx& k, float& hx, float& hy, float& hr) {
                 hy + hr * 0.7f},
           iron);  // a head of plates, a long jaw
     k.L.Ellipse(hx - hr * 0.1f, hy - hr * 0.2f, hr * 0.3f, hr * 0.3f, k.pal.eye, 1);
+    NoteFeature(k.L, hx - hr * 0.1f, hy - hr * 0.2f, hr * 0.3f, hr * 0.3f);
     for (int e = 0; e < 2; ++e)  // ears of blades
         Shape(k.L, {hx + hr * (0.1f + 0.4f * e), hy - hr * 0.8f, hx + hr * (0.5f + 0.4f * e), hy - hr * 1.9f, hx + hr * (0.7f + 0.4f * e),
                     hy - hr * 0.6f},
@@ -577,7 +586,7 @@ void BoneBeast(Ctx& k, float& hx, float& hy, float& hr) {
     for (int i = 0; i < 12; ++i)  // the spine of knobs
         Ball(k.L, fx - H * 0.03f + (rx - fx + H * 0.2f) * float(i) / 11, by - H * 0.08f - std::sin(float(i) / 11 * kPi) * H * 0.04f,
              H * 0.03f, H * 0.025f, bone);
-    hr = H * 0.1f, hx = fx - H * 0.16f, hy = by - H * 0.16f;
+    hr = H * 0.1f, hx = fx - H * 0.18f, hy = by + H * 0.02f;  // (its skull carried low before it)
     Limb(k.L, fx, by - H * 0.08f, hx + hr * 0.4f, hy, H * 0.025f, H * 0.02f, bone);
     Ball(k.L, hx, hy, hr * 1.1f, hr * 0.85f, bone);  // the skull, its long jaw open
     Shape(k.L, {hx - hr * 0.6f, hy - hr * 0.2f, hx - hr * 2.0f, hy + hr * 0.2f, hx - hr * 1.9f, hy + hr * 0.5f, hx - hr * 0.5f, hy + hr * 0.4f},
@@ -586,6 +595,8 @@ void BoneBeast(Ctx& k, float& hx, float& hy, float& hr) {
           shade);
     k.L.Ellipse(hx - hr * 0.1f, hy - hr * 0.1f, hr * 0.32f, hr * 0.3f, kInk, 1);
     k.L.Ellipse(hx - hr * 0.1f, hy - hr * 0.1f, hr * 0.12f, hr * 0.12f, k.pal.eye, 1);
+    NoteFeature(k.L, hx - hr * 0.1f, hy - hr * 0.1f, hr * 0.32f, hr * 0.3f);             // (the eye hole)
+    NoteFeature(k.L, hx - hr * 1.05f, hy + hr * 0.65f, hr * 0.75f, hr * 0.35f);          // (the open jaw between its bones)
     Horns(k.L, hx + hr * 0.2f, hy - hr * 0.6f, hr * 0.3f, hr * 1.2f, hr * 0.15f, bone, 0);
     hy -= hr * 0.9f;
 }
@@ -597,7 +608,10 @@ void FrostWolf(Ctx& k, float& hx, float& hy, float& hr) {
     Build b = Built(SIT, {0.24f, 0.09f, 0.3f, 0.035f, 0.075f, 1.0f, -0.02f, -0.22f}, 0, 0, Mix(Hsl(205, 0.35f, 0.75f), k.pal.body, 0.2f));
     b.raise = 1.0f;
     const Drawn d = Beast(k, b);
-    k.L.Line(d.nx + d.hr * 0.2f, d.ny + d.hr * 0.35f, d.hx - d.hr * 0.4f, d.hy + d.hr * 0.45f, std::max(1.0f, d.hr * 0.12f), kInk, 1);
+    const float m0x = d.nx + d.hr * 0.2f, m0y = d.ny + d.hr * 0.35f, m1x = d.hx - d.hr * 0.4f, m1y = d.hy + d.hr * 0.45f;
+    const float mw = std::max(1.0f, d.hr * 0.12f);
+    k.L.Line(m0x, m0y, m1x, m1y, mw, kInk, 1);
+    NoteFeature(k.L, (m0x + m1x) / 2, (m0y + m1y) / 2, std::abs(m1x - m0x) / 2 + mw / 2, std::abs(m1y - m0y) / 2 + mw / 2);  // (its howling mouth)
     for (int i = 0; i < 5; ++i) {  // spines of frost down its neck
         const float t = float(i) / 4, x = d.hx + (d.fx - d.hx) * t + H * 0.06f, y = d.hy + (d.fy - d.hy) * t;
         Shape(k.L, {x - H * 0.02f, y, x + H * 0.08f, y - H * 0.04f, x + H * 0.02f, y + H * 0.03f}, Hsl(195, 0.6f, 0.85f));
@@ -669,16 +683,17 @@ void ShadowWolf(Ctx& k, float& hx, float& hy, float& hr) {
     hx = d.hx, hy = d.hy, hr = d.hr;
 }
 
-// A beast that devours the stars: crouched low behind a great head, its
-// jaws agape over the stars it swallows, the night in its hide.
+// A beast that devours the stars: crouched low, its great head thrown up
+// and its jaws agape for the stars falling into them, the night in its hide.
 void StarEater(Ctx& k, float& hx, float& hy, float& hr) {
     const float H = k.H;
-    Build b = Built(PROWL, {0.26f, 0.13f, 0.22f, 0.05f, 0.16f, 0.8f, -0.12f, -0.04f}, 1, 0, Mix(Hsl(275, 0.35f, 0.2f), k.pal.body, 0.2f));
-    b.jaw = 1.4f, b.haunch = 0.8f;
+    Build b = Built(PROWL, {0.26f, 0.13f, 0.22f, 0.05f, 0.16f, 0.8f, -0.04f, -0.16f}, 1, 0, Mix(Hsl(275, 0.35f, 0.2f), k.pal.body, 0.2f));
+    b.jaw = 1.0f, b.haunch = 0.8f, b.raise = 0.6f;
     const Drawn d = Beast(k, b);
-    for (int i = 0; i < 4; ++i)  // the stars falling into its maw
-        Star(k.L, d.nx + d.hr * (0.3f + 0.5f * float(i % 2)), d.ny + d.hr * (0.5f + 0.35f * float(i)) - H * 0.22f + H * 0.06f * float(i),
-             H * (0.035f - 0.005f * float(i)), Hsl(50, 0.9f, 0.8f));
+    // The stars falling down into its maw, held open up before it.
+    const float mx = d.nx + d.hr * 0.1f, my = d.ny + d.hr * 0.62f;
+    for (int i = 0; i < 4; ++i)
+        Star(k.L, mx - d.hr * (0.1f + 0.3f * float(i)), my - d.hr * (0.15f + 0.4f * float(i)), H * (0.02f + 0.005f * float(i)), Hsl(50, 0.9f, 0.8f));
     for (int i = 0; i < 7; ++i)  // stars glinting in its hide
         k.L.Ellipse(d.fx + (d.rx - d.fx) * (0.05f + 0.14f * float(i)), d.fy - H * 0.05f + H * 0.04f * float(i % 3), H * 0.01f, H * 0.01f,
                     Hsl(55, 0.8f, 0.85f), 1);
