@@ -24,7 +24,7 @@ void DrawMouse(Ctx& k, float& hx, float& hy, float& hr) {
     // the sheet's left where the figure is turned about, and its build
     // narrows it.
     const bool peers = k.held == HELD_UMBRELLA;
-    const float right = peers && (k.trait >> 2) & 1u ? -1.f : 1.f, tailSide = peers ? -right : 1.f, heldSide = peers ? -right : -1.f;
+    const float right = peers ? TurnOfTrait(k.trait) : 1.f, tailSide = peers ? -right : 1.f, heldSide = peers ? -right : -1.f;
     // The long bare tail curling up behind.
     std::vector<float> tail;
     for (int i = 0; i <= 12; ++i) {
@@ -502,7 +502,7 @@ void DrawMask(Ctx& k, float& hy, float& hr) {
         // row behind in the battle: its own in the gap between the back
         // row's plates, the heap's below them). Across the seen figure's
         // left is the sheet's right where the figure is turned about.
-        const float left = (k.trait >> 2) & 1u ? 1.f : -1.f;
+        const float left = -TurnOfTrait(k.trait);
         hr = H * 0.22f;
         hy = k.base - H * 0.62f;
         struct Worn {
@@ -825,7 +825,7 @@ void DrawHead(Ctx& k, float& hx, float& hy, float& hr) {
     // mass over its place. Across the seen figure's right is the sheet's
     // left where the figure is turned about, and its build narrows it.
     const bool outOnItsRight = !k.name.empty();
-    const float right = (k.trait >> 2) & 1u ? -1.f : 1.f, X = 1.f / BuildOfTrait(k.trait);
+    const float right = TurnOfTrait(k.trait), X = 1.f / BuildOfTrait(k.trait);
     const float back = outOnItsRight ? -right : flip;  // the side the neck's spines stand out on
     if (outOnItsRight) hr = H * 0.18f, hx = k.cx + right * H * 0.22f * X;
     std::vector<float> neck;

@@ -164,7 +164,6 @@ void CaveGuard(Ctx& k, float& hy, float& hr) {
     hr = H * 0.1f;
     hy = shY - hr * 0.7f;
     Face(k, k.cx, hy, hr, skin, Hsl(10, 0.3f, 0.15f), true, false);
-    NoteFeature(k.L, k.cx, hy + hr * 0.7f, hr * 0.42f, hr * 0.17f);  // (its mouth, the fangs)
 }
 
 // An evil god's messenger: a lean oni hovering over a trail of dark smoke,

@@ -179,7 +179,7 @@ void DrawDreamMushroom(Ctx& k, float& hx, float& hy, float& hr) {
     Ball(k.L, cx - H * 0.3f, k.base - H * 0.55f, H * 0.03f, H * 0.03f, Hsl(210, 0.45f, 0.88f), 0.85f);
     Ball(k.L, bx, by, br, br, Hsl(210, 0.45f, 0.88f), 0.85f);
     // The "z" is written mirrored where the figure is turned about, so that it reads.
-    const float z = br * 0.5f, zx = (k.trait >> 2) & 1u ? -z : z, zw = std::max(1.5f, H * 0.02f);
+    const float z = br * 0.5f, zx = z * TurnOfTrait(k.trait), zw = std::max(1.5f, H * 0.02f);
     k.L.Line(bx - zx, by - z, bx + zx, by - z, zw, kInk, 1);
     k.L.Line(bx + zx, by - z, bx - zx, by + z, zw, kInk, 1);
     k.L.Line(bx - zx, by + z, bx + zx, by + z, zw, kInk, 1);

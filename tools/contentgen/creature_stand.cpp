@@ -553,51 +553,53 @@ void EnemyPortraitRecipe(const AssetRow& r, Canvas& c) {
     PortraitRecipe(r, portrait, 2);
     const FaceBoxes boxes = PortraitFace(r, 2, c.W(), frame);
     const Canvas blank = c;
-    // Laid moved across by shift (cut where it leaves the picture); gives
-    // how it fares in the front row, how far standing it on its plate moved
-    // it across and whether that brought the side the picture cut into its
-    // face (a straight edge down its cheek).
-    const auto lay = [&](int shift, Canvas& out, EnemyFace& face, int& moved, bool& cutShows) {
+    // Laid moved across by shift (cut where it leaves the picture): how it
+    // fares in the front row, how far standing it on its plate moved it
+    // across and whether that brought the side the picture cut into its face
+    // (a straight edge down its cheek).
+    struct Laid {
+        Canvas picture{0, 0};
+        EnemyFace face;
+        FrontRowFit fits;
+        int moved = 0;
+        bool cutShows = false;
+    };
+    const auto lay = [&](int shift) {
+        Laid l;
         const int top = EnemyFeetLine(c.H()) - frame;
-        out = blank;
-        out.Over(portrait, shift, top);
-        face = FaceOf(boxes, 1, 0, 0, float(shift), float(top));
-        const EyeBox laid = face.face;
-        StandOnPlate(out, r.Param("bookname", EnemyNameOf(r.path)), &face, true, false, true, FrontFitOf(r.Param("front")));
-        moved = int(std::lround((face.face.x0 + face.face.x1 - laid.x0 - laid.x1) / 2));
+        l.picture = blank;
+        l.picture.Over(portrait, shift, top);
+        l.face = FaceOf(boxes, 1, 0, 0, float(shift), float(top));
+        const EyeBox laid = l.face.face;
+        StandOnPlate(l.picture, r.Param("bookname", EnemyNameOf(r.path)), &l.face, true, false, true, FrontFitOf(r.Param("front")));
+        const EyeBox& stood = l.face.face;
+        l.moved = int(std::lround((stood.x0 + stood.x1 - laid.x0 - laid.x1) / 2));
         // (where the picture's side stood once it stood: moved and shrunk
         // as the face was)
-        const float s = (face.face.x1 - face.face.x0) / std::max(1.f, laid.x1 - laid.x0);
-        const float rightCut = face.face.x1 + (float(c.W()) - laid.x1) * s, leftCut = face.face.x0 - laid.x0 * s;
-        cutShows = (shift > 0 && rightCut < std::min(face.face.x1, c.W() - 1.f)) || (shift < 0 && leftCut > std::max(face.face.x0, 1.f));
-        return FrontRowOfPicture(out, face);
+        const float s = (stood.x1 - stood.x0) / std::max(1.f, laid.x1 - laid.x0);
+        const float rightCut = stood.x1 + (float(c.W()) - laid.x1) * s, leftCut = stood.x0 - laid.x0 * s;
+        l.cutShows = (shift > 0 && rightCut < std::min(stood.x1, c.W() - 1.f)) || (shift < 0 && leftCut > std::max(stood.x0, 1.f));
+        l.fits = FrontRowOfPicture(l.picture, l.face);
+        return l;
     };
-    EnemyFace face;
-    int shift = 0, moved = 0;
-    bool cutShows = false;
-    FrontRowFit fits = lay(0, c, face, moved, cutShows);
+    Laid best = lay(0);
     // Where its eyes and mouth lie under a back plate in some front slot,
     // moved across as a bust is.
-    for (int again = 0; again < 2 && !fits.Clear(); ++again) {
-        shift += int(std::lround(IntoTheGap(face, c.W())));
-        Canvas there = blank;
-        EnemyFace thereFace;
-        int thereMoved = 0;
-        bool thereCutShows = false;
-        const FrontRowFit thereFits = lay(shift, there, thereFace, thereMoved, thereCutShows);
-        if (thereFits < fits) c = there, face = thereFace, fits = thereFits, moved = thereMoved, cutShows = thereCutShows;
+    int shift = 0;
+    for (int again = 0; again < 2 && !best.fits.Clear(); ++again) {
+        shift += int(std::lround(IntoTheGap(best.face, c.W())));
+        Laid there = lay(shift);
+        if (there.fits < best.fits) best = std::move(there);
     }
     // Where standing it so showed its cut side, laid about where it came to
     // stand instead, where that stands clear without.
-    const int from = shift + moved;
-    for (int d = 0; d <= 12 && cutShows && fits.Clear(); d = d > 0 ? -d : 1 - d) {
-        Canvas there = blank;
-        EnemyFace thereFace;
-        int thereMoved = 0;
-        bool thereCutShows = false;
-        const FrontRowFit thereFits = lay(from + d, there, thereFace, thereMoved, thereCutShows);
-        if (!thereCutShows && thereFits.Clear()) c = there, face = thereFace, fits = thereFits, cutShows = false;
+    const int from = shift + best.moved;
+    for (int d = 0; d <= 12 && best.cutShows && best.fits.Clear(); d = d > 0 ? -d : 1 - d) {
+        Laid there = lay(from + d);
+        if (!there.cutShows && there.fits.Clear()) best = std::move(there);
     }
+    c = best.picture;
+    const EnemyFace& face = best.face;
     NoteEnemyFace(r.path, face);
 }
 

@@ -394,6 +394,8 @@ float BuildOfTrait(uint32_t trait) {
     return kBuild[trait % 3];
 }
 
+float TurnOfTrait(uint32_t trait) { return (trait >> 2) & 1u ? -1.f : 1.f; }
+
 int EnemyMargin(int w, int h) { return std::max(3, std::min(w, h) / 40) + std::max(1, w / 110); }
 
 // Copies the figure drawn on sheet, standing at (sx, sy), into out standing
@@ -882,7 +884,7 @@ void EnemyRecipe(const AssetRow& r, Canvas& picture) {
     Canvas layer(w, c.H()), kept(w, c.H());
     // Kin of one figure differ in build and in the way they face: the name
     // makes a figure broad, lean or slender, and turns it about.
-    const float build = BuildOfTrait(k.trait) * ((k.trait >> 2) & 1u ? -1.f : 1.f);
+    const float build = BuildOfTrait(k.trait) * TurnOfTrait(k.trait);
     float fitted = 1;
     FitFigure(sheet, k.cx, k.base, layer, w / 2.f, h * 0.96f, EnemyMargin(w, h), true, build, &keep, &kept, &fitted);
     // The head and the eyes where the fitting put them (turned about with

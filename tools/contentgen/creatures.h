@@ -343,6 +343,10 @@ int NamedWeapon(const Ctx& k);
 // How far across a figure is squeezed when fitted into its picture by the
 // build its name's trait gives: 1 broad, 0.82 lean, 0.67 slender.
 float BuildOfTrait(uint32_t trait);
+// Which way the fitting turns a figure by its name's trait: 1 as drawn, -1
+// turned about (so that across the figure as it is seen, its right is the
+// sheet's left).
+float TurnOfTrait(uint32_t trait);
 // The margin an enemy picture of w x h keeps free of its figure at its top
 // and sides (its dark rim included).
 int EnemyMargin(int w, int h);
